@@ -1,0 +1,137 @@
+#include "platform/Engine.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/core/DebugLog.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/routine/InvokeScheduler.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/MemoryPrefStore.h"
+#include "platform/services/RecordingAppServices.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine() : Engine(Config{}) {}
+
+Engine::Engine(Config config)
+    : m_random(config.seed),
+      m_routines(std::make_unique<RoutineScheduler>()),
+      m_invokes(std::make_unique<InvokeScheduler>()),
+      m_tweens(std::make_unique<TweenSystem>()),
+      m_physics(std::make_unique<Physics>()),
+      m_input(std::make_unique<Input>()),
+      m_audio(std::make_unique<Audio>()),
+      m_prefs(std::make_unique<MemoryPrefStore>()),
+      m_app(std::make_unique<RecordingAppServices>()),
+      m_previous(g_current) {
+    g_current = this;
+    m_scene = std::make_unique<Scene>(*this);
+    debugLog().setClock([this] { return m_time.gameTime; });
+}
+
+Engine::~Engine() {
+    // Objects first: their last hooks still reach the other services.
+    m_scene.reset();
+    m_routines->stopEverything();
+    g_current = m_previous;
+    if (g_current) {
+        Engine* now = g_current;
+        debugLog().setClock([now] { return now->m_time.gameTime; });
+    } else {
+        debugLog().setClock({});
+    }
+}
+
+Engine& Engine::current() {
+    if (!g_current) {
+        // Game code outside any running game: give it a quiet one.
+        static Engine* idle = new Engine();
+        return *idle;
+    }
+    return *g_current;
+}
+
+bool Engine::hasCurrent() { return g_current != nullptr; }
+
+void Engine::setPrefs(std::unique_ptr<PrefStore> prefs) { m_prefs = std::move(prefs); }
+
+void Engine::setApp(std::unique_ptr<AppServices> app) { m_app = std::move(app); }
+
+void Engine::loadScene(std::string_view name) {
+    if (!m_source || !m_source->contains(name)) {
+        debugLog().write("Scene \"" + std::string(name) + "\" couldn't be loaded: it is not in the build list");
+        return;
+    }
+    m_pendingScene = std::string(name);
+    m_hasPendingScene = true;
+}
+
+void Engine::loadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(m_buildList.size())) {
+        debugLog().write("Scene at build position " + std::to_string(buildIndex) +
+                         " couldn't be loaded: the build list has " + std::to_string(m_buildList.size()));
+        return;
+    }
+    loadScene(m_buildList[static_cast<std::size_t>(buildIndex)]);
+}
+
+bool Engine::loadSceneNow(std::string_view name) {
+    if (!m_source || !m_source->contains(name)) {
+        debugLog().write("Scene \"" + std::string(name) + "\" couldn't be loaded: it is not in the build list");
+        return false;
+    }
+    m_pendingScene = std::string(name);
+    m_hasPendingScene = true;
+    switchScene();
+    return m_sceneName == name;
+}
+
+void Engine::switchScene() {
+    m_hasPendingScene = false;
+    const std::string name = std::move(m_pendingScene);
+    m_pendingScene.clear();
+    // The new objects are built aside first: a content error keeps the old scene.
+    std::string error;
+    m_scene->beginBatch();
+    if (!m_source->build(name, *m_scene, error)) {
+        m_scene->discardBatch();
+        debugLog().write("Scene \"" + name + "\" couldn't be loaded: " + error);
+        return;
+    }
+    m_scene->clearForLoad();
+    m_sceneName = name;
+    m_scene->endBatch();
+}
+
+Camera* Engine::mainCamera() {
+    for (Object* o : m_scene->findWithTag("MainCamera"))
+        if (auto* camera = o->findComponent<Camera>())
+            if (camera->isActiveAndEnabled()) return camera;
+    return nullptr;
+}
+
+void Engine::step(double realSeconds) {
+    m_time.advance(realSeconds);
+    m_routines->setClock({m_time.gameTime, m_time.realTime, m_time.frame});
+
+    m_input->beginFrame();
+    m_input->dispatchPointer(*this);
+    m_physics->step();
+    m_scene->runStarts();
+    m_scene->runUpdates();
+    m_routines->resumeDue();
+    m_invokes->runDue(m_time.gameTime);
+    m_tweens->update(m_time.deltaTime);
+    m_scene->processDestroys(m_time.gameTime);
+    if (m_hasPendingScene) switchScene();
+    m_audio->backend().update(realSeconds);
+}
+
+}  // namespace engine

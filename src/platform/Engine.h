@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Ref.h"
+
+namespace engine {
+
+class Scene;
+class RoutineScheduler;
+class InvokeScheduler;
+class TweenSystem;
+class Physics;
+class Input;
+class Audio;
+class PrefStore;
+class AppServices;
+class SceneSource;
+class Camera;
+
+// Where scenes come from: the content loader, or a test's own builder.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    virtual bool contains(std::string_view name) const = 0;
+    // Creates the scene's objects inside an open batch of scene; on a content
+    // error returns false and says what is wrong in error.
+    virtual bool build(std::string_view name, Scene& scene, std::string& error) = 0;
+};
+
+// One running game. Steps a frame in a fixed order (docs/ENGINE.md):
+// time, input, trigger contacts, starts and updates, routines, delayed calls,
+// tweens, destruction, scene switch.
+class Engine {
+public:
+    struct Config {
+        std::uint64_t seed = 1;
+    };
+
+    Engine();
+    explicit Engine(Config config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that game code talks to; one at a time per process.
+    static Engine& current();
+    static bool hasCurrent();
+
+    Time& time() { return m_time; }
+    const Time& time() const { return m_time; }
+    Random& random() { return m_random; }
+    Scene& scene() { return *m_scene; }
+    RoutineScheduler& routines() { return *m_routines; }
+    InvokeScheduler& invokes() { return *m_invokes; }
+    TweenSystem& tweens() { return *m_tweens; }
+    Physics& physics() { return *m_physics; }
+    Input& input() { return *m_input; }
+    Audio& audio() { return *m_audio; }
+    PrefStore& prefs() { return *m_prefs; }
+    void setPrefs(std::unique_ptr<PrefStore> prefs);
+    AppServices& app() { return *m_app; }
+    void setApp(std::unique_ptr<AppServices> app);
+
+    // Scenes. A load takes effect at the end of the frame; an unknown name
+    // writes one log line and keeps the current scene.
+    void setSceneSource(SceneSource* source) { m_source = source; }
+    void setBuildList(std::vector<std::string> names) { m_buildList = std::move(names); }
+    const std::vector<std::string>& buildList() const { return m_buildList; }
+    void loadScene(std::string_view name);
+    void loadScene(int buildIndex);
+    // Loads at once (start-up, tools); false and a log line on failure.
+    bool loadSceneNow(std::string_view name);
+    const std::string& sceneName() const { return m_sceneName; }
+
+    // The camera tagged "MainCamera" that is active, if any.
+    Camera* mainCamera();
+
+    // The game area in pixels; cameras map it onto the world.
+    Vec2 screenSize() const { return m_screenSize; }
+    void setScreenSize(Vec2 size) { m_screenSize = size; }
+
+    void step(double realSeconds);
+    void setPaused(bool paused) { m_time.paused = paused; }
+
+private:
+    void switchScene();
+
+    Time m_time;
+    Random m_random;
+    std::unique_ptr<Scene> m_scene;
+    std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<InvokeScheduler> m_invokes;
+    std::unique_ptr<TweenSystem> m_tweens;
+    std::unique_ptr<Physics> m_physics;
+    std::unique_ptr<Input> m_input;
+    std::unique_ptr<Audio> m_audio;
+    std::unique_ptr<PrefStore> m_prefs;
+    std::unique_ptr<AppServices> m_app;
+    SceneSource* m_source = nullptr;
+    std::vector<std::string> m_buildList;
+    std::string m_sceneName;
+    std::string m_pendingScene;
+    bool m_hasPendingScene = false;
+    Vec2 m_screenSize = {1280, 720};
+    Engine* m_previous = nullptr;
+};
+
+}  // namespace engine

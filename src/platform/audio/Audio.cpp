@@ -1,0 +1,41 @@
+#include "platform/audio/Audio.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int SilentAudioBackend::play(const SoundClip& clip, float volume, bool loop) {
+    const double length = m_lengths ? m_lengths(clip.name) : 1.0;
+    const int id = m_nextVoice++;
+    m_voices.push_back({id, loop ? -1.0 : m_clock + length});
+    m_played.push_back({m_clock, clip.name, volume, loop});
+    return id;
+}
+
+void SilentAudioBackend::stop(int voice) {
+    std::erase_if(m_voices, [voice](const Voice& v) { return v.id == voice; });
+}
+
+bool SilentAudioBackend::playing(int voice) const {
+    return std::any_of(m_voices.begin(), m_voices.end(), [voice](const Voice& v) { return v.id == voice; });
+}
+
+void SilentAudioBackend::update(double realSeconds) {
+    if (m_paused) return;
+    m_clock += realSeconds;
+    std::erase_if(m_voices, [this](const Voice& v) { return v.endsAt >= 0 && v.endsAt <= m_clock; });
+}
+
+Audio::Audio() : m_backend(std::make_unique<SilentAudioBackend>()) {}
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
+    m_backend = std::move(backend);
+    m_backend->setListenerVolume(m_listenerVolume);
+}
+
+void Audio::setListenerVolume(float volume) {
+    m_listenerVolume = std::clamp(volume, 0.0f, 1.0f);
+    m_backend->setListenerVolume(m_listenerVolume);
+}
+
+}  // namespace engine

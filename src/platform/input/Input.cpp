@@ -1,0 +1,143 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ContentContext.h"
+#include "platform/scene/Object.h"
+
+namespace engine {
+
+void Input::touchDown(int fingerId, Vec2 position) { m_queue.push_back({Kind::TouchDown, fingerId, position}); }
+void Input::touchMove(int fingerId, Vec2 position) { m_queue.push_back({Kind::TouchMove, fingerId, position}); }
+void Input::touchUp(int fingerId, Vec2 position, bool cancelled) {
+    m_queue.push_back({cancelled ? Kind::TouchCancel : Kind::TouchUp, fingerId, position});
+}
+void Input::mouseDown(Vec2 position) { m_queue.push_back({Kind::MouseDown, -1, position}); }
+void Input::mouseMove(Vec2 position) { m_queue.push_back({Kind::MouseMove, -1, position}); }
+void Input::mouseUp(Vec2 position) { m_queue.push_back({Kind::MouseUp, -1, position}); }
+void Input::backKey() { m_queue.push_back({Kind::Back, 0, {}}); }
+
+void Input::clear() {
+    m_queue.clear();
+    m_touches.clear();
+    m_mouseHeld = m_realMouseHeld = m_mouseDownThisFrame = m_mouseUpThisFrame = m_backThisFrame = false;
+    m_mouseFinger = -1;
+    m_pressed = {};
+}
+
+void Input::beginFrame() {
+    std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& t : m_touches) t.phase = TouchPhase::Stationary;
+    m_mouseDownThisFrame = m_mouseUpThisFrame = m_backThisFrame = false;
+
+    while (!m_queue.empty()) {
+        const Event& e = m_queue.front();
+        const auto touch = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        const bool touchEvent = e.kind == Kind::TouchDown || e.kind == Kind::TouchMove || e.kind == Kind::TouchUp ||
+                                e.kind == Kind::TouchCancel;
+        // Keep the rest for the next frame rather than lose a press or a release.
+        if (touchEvent && touch != m_touches.end() &&
+            (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) &&
+            e.kind != Kind::TouchMove)
+            break;
+        if ((e.kind == Kind::MouseUp && m_mouseDownThisFrame) || (e.kind == Kind::MouseDown && m_mouseUpThisFrame)) break;
+        apply(e);
+        m_queue.pop_front();
+    }
+}
+
+void Input::apply(const Event& e) {
+    auto touch = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    switch (e.kind) {
+        case Kind::TouchDown:
+            if (touch != m_touches.end()) break;
+            m_touches.push_back({e.fingerId, e.position, TouchPhase::Began});
+            if (!m_mouseHeld) {
+                m_mouseFinger = e.fingerId;
+                m_mouseHeld = m_mouseDownThisFrame = true;
+                m_mousePosition = e.position;
+            }
+            break;
+        case Kind::TouchMove:
+            if (touch == m_touches.end()) break;
+            touch->position = e.position;
+            if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
+            if (e.fingerId == m_mouseFinger) m_mousePosition = e.position;
+            break;
+        case Kind::TouchUp:
+        case Kind::TouchCancel:
+            if (touch == m_touches.end()) break;
+            touch->position = e.position;
+            touch->phase = e.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+            if (e.fingerId == m_mouseFinger) {
+                m_mousePosition = e.position;
+                m_mouseHeld = false;
+                m_mouseUpThisFrame = true;
+                m_mouseFinger = -1;
+            }
+            break;
+        case Kind::MouseDown:
+            if (m_mouseHeld) break;
+            m_realMouseHeld = m_mouseHeld = m_mouseDownThisFrame = true;
+            m_mousePosition = e.position;
+            break;
+        case Kind::MouseMove:
+            if (m_mouseFinger < 0) m_mousePosition = e.position;
+            break;
+        case Kind::MouseUp:
+            if (!m_realMouseHeld) break;
+            m_realMouseHeld = m_mouseHeld = false;
+            m_mouseUpThisFrame = true;
+            m_mousePosition = e.position;
+            break;
+        case Kind::Back: m_backThisFrame = true; break;
+    }
+}
+
+namespace {
+
+template <class Hook>
+void sendPointer(Object& target, const PointerEvent& event, const char* method, Hook hook) {
+    for (std::size_t i = 0; i < target.components().size(); ++i) {
+        Component* c = target.components()[i].get();
+        if (!c->isActiveAndEnabled()) continue;
+        ContentContext::Scope scope(c->type().name, method);
+        hook(*c, event);
+    }
+}
+
+}  // namespace
+
+void Input::dispatchPointer(Engine& engine) {
+    Camera* camera = engine.mainCamera();
+    if (!camera) {
+        m_pressed = {};
+        return;
+    }
+    PointerEvent event;
+    event.fingerId = m_mouseFinger;
+    event.screenPosition = m_mousePosition;
+    event.worldPosition = camera->screenToWorldPoint({m_mousePosition.x, m_mousePosition.y, 0});
+
+    if (m_mouseDownThisFrame) {
+        RaycastHit hit;
+        m_pressed = {};
+        if (engine.physics().raycast(camera->screenPointToRay(m_mousePosition), 1e8f, hit)) {
+            m_pressed = hit.object->id();
+            sendPointer(*hit.object, event, "onPointerDown", [](Component& c, const PointerEvent& e) { c.onPointerDown(e); });
+        }
+    } else if (m_mouseHeld) {
+        if (auto* pressed = static_cast<Object*>(slots().get(m_pressed)))
+            sendPointer(*pressed, event, "onPointerDrag", [](Component& c, const PointerEvent& e) { c.onPointerDrag(e); });
+    }
+    if (m_mouseUpThisFrame) {
+        if (auto* pressed = static_cast<Object*>(slots().get(m_pressed)))
+            sendPointer(*pressed, event, "onPointerUp", [](Component& c, const PointerEvent& e) { c.onPointerUp(e); });
+        m_pressed = {};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "platform/routine/RoutineScheduler.h"
+
+#include "platform/scene/ContentContext.h"
+
+namespace engine {
+
+void suspendRoutine(Routine::Handle handle, WaitRequest request) {
+    auto& promise = handle.promise();
+    promise.scheduler->suspend(promise.slot, handle, std::move(request));
+}
+
+RoutineScheduler::~RoutineScheduler() { stopEverything(); }
+
+RoutineHandle RoutineScheduler::start(Routine routine, Id owner, const char* label) {
+    Routine::Handle top = routine.release();
+    if (!top) return {};
+    std::uint32_t slot;
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
+    } else {
+        m_entries.emplace_back();
+        slot = static_cast<std::uint32_t>(m_entries.size());
+    }
+    Entry& entry = m_entries[slot - 1];
+    entry.top = top;
+    entry.point = top;
+    entry.owner = owner;
+    entry.label = label;
+    entry.active = true;
+    entry.stopRequested = false;
+    entry.kind = WaitKind::NextFrame;
+    entry.suspendedFrame = m_clock.frame;
+    top.promise().scheduler = this;
+    top.promise().slot = slot;
+    const RoutineHandle handle{slot, entry.generation};
+    resumeSlot(slot);
+    return handle;
+}
+
+bool RoutineScheduler::running(RoutineHandle handle) const {
+    if (!handle || handle.slot > m_entries.size()) return false;
+    const Entry& entry = m_entries[handle.slot - 1];
+    return entry.active && entry.generation == handle.generation;
+}
+
+void RoutineScheduler::suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitRequest request) {
+    Entry& entry = m_entries[slot - 1];
+    entry.point = point;
+    entry.kind = request.kind;
+    entry.suspendedFrame = m_clock.frame;
+    entry.condition = std::move(request.condition);
+    entry.other = request.other;
+    switch (request.kind) {
+        case WaitKind::GameSeconds: entry.until = m_clock.gameTime + request.seconds; break;
+        case WaitKind::RealSeconds: entry.until = m_clock.realTime + request.seconds; break;
+        default: entry.until = 0; break;
+    }
+}
+
+bool RoutineScheduler::due(const Entry& entry) const {
+    // Times are sums of float steps: a hair of tolerance keeps 2.0 s at 120 frames.
+    constexpr double kEpsilon = 1e-7;
+    switch (entry.kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameSeconds: return m_clock.gameTime + kEpsilon >= entry.until;
+        case WaitKind::RealSeconds: return m_clock.realTime + kEpsilon >= entry.until;
+        case WaitKind::Condition: return !entry.condition || entry.condition();
+        case WaitKind::OtherRoutine: return !running(entry.other);
+    }
+    return true;
+}
+
+void RoutineScheduler::resumeDue() {
+    const std::size_t count = m_entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& entry = m_entries[i];
+        if (!entry.active || entry.suspendedFrame == m_clock.frame) continue;
+        if (!due(entry)) continue;
+        resumeSlot(static_cast<std::uint32_t>(i + 1));
+    }
+}
+
+void RoutineScheduler::resumeSlot(std::uint32_t slot) {
+    {
+        Entry& entry = m_entries[slot - 1];
+        entry.running = true;
+        entry.condition = nullptr;
+        ContentContext::Scope scope(entry.label, "routine");
+        entry.point.resume();
+    }
+    // The vector may have grown while the routine ran.
+    Entry& entry = m_entries[slot - 1];
+    entry.running = false;
+    if (entry.top.done() || entry.stopRequested) finish(slot);
+}
+
+void RoutineScheduler::finish(std::uint32_t slot) {
+    Entry& entry = m_entries[slot - 1];
+    Routine::Handle top = entry.top;
+    entry.top = {};
+    entry.point = {};
+    entry.condition = nullptr;
+    entry.active = false;
+    entry.stopRequested = false;
+    ++entry.generation;
+    m_free.push_back(slot);
+    // Destroying the frame may end other routines through their destructors.
+    if (top) top.destroy();
+}
+
+void RoutineScheduler::stop(RoutineHandle handle) {
+    if (!running(handle)) return;
+    Entry& entry = m_entries[handle.slot - 1];
+    if (entry.running)
+        entry.stopRequested = true;
+    else
+        finish(handle.slot);
+}
+
+void RoutineScheduler::stopAll(Id owner) {
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& entry = m_entries[i];
+        if (!entry.active || entry.owner != owner) continue;
+        if (entry.running)
+            entry.stopRequested = true;
+        else
+            finish(static_cast<std::uint32_t>(i + 1));
+    }
+}
+
+void RoutineScheduler::stopEverything() {
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].active) {
+            if (m_entries[i].running)
+                m_entries[i].stopRequested = true;
+            else
+                finish(static_cast<std::uint32_t>(i + 1));
+        }
+}
+
+}  // namespace engine

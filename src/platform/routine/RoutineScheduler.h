@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/routine/Routine.h"
+
+namespace engine {
+
+// Owns every running routine. Routines live in contiguous slots reused
+// through a free list; each belongs to a component and ends with it.
+class RoutineScheduler {
+public:
+    struct Clock {
+        double gameTime = 0;
+        double realTime = 0;
+        std::uint64_t frame = 0;
+    };
+
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    // Runs the first step at once; label names the owner in content reports.
+    RoutineHandle start(Routine routine, Id owner, const char* label);
+    bool running(RoutineHandle handle) const;
+    void stop(RoutineHandle handle);
+    void stopAll(Id owner);
+    void stopEverything();
+
+    // Resumes every routine whose wait is over; a routine never resumes in
+    // the frame in which it last suspended.
+    void resumeDue();
+
+    void setClock(const Clock& clock) { m_clock = clock; }
+    const Clock& clock() const { return m_clock; }
+    std::size_t count() const { return m_entries.size() - m_free.size(); }
+
+    void suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitRequest request);
+
+private:
+    struct Entry {
+        Routine::Handle top;
+        std::coroutine_handle<> point;
+        Id owner;
+        const char* label = nullptr;
+        double until = 0;
+        std::uint64_t suspendedFrame = 0;
+        std::uint32_t generation = 1;
+        WaitKind kind = WaitKind::NextFrame;
+        bool active = false;
+        bool running = false;
+        bool stopRequested = false;
+        RoutineHandle other;
+        std::function<bool()> condition;
+    };
+
+    bool due(const Entry& entry) const;
+    void resumeSlot(std::uint32_t slot);
+    void finish(std::uint32_t slot);
+
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_free;
+    Clock m_clock;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "platform/scene/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+namespace engine {
+
+Object& Component::object() const { return m_object ? *m_object : sentinelOf<Object>(); }
+
+ObjectRef Component::gameObject() const { return ObjectRef(m_object); }
+
+Engine& Component::engine() const {
+    return m_object && m_object->scene() ? m_object->scene()->engine() : Engine::current();
+}
+
+void Component::setEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (m_object && m_object->scene()) m_object->scene()->refreshComponent(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return m_object && m_enabled && !m_destroying && m_object->activeInHierarchy();
+}
+
+}  // namespace engine

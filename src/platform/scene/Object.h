@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/reflect/Arg.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+class Scene;
+
+// A named node of a scene: tag, active flag, transform, children, components.
+class Object {
+public:
+    Object();  // the inert stand-in; real objects come from a Scene
+    Object(Scene& scene, std::string name);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    Id id() const { return m_id; }
+    Scene* scene() const { return m_scene; }
+    bool isSentinel() const { return m_scene == nullptr; }
+
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+    const std::string& tag() const { return m_tag; }
+    void setTag(std::string tag) { m_tag = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return m_tag == tag; }
+
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    void setActive(bool active);
+
+    // Transform. Rotations are Euler angles in degrees.
+    Vec3 localPosition() const { return m_localPosition; }
+    void setLocalPosition(Vec3 position) { m_localPosition = position; }
+    Vec3 position() const;
+    void setPosition(Vec3 position);
+    Vec3 localScale() const { return m_localScale; }
+    void setLocalScale(Vec3 scale) { m_localScale = scale; }
+    Vec3 lossyScale() const;
+    Vec3 localEulerAngles() const { return m_localEuler; }
+    void setLocalEulerAngles(Vec3 degrees) { m_localEuler = degrees; }
+    Vec3 eulerAngles() const;
+    void setEulerAngles(Vec3 degrees);
+    Quat rotation() const;
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    // Hierarchy.
+    ObjectRef parent() const { return ObjectRef(m_parent); }
+    Object* parentPtr() const { return m_parent; }
+    void setParent(Object* parent, bool worldPositionStays = true);
+    void setParent(const ObjectRef& parent, bool worldPositionStays = true) {
+        setParent(parent.get(), worldPositionStays);
+    }
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    ObjectRef child(int index) const;  // reports a missing child
+    const std::vector<Object*>& children() const { return m_children; }
+    // Exact, case-sensitive; "a/b" walks down.
+    ObjectRef findChild(std::string_view path) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    bool isChildOf(const Object& ancestor) const;
+    std::string path() const;
+
+    // Components.
+    template <class T>
+    T* findComponent() const {
+        for (auto& c : m_components)
+            if (!c->destroying())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    Ref<T> getComponent() const { return Ref<T>(findComponent<T>()); }
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components)
+            if (!c->destroying())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* findComponentInChildren() const;
+    template <class T>
+    T& addComponent() {
+        return static_cast<T&>(attach(std::make_unique<T>()));
+    }
+    // By class name, as scene files and tools name them; null if unknown.
+    Component* addComponent(std::string_view typeName);
+    Component& attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    // Call by name on every behaviour here that has the method.
+    void sendMessage(std::string_view method, const Arg& arg = {});
+
+private:
+    friend class Scene;
+    friend class Component;
+
+    void refreshActiveInHierarchy(bool parentActive);
+
+    Scene* m_scene = nullptr;
+    Id m_id;
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_keepAlive = false;
+    bool m_destroying = false;
+    Vec3 m_localPosition;
+    Vec3 m_localEuler;
+    Vec3 m_localScale = Vec3::one();
+    Object* m_parent = nullptr;
+    std::vector<Object*> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+template <class T>
+Ref<T> Component::getComponent() const {
+    return object().getComponent<T>();
+}
+
+template <class T>
+T* Object::findComponentInChildren() const {
+    if (auto* t = findComponent<T>()) return t;
+    for (Object* c : m_children)
+        if (auto* t = c->findComponentInChildren<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "platform/services/DurableFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kTempMarker = ".tmp-";
+constexpr std::size_t kTempSuffixLength = 6;  // mkostemp's XXXXXX
+
+std::string describe(std::string_view what, const fs::path& path, int err) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+fs::path folderOf(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+bool writeAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// New folders need their own entries synced too, up to the first one that existed.
+bool createFolders(const fs::path& folder, std::string& error) {
+    std::vector<fs::path> created;
+    std::error_code ec;
+    for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+        created.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    if (created.empty()) return true;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create folder " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    for (const fs::path& dir : created) {
+        if (!syncFolder(folderOf(dir), error)) return false;
+    }
+    return true;
+}
+
+bool isTempFileOf(const fs::path& candidate, const std::string& baseName) {
+    const std::string name = candidate.filename().string();
+    const std::string prefix = baseName + std::string(kTempMarker);
+    return name.size() == prefix.size() + kTempSuffixLength && name.starts_with(prefix);
+}
+
+}  // namespace
+
+ReadStatus readWholeFile(const fs::path& path, std::string& content, std::string& error) {
+    // O_NONBLOCK: a pipe put where the file should be must not hang the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // ENOTDIR: a file stands where a folder of the path should be, so nothing is stored there.
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+        error = describe("cannot open", path, errno);
+        return ReadStatus::Failed;
+    }
+    content.clear();
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = describe("cannot read", path, errno);
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+bool syncFolder(const fs::path& folder, std::string& error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = describe("cannot open folder", folder, errno);
+        return false;
+    }
+    // EINVAL: the file system cannot sync folders; there is nothing more to do.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!ok) error = describe("cannot sync folder", folder, errno);
+    ::close(fd);
+    return ok;
+}
+
+bool replaceFileDurably(const fs::path& path, std::string_view content, std::string& error) {
+    const fs::path folder = folderOf(path);
+    if (!createFolders(folder, error)) return false;
+
+    std::string pattern = (folder / path.filename()).string();
+    pattern += kTempMarker;
+    pattern += std::string(kTempSuffixLength, 'X');
+    std::vector<char> tempName(pattern.begin(), pattern.end());
+    tempName.push_back('\0');
+
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = describe("cannot create a temp file in", folder, errno);
+        return false;
+    }
+    const fs::path tempPath(tempName.data());
+    bool ok = writeAll(fd, content);
+    if (!ok) error = describe("cannot write", tempPath, errno);
+    if (ok && ::fsync(fd) != 0) {
+        error = describe("cannot sync", tempPath, errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = describe("cannot close", tempPath, errno);
+        ok = false;
+    }
+    if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) {
+        error = describe("cannot rename temp file over", path, errno);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    return syncFolder(folder, error);
+}
+
+void removeStaleTempFiles(const fs::path& path, std::chrono::seconds minAge) {
+    const std::string baseName = path.filename().string();
+    std::error_code ec;
+    fs::directory_iterator it(folderOf(path), ec);
+    if (ec) return;
+    const auto now = fs::file_time_type::clock::now();
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path candidate = it->path();
+        if (!isTempFileOf(candidate, baseName)) continue;
+        std::error_code fileEc;
+        const auto written = fs::last_write_time(candidate, fileEc);
+        if (!fileEc && now - written >= minAge) fs::remove(candidate, fileEc);
+    }
+}
+
+}  // namespace engine

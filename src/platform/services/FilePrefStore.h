@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/services/MemoryPrefStore.h"
+#include "platform/services/PrefStore.h"
+
+namespace engine {
+
+// Preferences in one text file (see PrefFileFormat.h). Each setInt/deleteAll
+// is on disk before it returns. A file that cannot be used is moved aside, not
+// deleted. When the disk refuses, values stay in memory and the next change
+// retries writing all of them. One owner per file; not thread-safe.
+class FilePrefStore : public PrefStore {
+public:
+    explicit FilePrefStore(std::filesystem::path path);
+    // Two copies would each rewrite the whole file and drop the other's changes.
+    FilePrefStore(const FilePrefStore&) = delete;
+    FilePrefStore& operator=(const FilePrefStore&) = delete;
+
+    // $XDG_DATA_HOME/tinybistro/prefs.txt, else ~/.local/share/tinybistro/prefs.txt.
+    static std::filesystem::path defaultPath();
+
+    int getInt(std::string_view key, int defaultValue) const override;
+    void setInt(std::string_view key, int value) override;
+    bool hasKey(std::string_view key) const override;
+    void deleteAll() override;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // False while the values in memory are not all on disk.
+    bool savedToDisk() const { return m_savedToDisk; }
+
+private:
+    void load();
+    bool setAside(std::string_view reason);
+    void save();
+
+    std::filesystem::path m_path;
+    MemoryPrefStore m_values;
+    bool m_savedToDisk = true;
+    // An unusable file that could not be moved aside; writing would destroy it.
+    bool m_brokenFileInTheWay = false;
+    std::string m_brokenReason;
+    bool m_failureLogged = false;
+};
+
+}  // namespace engine

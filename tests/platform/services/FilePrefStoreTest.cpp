@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/FilePrefStore.h"
+#include "support/LogCapture.h"
+#include "platform/services/OddKeys.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::LogCapture;
+using testkit::readTextFile;
+using testkit::TempDir;
+using testkit::writeTextFile;
+
+constexpr const char* kBrokenMarker = "prefs.txt.broken-";
+
+std::vector<fs::path> brokenFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(kBrokenMarker)) found.push_back(entry.path());
+    }
+    return found;
+}
+
+bool runningAsRoot() { return geteuid() == 0; }
+
+class FilePrefStoreTest : public ::testing::Test {
+protected:
+    fs::path prefsPath() const { return m_dir / "prefs.txt"; }
+
+    TempDir m_dir;
+    LogCapture m_log;
+};
+
+TEST_F(FilePrefStoreTest, EveryValueIsOnDiskForTheNextInstance) {
+    {
+        FilePrefStore store(prefsPath());
+        const auto& keys = testkit::oddKeys();
+        for (std::size_t i = 0; i < keys.size(); ++i) store.setInt(keys[i], static_cast<int>(i) - 5);
+        store.setInt("min", INT_MIN);
+        store.setInt("max", INT_MAX);
+        store.setInt("TotalScore", 800);  // overwrite must reach the disk too
+        EXPECT_TRUE(store.savedToDisk());
+    }
+    const FilePrefStore reopened(prefsPath());
+    const auto& keys = testkit::oddKeys();
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(keys[i]));
+        EXPECT_EQ(reopened.getInt(keys[i], INT_MIN + 1), static_cast<int>(i) - 5);
+    }
+    EXPECT_EQ(reopened.getInt("TotalScore", 0), 800);
+    EXPECT_EQ(reopened.getInt("min", 0), INT_MIN);
+    EXPECT_EQ(reopened.getInt("max", 0), INT_MAX);
+    EXPECT_TRUE(m_log.lines().empty());
+    EXPECT_EQ(m_dir.entryNames(), std::vector<std::string>{"prefs.txt"}) << "temp files left behind";
+}
+
+TEST_F(FilePrefStoreTest, DeleteAllReachesTheDisk) {
+    {
+        FilePrefStore store(prefsPath());
+        store.setInt("coins", 50);
+        store.deleteAll();
+    }
+    const FilePrefStore reopened(prefsPath());
+    EXPECT_FALSE(reopened.hasKey("coins"));
+    EXPECT_TRUE(m_log.lines().empty());
+}
+
+TEST_F(FilePrefStoreTest, MissingFileMeansDefaultsQuietlyAndNothingIsCreatedUntilAWrite) {
+    const FilePrefStore store(prefsPath());
+    EXPECT_EQ(store.getInt("coins", 3), 3);
+    EXPECT_TRUE(store.savedToDisk());
+    EXPECT_TRUE(m_log.lines().empty());
+    EXPECT_FALSE(fs::exists(prefsPath()));
+}
+
+TEST_F(FilePrefStoreTest, MissingFoldersAreCreated) {
+    const fs::path nested = m_dir / "a" / "b" / "c" / "prefs.txt";
+    {
+        FilePrefStore store(nested);
+        store.setInt("coins", 9);
+        EXPECT_TRUE(store.savedToDisk());
+    }
+    EXPECT_EQ(FilePrefStore(nested).getInt("coins", 0), 9);
+    EXPECT_TRUE(m_log.lines().empty());
+}
+
+TEST_F(FilePrefStoreTest, UnusableFileIsMovedAsideWithOneLogLineAndKept) {
+    const std::string head = "tinybistro-prefs 1\n";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"not ours", "coins: 10\n"},
+        {"bad header", "tinybistro-prefs 9\nend 0\n"},
+        {"bad line", head + "coins 10\nend 1\n"},
+        {"bad number", head + "coins=ten\nend 1\n"},
+        {"cut short", head + "coins=10\nlevel=3\n"},
+        {"cut inside a line", head + "coins=1"},
+        {"empty", ""},
+        {"binary", std::string("\0\x01\x02\xff", 4)},
+    };
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        const fs::path path = dir / "prefs.txt";
+        writeTextFile(path, content);
+        m_log.clear();
+
+        FilePrefStore store(path);
+        EXPECT_FALSE(store.hasKey("coins"));
+        EXPECT_EQ(store.getInt("coins", -1), -1);
+        const auto moved = brokenFiles(dir.path());
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(readTextFile(moved[0]), content);
+        ASSERT_EQ(m_log.lines().size(), 1u);
+        EXPECT_NE(m_log.lines()[0].find(moved[0].string()), std::string::npos) << m_log.lines()[0];
+
+        store.setInt("coins", 4);
+        EXPECT_EQ(FilePrefStore(path).getInt("coins", 0), 4);
+        EXPECT_EQ(readTextFile(moved[0]), content) << "the set-aside file must stay as it was";
+        EXPECT_EQ(m_log.lines().size(), 1u);
+    }
+}
+
+TEST_F(FilePrefStoreTest, EarlierBrokenFilesAreNeverReplaced) {
+    writeTextFile(prefsPath(), "first broken\n");
+    { FilePrefStore store(prefsPath()); }
+    writeTextFile(prefsPath(), "second broken\n");
+    { FilePrefStore store(prefsPath()); }
+
+    std::vector<std::string> contents;
+    for (const auto& path : brokenFiles(m_dir.path())) contents.push_back(readTextFile(path));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first broken\n", "second broken\n"}));
+}
+
+TEST_F(FilePrefStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
+    fs::create_directory(prefsPath());
+    writeTextFile(prefsPath() / "inside.txt", "keep me");
+
+    FilePrefStore store(prefsPath());
+    store.setInt("coins", 2);
+
+    const auto moved = brokenFiles(m_dir.path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(readTextFile(moved[0] / "inside.txt"), "keep me");
+    EXPECT_EQ(FilePrefStore(prefsPath()).getInt("coins", 0), 2);
+    EXPECT_EQ(m_log.lines().size(), 1u);
+}
+
+TEST_F(FilePrefStoreTest, PipeInPlaceOfTheFileIsMovedAsideInsteadOfBlocking) {
+    ASSERT_EQ(mkfifo(prefsPath().c_str(), 0600), 0);
+    FilePrefStore store(prefsPath());
+    store.setInt("coins", 2);
+    EXPECT_EQ(brokenFiles(m_dir.path()).size(), 1u);
+    EXPECT_EQ(FilePrefStore(prefsPath()).getInt("coins", 0), 2);
+}
+
+// A file where the folder should be: refused even for root.
+TEST_F(FilePrefStoreTest, UnwritableFolderKeepsValuesInMemoryAndCatchesUpLater) {
+    const fs::path blocker = m_dir / "data";
+    writeTextFile(blocker, "not a folder");
+    const fs::path path = blocker / "prefs.txt";
+
+    FilePrefStore store(path);
+    store.setInt("coins", 10);
+    store.setInt("level", 2);
+    store.setInt("coins", 11);
+    EXPECT_EQ(store.getInt("coins", 0), 11);
+    EXPECT_EQ(store.getInt("level", 0), 2);
+    EXPECT_FALSE(store.savedToDisk());
+    EXPECT_EQ(m_log.lines().size(), 1u) << "one line per failing stretch, not per write";
+
+    fs::remove(blocker);
+    store.setInt("stars", 3);
+    EXPECT_TRUE(store.savedToDisk());
+    const FilePrefStore reopened(path);
+    EXPECT_EQ(reopened.getInt("coins", 0), 11);
+    EXPECT_EQ(reopened.getInt("level", 0), 2);
+    EXPECT_EQ(reopened.getInt("stars", 0), 3);
+}
+
+TEST_F(FilePrefStoreTest, ReadOnlyFolderKeepsValuesInMemory) {
+    if (runningAsRoot()) GTEST_SKIP() << "root ignores folder permissions";
+    const fs::path folder = m_dir / "ro";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+
+    FilePrefStore store(folder / "prefs.txt");
+    store.setInt("coins", 10);
+    EXPECT_EQ(store.getInt("coins", 0), 10);
+    EXPECT_FALSE(store.savedToDisk());
+    EXPECT_EQ(m_log.lines().size(), 1u);
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+TEST_F(FilePrefStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
+    if (runningAsRoot()) GTEST_SKIP() << "root ignores file permissions";
+    const fs::path folder = m_dir / "locked";
+    fs::create_directory(folder);
+    const fs::path path = folder / "prefs.txt";
+    writeTextFile(path, "tinybistro-prefs 1\ncoins=500\nend 1\n");
+    fs::permissions(path, fs::perms::none);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+
+    FilePrefStore store(path);
+    EXPECT_FALSE(store.savedToDisk());
+    ASSERT_EQ(m_log.lines().size(), 1u);
+
+    // The folder becomes writable again: the old file must be moved aside, not replaced.
+    fs::permissions(folder, fs::perms::owner_all);
+    store.setInt("coins", 1);
+    EXPECT_TRUE(store.savedToDisk());
+    const auto moved = brokenFiles(folder);
+    ASSERT_EQ(moved.size(), 1u);
+    fs::permissions(moved[0], fs::perms::owner_read);
+    EXPECT_EQ(readTextFile(moved[0]), "tinybistro-prefs 1\ncoins=500\nend 1\n");
+    EXPECT_EQ(FilePrefStore(path).getInt("coins", 0), 1);
+}
+
+TEST_F(FilePrefStoreTest, StaleTempFilesFromAKilledWriterAreRemovedFreshOnesKept) {
+    const fs::path stale = m_dir / "prefs.txt.tmp-Ab12Cd";
+    const fs::path fresh = m_dir / "prefs.txt.tmp-Zz99Yy";
+    const fs::path unrelated = m_dir / "notes.txt.tmp-Ab12Cd";
+    for (const auto& path : {stale, fresh, unrelated}) writeTextFile(path, "partial");
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(stale, longAgo);
+    fs::last_write_time(unrelated, longAgo);
+
+    const FilePrefStore store(prefsPath());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh)) << "may belong to a writer still running";
+    EXPECT_TRUE(fs::exists(unrelated));
+}
+
+TEST(FilePrefStoreDefaultPathTest, FollowsXdgDataHome) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> restore = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("XDG_DATA_HOME", "/srv/kid/data", 1);
+    EXPECT_EQ(FilePrefStore::defaultPath(), fs::path("/srv/kid/data/tinybistro/prefs.txt"));
+    if (restore) {
+        setenv("XDG_DATA_HOME", restore->c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}
+
+}  // namespace
+}  // namespace engine

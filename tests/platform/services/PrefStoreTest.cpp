@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/FilePrefStore.h"
+#include "platform/services/MemoryPrefStore.h"
+#include "platform/services/OddKeys.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testkit::oddKeys;
+using testkit::TempDir;
+
+struct StoreKind {
+    std::string name;
+    std::function<std::unique_ptr<PrefStore>(const TempDir&)> make;
+};
+
+class PrefStoreTest : public ::testing::TestWithParam<StoreKind> {
+protected:
+    std::unique_ptr<PrefStore> makeStore() { return GetParam().make(m_dir); }
+
+private:
+    TempDir m_dir;
+};
+
+TEST_P(PrefStoreTest, MissingKeysGiveTheCallersDefault) {
+    auto store = makeStore();
+    store->setInt("present", 5);
+    for (const int fallback : {0, -1, 42, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(fallback);
+        EXPECT_EQ(store->getInt("absent", fallback), fallback);
+        EXPECT_EQ(store->getInt("presen", fallback), fallback);
+        EXPECT_EQ(store->getInt("present ", fallback), fallback);
+        EXPECT_FALSE(store->hasKey("absent"));
+    }
+}
+
+TEST_P(PrefStoreTest, LastWriteWinsAndOtherKeysStay) {
+    struct Case {
+        std::vector<int> writes;
+    };
+    const std::vector<Case> cases = {
+        {{7}}, {{1, 2, 3}}, {{INT_MAX, INT_MIN}}, {{-5, 0}}, {{0, -5}}, {{9, 9}},
+    };
+    auto store = makeStore();
+    store->setInt("neighbour", 11);
+    for (const Case& c : cases) {
+        for (const int value : c.writes) store->setInt("coins", value);
+        EXPECT_EQ(store->getInt("coins", 12345), c.writes.back());
+        EXPECT_TRUE(store->hasKey("coins"));
+        EXPECT_EQ(store->getInt("neighbour", 0), 11);
+    }
+}
+
+TEST_P(PrefStoreTest, OddKeysAreKeptApart) {
+    auto store = makeStore();
+    const auto& keys = oddKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) store->setInt(keys[i], static_cast<int>(i) * 7 - 30);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(keys[i]));
+        EXPECT_TRUE(store->hasKey(keys[i]));
+        EXPECT_EQ(store->getInt(keys[i], INT_MIN), static_cast<int>(i) * 7 - 30);
+    }
+}
+
+TEST_P(PrefStoreTest, DeleteAllForgetsEverythingAndStoreStaysUsable) {
+    auto store = makeStore();
+    for (const auto& key : oddKeys()) store->setInt(key, 3);
+    store->deleteAll();
+    for (const auto& key : oddKeys()) {
+        EXPECT_FALSE(store->hasKey(key));
+        EXPECT_EQ(store->getInt(key, -8), -8);
+    }
+    store->setInt("after", 4);
+    EXPECT_EQ(store->getInt("after", 0), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PrefStoreTest,
+    ::testing::Values(StoreKind{"Memory", [](const TempDir&) { return std::make_unique<MemoryPrefStore>(); }},
+                      StoreKind{"File",
+                                [](const TempDir& dir) { return std::make_unique<FilePrefStore>(dir / "prefs.txt"); }}),
+    [](const ::testing::TestParamInfo<StoreKind>& paramInfo) { return paramInfo.param.name; });
+
+}  // namespace
+}  // namespace engine
