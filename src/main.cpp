@@ -1,1 +1,12 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "frame/BuildOrder.h"
+#include "headless/CommandLineRun.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const headless::GameSetup game{game::buildOrder(), TB_CONTENT_DIR};
+    return headless::runCommandLine(args, game, std::cout, std::cerr);
+}

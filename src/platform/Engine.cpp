@@ -120,6 +120,7 @@ Camera* Engine::mainCamera() {
 void Engine::step(double realSeconds) {
     m_time.advance(realSeconds);
     m_routines->setClock({m_time.gameTime, m_time.realTime, m_time.frame});
+    m_tweens->setFrame(m_time.frame);
 
     m_input->beginFrame();
     m_input->dispatchPointer(*this);

@@ -24,9 +24,6 @@ void SlotTable::remove(Id id) {
     m_free.push_back(id.index);
 }
 
-SlotTable& slots() {
-    static SlotTable table;
-    return table;
-}
+constinit SlotTable g_slots;
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct Id {
 // the process, so a reference resolves without knowing its engine.
 class SlotTable {
 public:
+    constexpr SlotTable() = default;
     Id add(void* target);
     void remove(Id id);
     void* get(Id id) const {
@@ -38,6 +39,8 @@ private:
     std::vector<std::uint32_t> m_free;
 };
 
-SlotTable& slots();
+// Constant-initialised, so it is ready before any static constructor runs.
+extern constinit SlotTable g_slots;
+inline SlotTable& slots() { return g_slots; }
 
 }  // namespace engine

@@ -19,15 +19,22 @@ bool hasBody(const Object& o) {
     return false;
 }
 
+bool usable(const Collider* c) { return c && !c->destroying(); }
+
+// A hook may add or remove components, or destroy either side at once, so
+// both colliders are looked up again before every hook.
 template <class Hook>
-void deliver(Collider& self, Collider& other, Hook hook) {
-    Object& owner = self.object();
-    // Index loop: a hook may add or remove components.
-    for (std::size_t i = 0; i < owner.components().size(); ++i) {
+void deliver(Id selfId, Id otherId, Hook hook) {
+    for (std::size_t i = 0;; ++i) {
+        Collider* self = resolve(selfId);
+        Collider* other = resolve(otherId);
+        if (!usable(self) || !usable(other)) return;
+        Object& owner = self->object();
+        if (i >= owner.components().size()) return;
         Component* c = owner.components()[i].get();
         if (!c->isActiveAndEnabled()) continue;
         ContentContext::Scope scope(c->type().name, "trigger");
-        hook(*c, other);
+        hook(*c, *other);
     }
 }
 
@@ -83,13 +90,12 @@ void Physics::step() {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event e = events[i];
         for (int side = 0; side < 2; ++side) {
-            Collider* self = resolve(side == 0 ? e.a : e.b);
-            Collider* other = resolve(side == 0 ? e.b : e.a);
-            if (!self || !other || self->destroying() || other->destroying()) continue;
+            const Id self = side == 0 ? e.a : e.b;
+            const Id other = side == 0 ? e.b : e.a;
             switch (e.kind) {
-                case 0: deliver(*self, *other, [](Component& c, Collider& o) { c.onTriggerEnter(o); }); break;
-                case 1: deliver(*self, *other, [](Component& c, Collider& o) { c.onTriggerStay(o); }); break;
-                default: deliver(*self, *other, [](Component& c, Collider& o) { c.onTriggerExit(o); }); break;
+                case 0: deliver(self, other, [](Component& c, Collider& o) { c.onTriggerEnter(o); }); break;
+                case 1: deliver(self, other, [](Component& c, Collider& o) { c.onTriggerStay(o); }); break;
+                default: deliver(self, other, [](Component& c, Collider& o) { c.onTriggerExit(o); }); break;
             }
         }
     }

@@ -83,29 +83,33 @@ private:
 
 enum class WaitKind : std::uint8_t { NextFrame, GameSeconds, RealSeconds, Condition, OtherRoutine };
 
-struct WaitRequest {
-    WaitKind kind = WaitKind::NextFrame;
-    double seconds = 0;
-    std::function<bool()> condition;
-    RoutineHandle other;
-};
+// Hands a suspended routine to its scheduler (defined with the scheduler).
+void suspendRoutine(Routine::Handle handle, WaitKind kind, double seconds, RoutineHandle other);
+void suspendRoutineUntil(Routine::Handle handle, std::function<bool()> condition);
 
-void suspendRoutine(Routine::Handle handle, WaitRequest request);
-
-// What a routine can wait for.
+// What a routine can wait for. Plain waits carry no callable, so a wait
+// costs no allocation.
 struct RoutineWait {
-    WaitRequest request;
+    WaitKind kind;
+    double seconds = 0;
+    RoutineHandle other;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) { suspendRoutine(handle, std::move(request)); }
+    void await_suspend(Routine::Handle handle) const { suspendRoutine(handle, kind, seconds, other); }
     void await_resume() const noexcept {}
 };
 
-inline RoutineWait nextFrame() { return {{WaitKind::NextFrame, 0, {}, {}}}; }
-inline RoutineWait waitSeconds(double seconds) { return {{WaitKind::GameSeconds, seconds, {}, {}}}; }
-inline RoutineWait waitRealSeconds(double seconds) { return {{WaitKind::RealSeconds, seconds, {}, {}}}; }
-inline RoutineWait waitUntil(std::function<bool()> condition) {
-    return {{WaitKind::Condition, 0, std::move(condition), {}}};
-}
-inline RoutineWait waitFor(RoutineHandle other) { return {{WaitKind::OtherRoutine, 0, {}, other}}; }
+struct ConditionWait {
+    std::function<bool()> condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) { suspendRoutineUntil(handle, std::move(condition)); }
+    void await_resume() const noexcept {}
+};
+
+inline RoutineWait nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+inline RoutineWait waitSeconds(double seconds) { return {WaitKind::GameSeconds, seconds, {}}; }
+inline RoutineWait waitRealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
+inline RoutineWait waitFor(RoutineHandle other) { return {WaitKind::OtherRoutine, 0, other}; }
+// Resumes in the first later frame in which the condition holds.
+inline ConditionWait waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
 }  // namespace engine

@@ -4,9 +4,14 @@
 
 namespace engine {
 
-void suspendRoutine(Routine::Handle handle, WaitRequest request) {
+void suspendRoutine(Routine::Handle handle, WaitKind kind, double seconds, RoutineHandle other) {
     auto& promise = handle.promise();
-    promise.scheduler->suspend(promise.slot, handle, std::move(request));
+    promise.scheduler->suspend(promise.slot, handle, kind, seconds, other);
+}
+
+void suspendRoutineUntil(Routine::Handle handle, std::function<bool()> condition) {
+    auto& promise = handle.promise();
+    promise.scheduler->suspendUntil(promise.slot, handle, std::move(condition));
 }
 
 RoutineScheduler::~RoutineScheduler() { stopEverything(); }
@@ -20,6 +25,7 @@ RoutineHandle RoutineScheduler::start(Routine routine, Id owner, const char* lab
         m_free.pop_back();
     } else {
         m_entries.emplace_back();
+        m_conditions.emplace_back();
         slot = static_cast<std::uint32_t>(m_entries.size());
     }
     Entry& entry = m_entries[slot - 1];
@@ -44,18 +50,23 @@ bool RoutineScheduler::running(RoutineHandle handle) const {
     return entry.active && entry.generation == handle.generation;
 }
 
-void RoutineScheduler::suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitRequest request) {
+void RoutineScheduler::suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitKind kind, double seconds,
+                               RoutineHandle other) {
     Entry& entry = m_entries[slot - 1];
     entry.point = point;
-    entry.kind = request.kind;
+    entry.kind = kind;
     entry.suspendedFrame = m_clock.frame;
-    entry.condition = std::move(request.condition);
-    entry.other = request.other;
-    switch (request.kind) {
-        case WaitKind::GameSeconds: entry.until = m_clock.gameTime + request.seconds; break;
-        case WaitKind::RealSeconds: entry.until = m_clock.realTime + request.seconds; break;
+    entry.other = other;
+    switch (kind) {
+        case WaitKind::GameSeconds: entry.until = m_clock.gameTime + seconds; break;
+        case WaitKind::RealSeconds: entry.until = m_clock.realTime + seconds; break;
         default: entry.until = 0; break;
     }
+}
+
+void RoutineScheduler::suspendUntil(std::uint32_t slot, std::coroutine_handle<> point, std::function<bool()> condition) {
+    suspend(slot, point, WaitKind::Condition, 0, {});
+    m_conditions[slot - 1] = std::move(condition);
 }
 
 bool RoutineScheduler::due(const Entry& entry) const {
@@ -65,7 +76,10 @@ bool RoutineScheduler::due(const Entry& entry) const {
         case WaitKind::NextFrame: return true;
         case WaitKind::GameSeconds: return m_clock.gameTime + kEpsilon >= entry.until;
         case WaitKind::RealSeconds: return m_clock.realTime + kEpsilon >= entry.until;
-        case WaitKind::Condition: return !entry.condition || entry.condition();
+        case WaitKind::Condition: {
+            const auto& condition = m_conditions[static_cast<std::size_t>(&entry - m_entries.data())];
+            return !condition || condition();
+        }
         case WaitKind::OtherRoutine: return !running(entry.other);
     }
     return true;
@@ -85,7 +99,7 @@ void RoutineScheduler::resumeSlot(std::uint32_t slot) {
     {
         Entry& entry = m_entries[slot - 1];
         entry.running = true;
-        entry.condition = nullptr;
+        if (entry.kind == WaitKind::Condition) m_conditions[slot - 1] = nullptr;
         ContentContext::Scope scope(entry.label, "routine");
         entry.point.resume();
     }
@@ -100,7 +114,7 @@ void RoutineScheduler::finish(std::uint32_t slot) {
     Routine::Handle top = entry.top;
     entry.top = {};
     entry.point = {};
-    entry.condition = nullptr;
+    m_conditions[slot - 1] = nullptr;
     entry.active = false;
     entry.stopRequested = false;
     ++entry.generation;

@@ -38,7 +38,8 @@ public:
     const Clock& clock() const { return m_clock; }
     std::size_t count() const { return m_entries.size() - m_free.size(); }
 
-    void suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitRequest request);
+    void suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitKind kind, double seconds, RoutineHandle other);
+    void suspendUntil(std::uint32_t slot, std::coroutine_handle<> point, std::function<bool()> condition);
 
 private:
     struct Entry {
@@ -54,7 +55,6 @@ private:
         bool running = false;
         bool stopRequested = false;
         RoutineHandle other;
-        std::function<bool()> condition;
     };
 
     bool due(const Entry& entry) const;
@@ -62,6 +62,7 @@ private:
     void finish(std::uint32_t slot);
 
     std::vector<Entry> m_entries;
+    std::vector<std::function<bool()>> m_conditions;  // by slot, for condition waits only
     std::vector<std::uint32_t> m_free;
     Clock m_clock;
 };

@@ -1,10 +1,10 @@
 #include "platform/tween/TweenSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
-#include "platform/scene/ContentContext.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/ShortcutCurves.h"
@@ -12,114 +12,82 @@
 namespace engine {
 
 namespace {
-constexpr std::uint8_t kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 
-float axis(const Vec3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
-void setAxis(Vec3& v, int i, float value) { (i == 0 ? v.x : (i == 1 ? v.y : v.z)) = value; }
+constexpr std::uint8_t kAxisX = 1, kAxisY = 2, kAxisZ = 4;
+// Fresh: asked for in the frame that bornFrame names, so it may not move yet.
+constexpr std::uint8_t kActive = 1, kBegun = 2, kPaused = 4, kLocal = 8, kFresh = 16;
+// A pass this close to its end counts as ended, so summed frame times that
+// fall a hair short of the duration do not cost a whole extra frame.
+constexpr double kEndSlack = 1e-5;
+// Zero-time tweens stand at their end from the start.
+constexpr float kNoDuration = 1e30f;
 
 Vec3 masked(Vec3 base, Vec3 values, std::uint8_t mask) {
-    for (int i = 0; i < 3; ++i)
-        if (mask & (1u << i)) setAxis(base, i, axis(values, i));
-    return base;
+    return {(mask & kAxisX) ? values.x : base.x, (mask & kAxisY) ? values.y : base.y,
+            (mask & kAxisZ) ? values.z : base.z};
 }
+
+Vec3 wrapped(Vec3 degrees) { return {wrapDegrees(degrees.x), wrapDegrees(degrees.y), wrapDegrees(degrees.z)}; }
+
+// The end angle moved by whole turns to lie within half a turn of the start.
+float shorterWay(float start, float end) {
+    if (std::fabs(end - start) > 180.0f) end += end > start ? -360.0f : 360.0f;
+    return end;
+}
+
+Vec3 shorterWay(Vec3 start, Vec3 end) {
+    return {shorterWay(start.x, end.x), shorterWay(start.y, end.y), shorterWay(start.z, end.z)};
+}
+
 }  // namespace
 
-struct TweenSystem::Tween {
-    Id target;
-    Id receiver;
-    Vec3 given;  // the option values, for from-tweens the start
-    Vec3 start;
-    Vec3 end;
-    float duration = 0;
-    float speed = 0;
-    float delayLeft = 0;
-    float delay = 0;
-    float elapsed = 0;
-    float power = 0;
-    float shape = 0;  // elasticity or randomness
-    std::uint32_t generation = 1;
-    std::uint32_t name = 0;
-    std::uint32_t seed = 0;
-    int count = 1;  // jumps or vibrato
+struct TweenSystem::Hot {
+    Id target;          // the object, or for fade and fill the component
+    double elapsed = 0; // in this pass; double so long tweens end on time
+    float invDuration = kNoDuration;
+    Vec3 from;          // the value where this pass starts
+    Vec3 delta;         // and how far it goes
     Kind kind = Kind::Move;
     Ease ease = Ease::Linear;
-    LoopType loop = LoopType::None;
     std::uint8_t axes = 0;
-    bool active = false;
-    bool begun = false;
-    bool paused = false;
-    bool local = false;
+    std::uint8_t flags = 0;
+};
+
+struct TweenSystem::Cold {
+    Id owner;  // the object, also when a component is tweened
+    std::uint64_t bornFrame = 0;
+    Id receiver;
+    std::uint32_t generation = 1;
+    std::uint32_t name = 0;
+    Vec3 given;  // the option values; for from-tweens the start
+    Vec3 start;
+    Vec3 end;
+    float time = 0;  // as asked; the duration may come from the speed
+    float speed = 0;
+    float duration = 0;
+    float delay = 0;
+    double delayLeft = 0;
+    float power = 0;
+    float shape = 0;  // elasticity or randomness
+    int count = 1;    // jumps or vibrato
+    std::uint32_t seed = 0;
+    LoopType loop = LoopType::None;
     bool from = false;
     bool reverse = false;
     bool fadeOut = false;
-    bool fresh = false;  // created this frame: first advances next frame
-
-    bool isProperty() const { return kind == Kind::Move || kind == Kind::Scale || kind == Kind::Rotate; }
+    Arg arg;
+    std::function<void()> callback;
 };
 
-TweenSystem::TweenSystem() {
-    m_names.emplace_back();
-    m_finished.reserve(64);
-}
-
-TweenSystem::~TweenSystem() = default;
-
-std::size_t TweenSystem::count() const { return m_tweens.size() - m_free.size(); }
-
-std::uint32_t TweenSystem::allocate() {
-    std::uint32_t slot;
-    if (!m_free.empty()) {
-        slot = m_free.back();
-        m_free.pop_back();
-    } else {
-        m_tweens.emplace_back();
-        m_callbacks.emplace_back();
-        m_args.emplace_back();
-        slot = static_cast<std::uint32_t>(m_tweens.size());
-    }
-    Tween& t = m_tweens[slot - 1];
-    const std::uint32_t generation = t.generation;
-    t = Tween{};
-    t.generation = generation;
-    t.active = true;
-    t.fresh = true;
-    return slot;
-}
-
-void TweenSystem::release(std::uint32_t slot) {
-    Tween& t = m_tweens[slot - 1];
-    if (!t.active) return;
-    t.active = false;
-    ++t.generation;
-    m_callbacks[slot - 1] = nullptr;
-    m_args[slot - 1] = {};
-    m_free.push_back(slot);
-}
-
-TweenSystem::Tween* TweenSystem::resolve(std::uint32_t slot, std::uint32_t generation) {
-    if (slot == 0 || slot > m_tweens.size()) return nullptr;
-    Tween& t = m_tweens[slot - 1];
-    return t.active && t.generation == generation ? &t : nullptr;
-}
-
-std::uint32_t TweenSystem::internName(const std::string& name) {
-    if (name.empty()) return 0;
-    for (std::uint32_t i = 1; i < m_names.size(); ++i)
-        if (m_names[i] == name) return i;
-    m_names.push_back(name);
-    return static_cast<std::uint32_t>(m_names.size() - 1);
-}
-
 namespace {
+
+bool isProperty(std::uint8_t kind) { return kind <= 2; }
 
 Vec3 readProperty(const Object& o, int kind, bool local) {
     switch (kind) {
         case 0: return local ? o.localPosition() : o.position();
         case 1: return o.localScale();
-        default: {
-            const Vec3 e = local ? o.localEulerAngles() : o.eulerAngles();
-            return {wrapDegrees(e.x), wrapDegrees(e.y), wrapDegrees(e.z)};
-        }
+        default: return wrapped(local ? o.localEulerAngles() : o.eulerAngles());
     }
 }
 
@@ -141,9 +109,73 @@ void writeProperty(Object& o, int kind, bool local, Vec3 value, std::uint8_t mas
     }
 }
 
-int propertyIndex(int kind) { return kind; }
-
 }  // namespace
+
+TweenSystem::TweenSystem() {
+    m_names.emplace_back();
+    m_finished.reserve(64);
+}
+
+TweenSystem::~TweenSystem() = default;
+
+std::size_t TweenSystem::count() const { return m_hot.size() - m_free.size(); }
+
+std::uint64_t TweenSystem::propertyKey(Id object, Kind kind) {
+    return (static_cast<std::uint64_t>(object.index) << 34) | (static_cast<std::uint64_t>(object.generation) << 2) |
+           static_cast<std::uint64_t>(kind);
+}
+
+bool TweenSystem::live(std::uint32_t slot, std::uint32_t generation) const {
+    return slot != 0 && slot <= m_hot.size() && (m_hot[slot - 1].flags & kActive) &&
+           m_cold[slot - 1].generation == generation;
+}
+
+std::uint32_t TweenSystem::allocate(Id target, Id owner, Kind kind) {
+    std::uint32_t slot;
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
+    } else {
+        m_hot.emplace_back();
+        m_cold.emplace_back();
+        slot = static_cast<std::uint32_t>(m_hot.size());
+    }
+    Hot& h = m_hot[slot - 1];
+    Cold& c = m_cold[slot - 1];
+    const std::uint32_t generation = c.generation;
+    h = Hot{};
+    c = Cold{};
+    c.generation = generation;
+    c.owner = owner;
+    h.target = target;
+    h.kind = kind;
+    h.flags = kActive | kFresh;
+    c.bornFrame = m_frame;
+    return slot;
+}
+
+void TweenSystem::release(std::uint32_t slot) {
+    Hot& h = m_hot[slot - 1];
+    if (!(h.flags & kActive)) return;
+    Cold& c = m_cold[slot - 1];
+    if (isProperty(static_cast<std::uint8_t>(h.kind))) {
+        const auto it = m_propertySlots.find(propertyKey(c.owner, h.kind));
+        if (it != m_propertySlots.end() && it->second == slot) m_propertySlots.erase(it);
+    }
+    h.flags = 0;
+    ++c.generation;
+    c.callback = nullptr;
+    c.arg = {};
+    m_free.push_back(slot);
+}
+
+std::uint32_t TweenSystem::internName(const std::string& name) {
+    if (name.empty()) return 0;
+    for (std::uint32_t i = 1; i < m_names.size(); ++i)
+        if (m_names[i] == name) return i;
+    m_names.push_back(name);
+    return static_cast<std::uint32_t>(m_names.size() - 1);
+}
 
 void TweenSystem::moveTo(Object& target, const TweenOptions& o) { addProperty(target, Kind::Move, false, o); }
 void TweenSystem::moveFrom(Object& target, const TweenOptions& o) { addProperty(target, Kind::Move, true, o); }
@@ -157,214 +189,255 @@ void TweenSystem::addProperty(Object& target, Kind kind, bool from, const TweenO
     const std::uint8_t axes = static_cast<std::uint8_t>((options.x ? kAxisX : 0) | (options.y ? kAxisY : 0) |
                                                         (options.z ? kAxisZ : 0));
     const Vec3 given{options.x.value_or(0), options.y.value_or(0), options.z.value_or(0)};
-    const bool local = kind == Kind::Scale ? true : options.local;
+    const bool local = kind == Kind::Scale || options.local;
     const std::uint32_t name = internName(options.onComplete);
     const Id receiver = options.onCompleteTarget ? options.onCompleteTarget.id() : target.id();
     const float speed = options.speed.value_or(0);
 
-    for (std::uint32_t i = 0; i < m_tweens.size(); ++i) {
-        Tween& t = m_tweens[i];
-        if (!t.active || t.kind != kind || t.target != target.id()) continue;
-        const bool same = t.from == from && t.axes == axes && t.given == given && t.duration == options.time &&
-                          t.speed == speed && t.delay == options.delay && t.ease == options.ease &&
-                          t.loop == options.loop && t.local == local && t.name == name && t.receiver == receiver &&
-                          m_args[i] == options.onCompleteArg;
+    const std::uint64_t key = propertyKey(target.id(), kind);
+    if (const auto it = m_propertySlots.find(key); it != m_propertySlots.end()) {
+        const std::uint32_t running = it->second;
+        const Hot& h = m_hot[running - 1];
+        const Cold& c = m_cold[running - 1];
+        const bool same = c.from == from && h.axes == axes && c.given == given && c.time == options.time &&
+                          c.speed == speed && c.delay == options.delay && h.ease == options.ease &&
+                          c.loop == options.loop && ((h.flags & kLocal) != 0) == local && c.name == name &&
+                          c.receiver == receiver && c.arg == options.onCompleteArg;
         if (same) return;
-        release(i + 1);
+        release(running);
     }
 
-    const std::uint32_t slot = allocate();
-    Tween& t = m_tweens[slot - 1];
-    t.target = target.id();
-    t.kind = kind;
-    t.from = from;
-    t.axes = axes;
-    t.given = given;
-    t.duration = options.time;
-    t.speed = speed;
-    t.delay = options.delay;
-    t.delayLeft = options.delay;
-    t.ease = options.ease;
-    t.loop = options.loop;
-    t.local = local;
-    t.name = name;
-    t.receiver = receiver;
-    m_args[slot - 1] = options.onCompleteArg;
+    const std::uint32_t slot = allocate(target.id(), target.id(), kind);
+    m_propertySlots[key] = slot;
+    Hot& h = m_hot[slot - 1];
+    Cold& c = m_cold[slot - 1];
+    h.axes = axes;
+    h.ease = options.ease;
+    if (local) h.flags |= kLocal;
+    c.from = from;
+    c.given = given;
+    c.time = options.time;
+    c.speed = speed;
+    c.delay = options.delay;
+    c.delayLeft = options.delay;
+    c.loop = options.loop;
+    c.name = name;
+    c.receiver = receiver;
+    c.arg = options.onCompleteArg;
 
-    const int prop = propertyIndex(static_cast<int>(kind));
     if (from) {
         // The object stands at the given value at once, also through a delay.
-        const Vec3 now = readProperty(target, prop, local);
-        Vec3 start = masked(now, given, axes);
-        if (kind == Kind::Rotate)
-            for (int i = 0; i < 3; ++i) {
-                const float s = axis(start, i), e = axis(now, i);
-                if (std::fabs(e - s) > 180.0f) setAxis(start, i, s + (e > s ? 360.0f : -360.0f));
-            }
-        t.start = start;
-        t.end = now;
-        writeProperty(target, prop, local, start, axes);
+        const int prop = static_cast<int>(kind);
+        c.end = readProperty(target, prop, local);
+        c.start = masked(c.end, given, axes);
+        if (kind == Kind::Rotate) c.start = shorterWay(c.end, c.start);
+        writeProperty(target, prop, local, c.start, axes);
     }
-    if (t.delayLeft <= 0) begin(t);
+    if (c.delayLeft <= 0) begin(slot);
 }
 
-bool TweenSystem::begin(Tween& t) {
-    t.begun = true;
-    if (t.isProperty()) {
-        auto* o = static_cast<Object*>(slots().get(t.target));
-        if (!o) return false;
-        const int prop = propertyIndex(static_cast<int>(t.kind));
-        if (!t.from) {
-            t.start = readProperty(*o, prop, t.local);
-            Vec3 end = masked(t.start, t.given, t.axes);
-            if (t.kind == Kind::Rotate)
-                for (int i = 0; i < 3; ++i) {
-                    const float s = axis(t.start, i), e = axis(end, i);
-                    if (std::fabs(e - s) > 180.0f) setAxis(end, i, e + (e > s ? -360.0f : 360.0f));
-                }
-            t.end = end;
+bool TweenSystem::begin(std::uint32_t slot) {
+    Hot& h = m_hot[slot - 1];
+    Cold& c = m_cold[slot - 1];
+    h.flags |= kBegun;
+    void* raw = slots().get(h.target);
+    if (!raw) return false;
+    const bool local = h.flags & kLocal;
+    c.duration = std::max(0.0f, c.time);
+    if (isProperty(static_cast<std::uint8_t>(h.kind))) {
+        auto& o = *static_cast<Object*>(raw);
+        const int prop = static_cast<int>(h.kind);
+        if (!c.from) {
+            c.start = readProperty(o, prop, local);
+            c.end = masked(c.start, c.given, h.axes);
+            if (h.kind == Kind::Rotate) c.end = shorterWay(c.start, masked(c.start, wrapped(c.given), h.axes));
         }
-        if (t.speed > 0) t.duration = Vec3::distance(t.start, t.end) / t.speed;
-        if (t.duration <= 0) writeProperty(*o, prop, t.local, t.end, t.axes);
-        return true;
+        if (c.speed > 0) c.duration = Vec3::distance(c.start, c.end) / c.speed;
+    } else {
+        switch (h.kind) {
+            case Kind::Jump:
+            case Kind::ShortMove: {
+                const auto& o = *static_cast<Object*>(raw);
+                c.start = local ? o.localPosition() : o.position();
+                break;
+            }
+            case Kind::PunchScale:
+            case Kind::ShakeScale:
+            case Kind::ShortScale: c.start = static_cast<Object*>(raw)->localScale(); break;
+            case Kind::PunchRotation: c.start = static_cast<Object*>(raw)->localEulerAngles(); break;
+            case Kind::Fade:
+                if (auto* s = dynamic_cast<Sprite*>(static_cast<Component*>(raw))) c.start.x = s->alpha();
+                break;
+            case Kind::Fill:
+                if (auto* f = dynamic_cast<FilledImage*>(static_cast<Component*>(raw))) c.start.x = f->getFillAmount();
+                break;
+            default: break;
+        }
     }
-    switch (t.kind) {
-        case Kind::Jump:
-        case Kind::ShortMove:
-            if (auto* o = static_cast<Object*>(slots().get(t.target))) t.start = t.local ? o->localPosition() : o->position();
-            break;
-        case Kind::PunchScale:
-        case Kind::ShakeScale:
-        case Kind::ShortScale:
-            if (auto* o = static_cast<Object*>(slots().get(t.target))) t.start = o->localScale();
-            break;
-        case Kind::PunchRotation:
-            if (auto* o = static_cast<Object*>(slots().get(t.target))) t.start = o->localEulerAngles();
-            break;
-        case Kind::Fade:
-            if (auto* s = dynamic_cast<Sprite*>(static_cast<Component*>(slots().get(t.target)))) t.start.x = s->alpha();
-            break;
-        case Kind::Fill:
-            if (auto* f = dynamic_cast<FilledImage*>(static_cast<Component*>(slots().get(t.target))))
-                t.start.x = f->getFillAmount();
-            break;
-        default: break;
+    setPass(slot);
+    if (c.duration <= 0) {
+        h.elapsed = 1;
+        if (isProperty(static_cast<std::uint8_t>(h.kind)))
+            writeProperty(*static_cast<Object*>(raw), static_cast<int>(h.kind), local,
+                          h.kind == Kind::Rotate ? wrapped(c.end) : c.end, h.axes);
     }
     return true;
 }
 
-void TweenSystem::apply(Tween& t, float progress) {
-    void* raw = slots().get(t.target);
-    if (!raw) return;
-    const float eased = applyEase(t.ease, progress);
-    switch (t.kind) {
-        case Kind::Move:
-        case Kind::Scale:
-        case Kind::Rotate: {
-            auto& o = *static_cast<Object*>(raw);
-            const Vec3 a = t.reverse ? t.end : t.start;
-            const Vec3 b = t.reverse ? t.start : t.end;
-            const Vec3 value = progress >= 1.0f && t.ease != Ease::Punch ? b : a + (b - a) * eased;
-            if (t.kind == Kind::Move && t.local)
-                o.setLocalPosition(masked(o.localPosition(), value, t.axes));
-            else
-                writeProperty(o, propertyIndex(static_cast<int>(t.kind)), t.local, value, t.axes);
-            break;
-        }
-        case Kind::Jump: {
-            auto& o = *static_cast<Object*>(raw);
-            const Vec3 p = jumpPosition(t.start, t.end, t.power, t.count, eased);
-            if (t.local)
-                o.setLocalPosition(p);
-            else
-                o.setPosition(p);
-            break;
-        }
-        case Kind::ShortMove: {
-            auto& o = *static_cast<Object*>(raw);
-            const Vec3 p = progress >= 1.0f ? t.end : Vec3::lerpUnclamped(t.start, t.end, eased);
-            if (t.local)
-                o.setLocalPosition(p);
-            else
-                o.setPosition(p);
-            break;
-        }
-        case Kind::ShortScale:
-            static_cast<Object*>(raw)->setLocalScale(progress >= 1.0f ? t.end : Vec3::lerpUnclamped(t.start, t.end, eased));
-            break;
+void TweenSystem::setPass(std::uint32_t slot) {
+    Hot& h = m_hot[slot - 1];
+    const Cold& c = m_cold[slot - 1];
+    h.from = c.reverse ? c.end : c.start;
+    h.delta = (c.reverse ? c.start : c.end) - h.from;
+    h.invDuration = c.duration > 0 ? 1.0f / c.duration : kNoDuration;
+}
+
+void TweenSystem::applyShortcut(std::uint32_t slot, void* raw, float progress) {
+    const Hot& h = m_hot[slot - 1];
+    const Cold& c = m_cold[slot - 1];
+    const bool atEnd = progress >= 1.0f;
+    const float eased = atEnd ? 1.0f : applyEase(h.ease, progress);
+    const auto lerped = [&] { return atEnd ? c.end : Vec3::lerpUnclamped(c.start, c.end, eased); };
+    const auto place = [&](Vec3 p) {
+        auto& o = *static_cast<Object*>(raw);
+        if (h.flags & kLocal)
+            o.setLocalPosition(p);
+        else
+            o.setPosition(p);
+    };
+    switch (h.kind) {
+        case Kind::Jump: place(atEnd ? c.end : jumpPosition(c.start, c.end, c.power, c.count, eased)); break;
+        case Kind::ShortMove: place(lerped()); break;
+        case Kind::ShortScale: static_cast<Object*>(raw)->setLocalScale(lerped()); break;
         case Kind::PunchScale:
-            static_cast<Object*>(raw)->setLocalScale(t.start + punchOffset(t.end, t.count, t.shape, progress));
+            static_cast<Object*>(raw)->setLocalScale(c.start + punchOffset(c.end, c.count, c.shape, progress));
             break;
         case Kind::PunchRotation:
-            static_cast<Object*>(raw)->setLocalEulerAngles(t.start + punchOffset(t.end, t.count, t.shape, progress));
+            static_cast<Object*>(raw)->setLocalEulerAngles(c.start + punchOffset(c.end, c.count, c.shape, progress));
             break;
         case Kind::ShakeScale:
             static_cast<Object*>(raw)->setLocalScale(
-                t.start + shakeOffset(t.end, t.count, t.shape, t.fadeOut, t.seed, progress));
+                c.start + shakeOffset(c.end, c.count, c.shape, c.fadeOut, c.seed, progress));
             break;
         case Kind::Fade:
-            if (auto* s = dynamic_cast<Sprite*>(static_cast<Component*>(raw)))
-                s->setAlpha(progress >= 1.0f ? t.end.x : t.start.x + (t.end.x - t.start.x) * eased);
+            if (auto* s = dynamic_cast<Sprite*>(static_cast<Component*>(raw))) s->setAlpha(lerped().x);
             break;
         case Kind::Fill:
-            if (auto* f = dynamic_cast<FilledImage*>(static_cast<Component*>(raw)))
-                f->setFillAmount(progress >= 1.0f ? t.end.x : t.start.x + (t.end.x - t.start.x) * eased);
+            if (auto* f = dynamic_cast<FilledImage*>(static_cast<Component*>(raw))) f->setFillAmount(lerped().x);
             break;
+        default: break;
     }
+}
+
+// One frame of a running tween: the hot path, kept small.
+inline void TweenSystem::advance(std::uint32_t slot, float dt) {
+    Hot& h = m_hot[slot - 1];
+    void* raw = slots().get(h.target);
+    if (!raw) {
+        release(slot);
+        return;
+    }
+    h.elapsed += dt;
+    const double progress = h.elapsed * h.invDuration;
+    if (progress >= 1 - kEndSlack) {
+        m_finished.push_back({slot, m_cold[slot - 1].generation});
+        return;
+    }
+    const auto p = static_cast<float>(progress);
+    const float eased = h.ease == Ease::Linear ? p : applyEase(h.ease, p);
+    const Vec3 value = h.from + h.delta * eased;
+    auto& o = *static_cast<Object*>(raw);
+    switch (h.kind) {
+        case Kind::Move:
+            if (h.flags & kLocal)
+                o.setLocalPosition(masked(o.localPosition(), value, h.axes));
+            else
+                o.setPosition(masked(o.position(), value, h.axes));
+            break;
+        case Kind::Scale: o.setLocalScale(masked(o.localScale(), value, h.axes)); break;
+        case Kind::Rotate: writeProperty(o, 2, h.flags & kLocal, value, h.axes); break;
+        default: applyShortcut(slot, raw, p); break;
+    }
+}
+
+// Tweens that wait: for the frame they were asked in to pass, or for their delay.
+void TweenSystem::startOrWait(std::uint32_t slot, float dt) {
+    Hot& h = m_hot[slot - 1];
+    Cold& c = m_cold[slot - 1];
+    if (h.flags & kFresh) {
+        if (c.bornFrame == m_frame) {
+            if ((h.flags & kBegun) && c.duration <= 0) m_finished.push_back({slot, c.generation});
+            return;
+        }
+        h.flags &= static_cast<std::uint8_t>(~kFresh);
+        if (h.flags & kBegun) {
+            advance(slot, dt);
+            return;
+        }
+    }
+    c.delayLeft -= dt;
+    if (c.delayLeft > 1e-6) return;
+    if (!begin(slot)) {
+        release(slot);
+        return;
+    }
+    h.elapsed = c.duration > 0 ? -c.delayLeft : 1.0;
+    void* raw = slots().get(h.target);
+    const double progress = h.elapsed * h.invDuration;
+    if (progress >= 1 - kEndSlack)
+        m_finished.push_back({slot, c.generation});
+    else if (isProperty(static_cast<std::uint8_t>(h.kind)))
+        writeProperty(*static_cast<Object*>(raw), static_cast<int>(h.kind), h.flags & kLocal,
+                      h.from + h.delta * applyEase(h.ease, static_cast<float>(progress)), h.axes);
+    else
+        applyShortcut(slot, raw, static_cast<float>(progress));
 }
 
 void TweenSystem::update(float dt) {
     m_finished.clear();
-    const std::size_t count = m_tweens.size();
+    const std::size_t count = m_hot.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Tween& t = m_tweens[i];
-        if (!t.active || t.paused) continue;
-        if (t.fresh) {
-            // Nothing moves in the frame a tween was asked for.
-            t.fresh = false;
-            if (t.begun && t.duration <= 0) m_finished.push_back(static_cast<std::uint32_t>(i + 1));
-            continue;
-        }
-        if (!slots().get(t.target)) {
-            release(static_cast<std::uint32_t>(i + 1));
-            continue;
-        }
-        if (!t.begun) {
-            t.delayLeft -= dt;
-            if (t.delayLeft > 1e-6f) continue;
-            const float over = -t.delayLeft;
-            if (!begin(t)) continue;
-            t.elapsed = over;
-            if (t.duration <= 0) {
-                m_finished.push_back(static_cast<std::uint32_t>(i + 1));
-                continue;
-            }
-        } else {
-            t.elapsed += dt;
-        }
-        const float progress = t.duration > 0 ? t.elapsed / t.duration : 1.0f;
-        if (progress + 1e-6f >= 1.0f) {
-            apply(t, 1.0f);
-            m_finished.push_back(static_cast<std::uint32_t>(i + 1));
-        } else {
-            apply(t, progress);
-        }
+        const std::uint8_t flags = m_hot[i].flags;
+        const auto slot = static_cast<std::uint32_t>(i + 1);
+        if ((flags & (kActive | kBegun | kPaused | kFresh)) == (kActive | kBegun))
+            advance(slot, dt);
+        else if ((flags & (kActive | kPaused)) == kActive)
+            startOrWait(slot, dt);
     }
+    // Completions run after the pass: they may start, replace or stop tweens.
     for (std::size_t i = 0; i < m_finished.size(); ++i) finishPass(m_finished[i]);
 }
 
-void TweenSystem::finishPass(std::uint32_t slot) {
-    Tween& t = m_tweens[slot - 1];
-    if (!t.active) return;
-    const bool loops = t.loop != LoopType::None && t.duration > 0 && t.isProperty();
-    if (loops) {
-        t.elapsed = std::max(0.0f, t.elapsed - t.duration);
-        if (t.loop == LoopType::PingPong) t.reverse = !t.reverse;
+void TweenSystem::finishPass(Finished finished) {
+    if (!live(finished.slot, finished.generation)) return;
+    const std::uint32_t slot = finished.slot;
+    Hot& h = m_hot[slot - 1];
+    Cold& c = m_cold[slot - 1];
+    void* raw = slots().get(h.target);
+    if (!raw) {
+        release(slot);
+        return;
     }
-    if (t.isProperty()) {
-        const std::uint32_t name = t.name;
-        const Id receiver = t.receiver;
-        const Arg arg = m_args[slot - 1];
+    const bool property = isProperty(static_cast<std::uint8_t>(h.kind));
+    if (property) {
+        // A punch ease swings about its start and comes back to it.
+        Vec3 value = h.ease == Ease::Punch ? h.from : (c.reverse ? c.start : c.end);
+        if (h.kind == Kind::Rotate) value = wrapped(value);
+        writeProperty(*static_cast<Object*>(raw), static_cast<int>(h.kind), h.flags & kLocal, value, h.axes);
+    } else {
+        applyShortcut(slot, raw, 1.0f);
+    }
+
+    const bool loops = property && c.loop != LoopType::None && c.duration > 0;
+    if (loops) {
+        h.elapsed = std::max(0.0, h.elapsed - c.duration);
+        if (c.loop == LoopType::PingPong) c.reverse = !c.reverse;
+        setPass(slot);
+    }
+    if (property) {
+        const std::uint32_t name = c.name;
+        const Id receiver = c.receiver;
+        const Arg arg = c.arg;
         if (!loops) release(slot);
         if (name != 0) {
             ObjectRef target(receiver, "the tween's completion receiver");
@@ -372,151 +445,151 @@ void TweenSystem::finishPass(std::uint32_t slot) {
             target->sendMessage(method, arg);
         }
     } else {
-        std::function<void()> callback = std::move(m_callbacks[slot - 1]);
+        std::function<void()> callback = std::move(c.callback);
         release(slot);
         if (callback) callback();
     }
 }
 
 void TweenSystem::pause(const Object& target) {
-    for (auto& t : m_tweens)
-        if (t.active && t.isProperty() && t.target == target.id()) t.paused = true;
+    for (Kind kind : {Kind::Move, Kind::Scale, Kind::Rotate})
+        if (const auto it = m_propertySlots.find(propertyKey(target.id(), kind)); it != m_propertySlots.end())
+            m_hot[it->second - 1].flags |= kPaused;
 }
 
 void TweenSystem::resume(const Object& target) {
-    for (auto& t : m_tweens)
-        if (t.active && t.isProperty() && t.target == target.id()) t.paused = false;
+    for (Kind kind : {Kind::Move, Kind::Scale, Kind::Rotate})
+        if (const auto it = m_propertySlots.find(propertyKey(target.id(), kind)); it != m_propertySlots.end())
+            m_hot[it->second - 1].flags &= static_cast<std::uint8_t>(~kPaused);
 }
 
 void TweenSystem::stop(const Object& target) {
-    for (std::uint32_t i = 0; i < m_tweens.size(); ++i)
-        if (m_tweens[i].active && m_tweens[i].isProperty() && m_tweens[i].target == target.id()) release(i + 1);
+    for (Kind kind : {Kind::Move, Kind::Scale, Kind::Rotate})
+        if (const auto it = m_propertySlots.find(propertyKey(target.id(), kind)); it != m_propertySlots.end())
+            release(it->second);
 }
 
 int TweenSystem::countFor(const Object& target) const {
     int n = 0;
-    for (const auto& t : m_tweens)
-        if (t.active && t.target == target.id()) ++n;
+    for (std::size_t i = 0; i < m_hot.size(); ++i)
+        if ((m_hot[i].flags & kActive) && m_cold[i].owner == target.id()) ++n;
     return n;
 }
 
 void TweenSystem::killShortcuts(const Object& target) {
-    for (std::uint32_t i = 0; i < m_tweens.size(); ++i)
-        if (m_tweens[i].active && !m_tweens[i].isProperty() && m_tweens[i].target == target.id()) release(i + 1);
+    for (std::size_t i = 0; i < m_hot.size(); ++i)
+        if ((m_hot[i].flags & kActive) && !isProperty(static_cast<std::uint8_t>(m_hot[i].kind)) &&
+            m_cold[i].owner == target.id())
+            release(static_cast<std::uint32_t>(i + 1));
 }
 
 void TweenSystem::clear() {
-    for (std::uint32_t i = 0; i < m_tweens.size(); ++i) release(i + 1);
+    for (std::size_t i = 0; i < m_hot.size(); ++i) release(static_cast<std::uint32_t>(i + 1));
 }
 
-TweenRef TweenSystem::addShortcut(Id target, Kind kind, float duration) {
-    const std::uint32_t slot = allocate();
-    Tween& t = m_tweens[slot - 1];
-    t.target = target;
-    t.kind = kind;
-    t.duration = std::max(0.0f, duration);
-    t.ease = Ease::EaseOutQuad;
-    return TweenRef(this, slot, t.generation);
+TweenRef TweenSystem::addShortcut(Id target, Id owner, Kind kind, float duration) {
+    const std::uint32_t slot = allocate(target, owner, kind);
+    m_hot[slot - 1].ease = Ease::EaseOutQuad;
+    m_cold[slot - 1].time = std::max(0.0f, duration);
+    return TweenRef(this, slot, m_cold[slot - 1].generation);
 }
 
 TweenRef TweenSystem::jump(Object& target, Vec3 end, float power, int jumps, float duration) {
-    TweenRef ref = addShortcut(target.id(), Kind::Jump, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) {
-        tw->end = end;
-        tw->power = power;
-        tw->count = jumps;
-    }
+    TweenRef ref = addShortcut(target.id(), target.id(), Kind::Jump, duration);
+    Cold& c = m_cold[ref.m_slot - 1];
+    c.end = end;
+    c.power = power;
+    c.count = jumps;
     return ref;
 }
 
 TweenRef TweenSystem::localJump(Object& target, Vec3 end, float power, int jumps, float duration) {
     TweenRef ref = jump(target, end, power, jumps, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) tw->local = true;
+    m_hot[ref.m_slot - 1].flags |= kLocal;
     return ref;
 }
 
 TweenRef TweenSystem::punchScale(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-    TweenRef ref = addShortcut(target.id(), Kind::PunchScale, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) {
-        tw->end = punch;
-        tw->count = vibrato;
-        tw->shape = elasticity;
-    }
+    TweenRef ref = addShortcut(target.id(), target.id(), Kind::PunchScale, duration);
+    Cold& c = m_cold[ref.m_slot - 1];
+    c.end = punch;
+    c.count = vibrato;
+    c.shape = elasticity;
     return ref;
 }
 
 TweenRef TweenSystem::punchRotation(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-    TweenRef ref = addShortcut(target.id(), Kind::PunchRotation, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) {
-        tw->end = punch;
-        tw->count = vibrato;
-        tw->shape = elasticity;
-    }
+    TweenRef ref = addShortcut(target.id(), target.id(), Kind::PunchRotation, duration);
+    Cold& c = m_cold[ref.m_slot - 1];
+    c.end = punch;
+    c.count = vibrato;
+    c.shape = elasticity;
     return ref;
 }
 
 TweenRef TweenSystem::shakeScale(Object& target, float duration, Vec3 strength, int vibrato, float randomness,
                                  bool fadeOut) {
-    TweenRef ref = addShortcut(target.id(), Kind::ShakeScale, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) {
-        tw->end = strength;
-        tw->count = vibrato;
-        tw->shape = randomness;
-        tw->fadeOut = fadeOut;
-        tw->seed = target.scene() ? target.scene()->engine().random().next() : 1u;
-    }
+    TweenRef ref = addShortcut(target.id(), target.id(), Kind::ShakeScale, duration);
+    Cold& c = m_cold[ref.m_slot - 1];
+    c.end = strength;
+    c.count = vibrato;
+    c.shape = randomness;
+    c.fadeOut = fadeOut;
+    c.seed = target.scene() ? target.scene()->engine().random().next() : 1u;
     return ref;
 }
 
 TweenRef TweenSystem::scale(Object& target, float uniform, float duration) {
-    TweenRef ref = addShortcut(target.id(), Kind::ShortScale, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) tw->end = {uniform, uniform, uniform};
+    TweenRef ref = addShortcut(target.id(), target.id(), Kind::ShortScale, duration);
+    m_cold[ref.m_slot - 1].end = {uniform, uniform, uniform};
     return ref;
 }
 
 TweenRef TweenSystem::move(Object& target, Vec3 position, float duration) {
-    TweenRef ref = addShortcut(target.id(), Kind::ShortMove, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) tw->end = position;
+    TweenRef ref = addShortcut(target.id(), target.id(), Kind::ShortMove, duration);
+    m_cold[ref.m_slot - 1].end = position;
     return ref;
 }
 
 TweenRef TweenSystem::localMove(Object& target, Vec3 position, float duration) {
     TweenRef ref = move(target, position, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) tw->local = true;
+    m_hot[ref.m_slot - 1].flags |= kLocal;
     return ref;
 }
 
 TweenRef TweenSystem::fade(Sprite& sprite, float alpha, float duration) {
-    TweenRef ref = addShortcut(sprite.id(), Kind::Fade, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) tw->end = {alpha, 0, 0};
+    TweenRef ref = addShortcut(sprite.id(), sprite.object().id(), Kind::Fade, duration);
+    m_cold[ref.m_slot - 1].end = {alpha, 0, 0};
     return ref;
 }
 
 TweenRef TweenSystem::fill(FilledImage& image, float amount, float duration) {
-    TweenRef ref = addShortcut(image.id(), Kind::Fill, duration);
-    if (auto* tw = resolve(ref.m_slot, ref.m_generation)) tw->end = {amount, 0, 0};
+    TweenRef ref = addShortcut(image.id(), image.object().id(), Kind::Fill, duration);
+    m_cold[ref.m_slot - 1].end = {amount, 0, 0};
     return ref;
 }
 
 TweenRef& TweenRef::setEase(Ease ease) {
-    if (auto* t = m_system ? m_system->resolve(m_slot, m_generation) : nullptr) t->ease = ease;
+    if (active()) m_system->m_hot[m_slot - 1].ease = ease;
     return *this;
 }
 
 TweenRef& TweenRef::setDelay(float seconds) {
-    if (auto* t = m_system ? m_system->resolve(m_slot, m_generation) : nullptr) {
-        t->delay = t->delayLeft = std::max(0.0f, seconds);
-        t->begun = false;
+    if (active()) {
+        auto& c = m_system->m_cold[m_slot - 1];
+        c.delay = std::max(0.0f, seconds);
+        c.delayLeft = c.delay;
+        m_system->m_hot[m_slot - 1].flags &= static_cast<std::uint8_t>(~kBegun);
     }
     return *this;
 }
 
 TweenRef& TweenRef::onComplete(std::function<void()> callback) {
-    if (m_system && m_system->resolve(m_slot, m_generation)) m_system->m_callbacks[m_slot - 1] = std::move(callback);
+    if (active()) m_system->m_cold[m_slot - 1].callback = std::move(callback);
     return *this;
 }
 
-bool TweenRef::active() const { return m_system && m_system->resolve(m_slot, m_generation); }
+bool TweenRef::active() const { return m_system && m_system->live(m_slot, m_generation); }
 
 void TweenRef::kill() {
     if (active()) m_system->release(m_slot);

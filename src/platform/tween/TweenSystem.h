@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -35,9 +36,13 @@ private:
     std::uint32_t m_generation = 0;
 };
 
-// Every tween of the game in one contiguous table, stepped once a frame.
-// Property tweens follow named options (move, scale, rotate; to or from);
-// shortcut tweens are one-call effects (jump, punch, shake, fade, fill).
+// Every tween of the game in one table, stepped once a frame. Property
+// tweens follow named options (move, scale, rotate; to or from); shortcut
+// tweens are one-call effects (jump, punch, shake, move, scale, fade, fill).
+//
+// What each frame reads sits in a small record of its own; the rest (the
+// options, the completion, the effect's shape) is read when a pass begins
+// or ends.
 class TweenSystem {
 public:
     TweenSystem();
@@ -45,9 +50,9 @@ public:
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
 
-    // Property tweens. A new one of the same kind on an object that runs
-    // one with other options replaces it; with the same options the running
-    // one goes on and the new one is dropped.
+    // Property tweens. An object runs one of each kind; a new one of the
+    // same kind with other options replaces it (a from-tween replaces a
+    // to-tween too), with the same options the running one goes on.
     void moveTo(Object& target, const TweenOptions& options);
     void moveFrom(Object& target, const TweenOptions& options);
     void scaleTo(Object& target, const TweenOptions& options);
@@ -59,9 +64,11 @@ public:
     void pause(const Object& target);
     void resume(const Object& target);
     void stop(const Object& target);
+    // Tweens of every kind on the object and its components.
     int countFor(const Object& target) const;
 
-    // Shortcut tweens; their default ease is ease-out-quad.
+    // Shortcut tweens; their default ease is ease-out-quad. Start values are
+    // read when the tween begins, after its delay.
     TweenRef jump(Object& target, Vec3 end, float power, int jumps, float duration);
     TweenRef localJump(Object& target, Vec3 end, float power, int jumps, float duration);
     TweenRef punchScale(Object& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
@@ -73,8 +80,12 @@ public:
     TweenRef localMove(Object& target, Vec3 position, float duration);
     TweenRef fade(Sprite& sprite, float alpha, float duration);
     TweenRef fill(FilledImage& image, float amount, float duration);
+    // Shortcuts on the object and on its components, without completion.
     void killShortcuts(const Object& target);
 
+    // The engine names each frame before anything in it can ask for a
+    // tween: nothing moves in the frame it was asked for.
+    void setFrame(std::uint64_t frame) { m_frame = frame; }
     void update(float gameDelta);
     std::size_t count() const;
     void clear();
@@ -85,24 +96,34 @@ private:
         Move, Scale, Rotate,
         Jump, PunchScale, PunchRotation, ShakeScale, ShortMove, ShortScale, Fade, Fill
     };
-    struct Tween;
+    struct Hot;
+    struct Cold;
+    struct Finished {
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
 
-    Tween* resolve(std::uint32_t slot, std::uint32_t generation);
-    std::uint32_t allocate();
+    bool live(std::uint32_t slot, std::uint32_t generation) const;
+    std::uint32_t allocate(Id target, Id owner, Kind kind);
     void release(std::uint32_t slot);
     void addProperty(Object& target, Kind kind, bool from, const TweenOptions& options);
-    TweenRef addShortcut(Id target, Kind kind, float duration);
-    bool begin(Tween& tween);
-    void apply(Tween& tween, float eased);
-    void finishPass(std::uint32_t slot);
+    TweenRef addShortcut(Id target, Id owner, Kind kind, float duration);
+    bool begin(std::uint32_t slot);
+    void setPass(std::uint32_t slot);
+    void applyShortcut(std::uint32_t slot, void* target, float progress);
+    void advance(std::uint32_t slot, float dt);
+    void startOrWait(std::uint32_t slot, float dt);
+    void finishPass(Finished finished);
     std::uint32_t internName(const std::string& name);
+    static std::uint64_t propertyKey(Id object, Kind kind);
 
-    std::vector<Tween> m_tweens;
+    std::vector<Hot> m_hot;
+    std::vector<Cold> m_cold;
     std::vector<std::uint32_t> m_free;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_propertySlots;  // (object, kind) -> slot
     std::vector<std::string> m_names;  // completion method names; 0 is ""
-    std::vector<std::uint32_t> m_finished;
-    std::vector<std::function<void()>> m_callbacks;  // by slot, for shortcut completions
-    std::vector<Arg> m_args;                         // by slot, completion arguments
+    std::vector<Finished> m_finished;
+    std::uint64_t m_frame = 0;
 };
 
 }  // namespace engine

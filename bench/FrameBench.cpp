@@ -1,0 +1,137 @@
+// Per-frame costs of the engine's hot paths, with the heap allocations made
+// in steady state reported as a counter (it must stay 0).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "platform/Engine.h"
+#include "platform/render/Sprite.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Steady-state frames whose heap allocations are counted, after the timed run.
+constexpr int kCountedFrames = 200;
+
+// Runs state.range(0) looping local move tweens; one iteration is one
+// tween-system update.
+void moveTweens(benchmark::State& state) {
+    Engine eng;
+    const auto count = static_cast<int>(state.range(0));
+    TweenOptions options;
+    options.x = 5;
+    options.y = 3;
+    options.time = 2;
+    options.local = true;
+    options.loop = LoopType::PingPong;
+    Object* first = nullptr;
+    for (int i = 0; i < count; ++i) {
+        Object& o = eng.scene().createObject("t");
+        if (!first) first = &o;
+        eng.tweens().moveTo(o, options);
+    }
+    std::uint64_t frameNumber = 0;
+    const auto frame = [&] {
+        eng.tweens().setFrame(++frameNumber);
+        eng.tweens().update(kFrame);
+    };
+    for (int i = 0; i < 10; ++i) frame();
+
+    const Vec3 before10 = first->localPosition();
+    for (auto _ : state) frame();
+    if (first->localPosition() == before10 || eng.tweens().count() != static_cast<std::size_t>(count))
+        state.SkipWithError("the tweens did not run");
+    const std::size_t before = bench::allocationCount();
+    for (int i = 0; i < kCountedFrames; ++i) frame();
+    const std::size_t allocations = bench::allocationCount() - before;
+
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_tween"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / kCountedFrames;
+}
+BENCHMARK(moveTweens)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+class Idle : public BehaviourOf<Idle> {
+public:
+    TB_TYPE(Idle)
+};
+
+Routine everyFrame() {
+    for (;;) co_await nextFrame();
+}
+
+// 10,000 routines waiting one frame each; one iteration resumes them all.
+void routineResumes(benchmark::State& state) {
+    Engine eng;
+    const auto count = static_cast<int>(state.range(0));
+    Object& o = eng.scene().createObject("runner");
+    auto& owner = o.addComponent<Idle>();
+    for (int i = 0; i < count; ++i) owner.startRoutine(everyFrame());
+    RoutineScheduler::Clock clock = eng.routines().clock();
+    for (int i = 0; i < 10; ++i) {
+        ++clock.frame;
+        eng.routines().setClock(clock);
+        eng.routines().resumeDue();
+    }
+
+    const auto frame = [&] {
+        ++clock.frame;
+        eng.routines().setClock(clock);
+        eng.routines().resumeDue();
+    };
+    for (auto _ : state) frame();
+    const std::size_t before = bench::allocationCount();
+    for (int i = 0; i < kCountedFrames; ++i) frame();
+    const std::size_t allocations = bench::allocationCount() - before;
+
+    state.counters["ns_per_resume"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / kCountedFrames;
+}
+BENCHMARK(routineResumes)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A whole engine frame of a 500-object scene where nothing happens: 50
+// parents of 9 children each, every object with a sprite and an idle behaviour.
+void idleSceneFrame(benchmark::State& state) {
+    Engine eng;
+    for (int p = 0; p < 50; ++p) {
+        Object& parent = eng.scene().createObject("parent");
+        parent.addComponent<Sprite>();
+        parent.addComponent<Idle>();
+        for (int c = 0; c < 9; ++c) {
+            Object& child = eng.scene().createObject("child", &parent);
+            child.addComponent<Sprite>();
+            child.addComponent<Idle>();
+        }
+    }
+    for (int i = 0; i < 10; ++i) eng.step(kFrame);
+
+    for (auto _ : state) eng.step(kFrame);
+    const std::size_t before = bench::allocationCount();
+    for (int i = 0; i < kCountedFrames; ++i) eng.step(kFrame);
+    const std::size_t allocations = bench::allocationCount() - before;
+
+    state.counters["objects"] = static_cast<double>(eng.scene().objectCount());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / kCountedFrames;
+}
+BENCHMARK(idleSceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+TB_REGISTER(Idle)
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+#include "headless/CommandLineRun.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "headless/HeadlessBackend.h"
+#include "headless/HeadlessOptions.h"
+#include "headless/HeadlessRunner.h"
+#include "headless/LogPrinter.h"
+#include "headless/ObjectDump.h"
+#include "headless/ReplayPlayer.h"
+#include "headless/ReplayScript.h"
+
+namespace headless {
+
+namespace {
+
+constexpr const char* kProgram = "tinybistro: ";
+
+double runLength(const HeadlessOptions& options, const std::optional<ReplayScript>& script) {
+    if (options.until) return *options.until;
+    if (script && !script->actions.empty()) return script->endTime() + kRunAfterReplaySeconds;
+    return kRunWithoutReplaySeconds;
+}
+
+int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.contentDir, ec)) {
+        err << kProgram << "no content folder at " << options.contentDir.string() << '\n';
+        return kExitBadArguments;
+    }
+    std::optional<ReplayScript> script;
+    if (options.replay) {
+        ReplayParse parsed = loadReplayScript(*options.replay);
+        if (!parsed.ok()) {
+            err << kProgram << parsed.error << '\n';
+            return kExitBadArguments;
+        }
+        script = std::move(parsed.script);
+    }
+    const std::string scene = !options.scene.empty() ? options.scene
+                              : game.buildList.empty() ? std::string()
+                                                       : game.buildList.front();
+    if (scene.empty()) {
+        err << kProgram << "no scene to start: the build order is empty and --scene was not given\n";
+        return kExitSceneFailed;
+    }
+
+    // Declared first so that lines written while the game shuts down are printed too.
+    std::optional<LogPrinter> printer;
+    if (options.log) printer.emplace(out);
+    std::string dump;
+    {
+        BackendSettings settings;
+        settings.seed = options.seed;
+        settings.contentDir = options.contentDir;
+        settings.buildList = game.buildList;
+        settings.prefsFile = options.prefs;
+        HeadlessBackend backend(settings);
+        std::string error;
+        if (!backend.loadScene(scene, error)) {
+            err << kProgram << error << '\n';
+            return kExitSceneFailed;
+        }
+        std::optional<ReplayPlayer> player;
+        if (script) player.emplace(std::move(*script));
+        HeadlessRunner runner(backend, options.step);
+        runner.setReplay(player ? &*player : nullptr);
+        runner.runUntil(runLength(options, script));
+        if (options.dump) {
+            std::ostringstream lines;
+            dumpScene(backend.engine().scene(), lines);
+            dump = lines.str();
+        }
+    }
+    // After the shutdown lines, so that the dump is one block at the end.
+    out << dump;
+    out.flush();
+    return kExitDone;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, std::ostream& out, std::ostream& err) {
+    const CommandLine command = parseCommandLine(args, game.defaultContentDir);
+    switch (command.mode) {
+        case CommandLine::Mode::Help: out << usageText(); return kExitDone;
+        case CommandLine::Mode::Error:
+            err << kProgram << command.error << " (see tinybistro --help)\n";
+            return kExitBadArguments;
+        case CommandLine::Mode::Run: break;
+    }
+    if (command.noWindowFallback)
+        err << kProgram << "the desktop window is not part of this build yet; running the headless game (--headless --log)\n";
+    try {
+        return run(command.options, game, out, err);
+    } catch (const std::exception& e) {
+        err << kProgram << e.what() << '\n';
+        return kExitSceneFailed;
+    }
+}
+
+}  // namespace headless

@@ -1,0 +1,114 @@
+#include "headless/HeadlessOptions.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "headless/TextScan.h"
+
+namespace headless {
+
+namespace {
+
+using Setter = std::function<std::string(HeadlessOptions&, const std::string&)>;
+
+// Options that take a value; each setter returns what is wrong with it.
+const std::map<std::string, Setter, std::less<>>& valueOptions() {
+    static const std::map<std::string, Setter, std::less<>> options = {
+        {"--scene", [](HeadlessOptions& o, const std::string& v) { o.scene = v; return std::string(); }},
+        {"--seed",
+         [](HeadlessOptions& o, const std::string& v) {
+             const auto seed = readUnsigned(v);
+             if (!seed) return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+             o.seed = *seed;
+             return std::string();
+         }},
+        {"--step",
+         [](HeadlessOptions& o, const std::string& v) {
+             const auto step = readNumber(v);
+             if (!step || *step <= 0) return "--step needs a number of seconds above 0, not \"" + v + "\"";
+             o.step = *step;
+             return std::string();
+         }},
+        {"--until",
+         [](HeadlessOptions& o, const std::string& v) {
+             const auto until = readNumber(v);
+             if (!until || *until < 0) return "--until needs a number of seconds, 0 or more, not \"" + v + "\"";
+             o.until = *until;
+             return std::string();
+         }},
+        {"--replay", [](HeadlessOptions& o, const std::string& v) { o.replay = v; return std::string(); }},
+        {"--prefs", [](HeadlessOptions& o, const std::string& v) { o.prefs = v; return std::string(); }},
+        {"--content", [](HeadlessOptions& o, const std::string& v) { o.contentDir = v; return std::string(); }},
+    };
+    return options;
+}
+
+CommandLine failed(std::string error) {
+    CommandLine c;
+    c.mode = CommandLine::Mode::Error;
+    c.error = std::move(error);
+    return c;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir) {
+    CommandLine result;
+    result.options.contentDir = defaultContentDir;
+    if (args.empty()) {
+        result.noWindowFallback = true;
+        result.options.log = true;
+        return result;
+    }
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            result.mode = CommandLine::Mode::Help;
+            return result;
+        }
+
+    bool headless = false;
+    std::set<std::string, std::less<>> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!seen.insert(arg).second && arg.starts_with("--")) return failed(arg + " is given twice");
+        if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--log") {
+            result.options.log = true;
+        } else if (arg == "--dump") {
+            result.options.dump = true;
+        } else if (const auto option = valueOptions().find(arg); option != valueOptions().end()) {
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
+                return failed(arg + " needs a value");
+            if (auto error = option->second(result.options, args[++i]); !error.empty()) return failed(error);
+        } else {
+            return failed("unknown argument \"" + arg + "\"");
+        }
+    }
+    // There is no window yet; options without --headless would be read by a window later.
+    if (!headless) return failed("these options need --headless: this build has no desktop window yet");
+    return result;
+}
+
+std::string usageText() {
+    return "Usage: tinybistro [--headless [options]] | --help\n"
+           "\n"
+           "Without arguments the game runs headless with --log, as this build has no window yet.\n"
+           "\n"
+           "  --headless        run without a window or sound, on a fixed time step, as fast as possible\n"
+           "  --scene NAME      start in this scene (default: the first of the build order)\n"
+           "  --seed N          random seed (default 1)\n"
+           "  --step SECONDS    time step of a frame (default 1/60)\n"
+           "  --until SECONDS   stop after this much time (default: 2 s after the replay ends, else 10 s)\n"
+           "  --replay FILE     play the input script in FILE (see docs/REPLAY.md)\n"
+           "  --prefs FILE      keep preferences in FILE (default: in memory only)\n"
+           "  --log             print each debug-log line as \"[seconds] text\"\n"
+           "  --dump            print every object's state at the end\n"
+           "  --content DIR     the content folder (default: the one this build was made from)\n"
+           "  --help            show this text\n"
+           "\n"
+           "Exit codes: 0 done, 1 the start scene could not be loaded, 2 bad arguments or replay file.\n";
+}
+
+}  // namespace headless

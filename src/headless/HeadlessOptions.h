@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct HeadlessOptions {
+    std::string scene;  // empty: the build list's first scene
+    std::uint64_t seed = 1;
+    double step = 1.0 / 60.0;
+    std::optional<double> until;  // default: the replay's end + 2 s, else 10 s
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> prefs;  // none: preferences live in memory
+    bool log = false;
+    bool dump = false;
+    std::filesystem::path contentDir;
+};
+
+inline constexpr double kRunAfterReplaySeconds = 2.0;
+inline constexpr double kRunWithoutReplaySeconds = 10.0;
+
+struct CommandLine {
+    enum class Mode { Run, Help, Error };
+    Mode mode = Mode::Run;
+    HeadlessOptions options;
+    std::string error;
+    // No arguments at all: there is no window yet, so the headless game runs.
+    bool noWindowFallback = false;
+};
+
+// args excludes the program name.
+CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir);
+std::string usageText();
+
+}  // namespace headless

@@ -1,0 +1,178 @@
+#include "headless/ReplayScript.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "headless/TextScan.h"
+
+namespace headless {
+
+double ReplayAction::endTime() const {
+    switch (kind) {
+        case Kind::Tap: return time + kTapHoldSeconds;
+        case Kind::Drag: return time + duration;
+        default: return time;
+    }
+}
+
+double ReplayScript::endTime() const {
+    double end = 0;
+    for (const auto& a : actions) end = std::max(end, a.endTime());
+    return end;
+}
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+// Everything before a '#' that is not inside a quoted name.
+std::string_view stripComment(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+// Positions where word stands alone between spaces, outside quotes.
+std::vector<std::size_t> wordPositions(std::string_view text, std::string_view word) {
+    std::vector<std::size_t> found;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (quoted || i == 0 || !isSpace(text[i - 1]) || text.substr(i, word.size()) != word) continue;
+        const std::size_t after = i + word.size();
+        if (after < text.size() && isSpace(text[after])) found.push_back(i);
+    }
+    return found;
+}
+
+std::pair<std::string_view, std::string_view> splitWord(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && !isSpace(text[end])) ++end;
+    return {text.substr(0, end), trimSpaces(text.substr(end))};
+}
+
+class LineParser {
+public:
+    LineParser(std::string_view rest, ReplayAction& action) : m_rest(rest), m_action(action) {}
+
+    // Empty on success, else what is wrong with the action.
+    std::string parse() {
+        const auto [word, rest] = splitWord(m_rest);
+        using Kind = ReplayAction::Kind;
+        if (word.empty()) return "missing action after the time";
+        if (word == "tap" || word == "press") {
+            m_action.kind = word == "tap" ? Kind::Tap : Kind::Press;
+            if (rest.empty()) return std::string(word) + " needs a target";
+            return target(rest, m_action.target);
+        }
+        if (word == "release" || word == "back") {
+            m_action.kind = word == "back" ? Kind::Back : Kind::Release;
+            if (!rest.empty()) return std::string(word) + " takes nothing after it";
+            return {};
+        }
+        if (word == "drag") {
+            m_action.kind = Kind::Drag;
+            return drag(rest);
+        }
+        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, back)";
+    }
+
+private:
+    static std::string target(std::string_view text, ReplayTarget& out) {
+        std::string error;
+        auto parsed = parseTarget(text, error);
+        if (!parsed) return error;
+        out = std::move(*parsed);
+        return {};
+    }
+
+    std::string drag(std::string_view text) {
+        const std::string_view usage = "drag needs \"TARGET to TARGET over SECONDS\"";
+        const auto overs = wordPositions(text, "over");
+        if (overs.empty()) return std::string(usage);
+        const std::string_view seconds = trimSpaces(text.substr(overs.back() + 4));
+        const auto duration = readNumber(seconds);
+        if (!duration) return "bad drag duration \"" + std::string(seconds) + "\"";
+        if (*duration <= 0) return "drag duration must be more than 0";
+        m_action.duration = *duration;
+        const std::string_view body = text.substr(0, overs.back());
+        const auto tos = wordPositions(body, "to");
+        if (tos.empty()) return std::string(usage);
+        if (tos.size() > 1) return "more than one \"to\" in drag: put the target that has it in double quotes";
+        if (auto error = target(body.substr(0, tos.front()), m_action.target); !error.empty()) return error;
+        return target(body.substr(tos.front() + 2), m_action.to);
+    }
+
+    std::string_view m_rest;
+    ReplayAction& m_action;
+};
+
+}  // namespace
+
+ReplayParse parseReplayScript(std::string_view text, std::string_view fileName) {
+    ReplayParse result;
+    int lineNumber = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const auto newline = text.find('\n', from);
+        const std::string_view raw =
+            text.substr(from, newline == std::string_view::npos ? std::string_view::npos : newline - from);
+        from = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
+        ++lineNumber;
+
+        const std::string_view line = trimSpaces(stripComment(raw));
+        if (line.empty()) continue;
+        const auto fail = [&](const std::string& what) {
+            result.script.actions.clear();
+            result.error = std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + what;
+            return result;
+        };
+        const auto [timeText, rest] = splitWord(line);
+        const auto time = readNumber(timeText);
+        if (!time) return fail("bad time \"" + std::string(timeText) + "\" (a line is \"SECONDS ACTION\")");
+        if (*time < 0) return fail("negative time " + std::string(timeText));
+        if (!result.script.actions.empty() && *time < result.script.actions.back().time) {
+            const ReplayAction& last = result.script.actions.back();
+            char earlier[64];
+            std::snprintf(earlier, sizeof earlier, "%g", last.time);
+            return fail("time " + std::string(timeText) + " comes before " + earlier + " on line " +
+                        std::to_string(last.line) + "; keep the actions in time order");
+        }
+
+        ReplayAction action;
+        action.time = *time;
+        action.line = lineNumber;
+        if (auto error = LineParser(rest, action).parse(); !error.empty()) return fail(error);
+        result.script.actions.push_back(std::move(action));
+    }
+    return result;
+}
+
+ReplayParse loadReplayScript(const std::filesystem::path& file) {
+    ReplayParse result;
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        result.error = file.string() + ": cannot read the replay file: " + std::strerror(errno);
+        return result;
+    }
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(in) != 0;
+    const int readErrno = errno;
+    std::fclose(in);
+    if (failed) {
+        result.error = file.string() + ": cannot read the replay file: " + std::strerror(readErrno);
+        return result;
+    }
+    return parseReplayScript(text, file.string());
+}
+
+}  // namespace headless

@@ -1,0 +1,122 @@
+#include "headless/TargetResolver.h"
+
+#include <span>
+
+#include "headless/TextScan.h"
+#include "platform/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+
+namespace headless {
+
+namespace {
+
+using engine::Object;
+
+Object* childNamed(const Object& parent, const std::string& part, bool activeOnly) {
+    bool named = false;
+    for (Object* c : parent.children()) {
+        if (c->name() != part) continue;
+        named = true;
+        if (!activeOnly || c->activeInHierarchy()) return c;
+    }
+    if (named) return nullptr;
+    // A number reaches the child at that position when no child has it as a name.
+    const auto index = readUnsigned(part);
+    if (!index || *index >= parent.children().size()) return nullptr;
+    Object* c = parent.children()[static_cast<std::size_t>(*index)];
+    return !activeOnly || c->activeInHierarchy() ? c : nullptr;
+}
+
+Object* walk(Object* from, std::span<const std::string> parts, bool activeOnly) {
+    for (const auto& part : parts) {
+        if (!from) return nullptr;
+        from = childNamed(*from, part, activeOnly);
+    }
+    return from;
+}
+
+// Active objects first, and only when no active path exists any object.
+template <class Start>
+Object* findPreferringActive(std::span<const std::string> parts, Start start) {
+    if (Object* found = walk(start(true), parts, true)) return found;
+    return walk(start(false), parts, false);
+}
+
+}  // namespace
+
+Object* TargetResolver::findByField(const ReplayTarget& target) const {
+    // Only the first component of the class counts, even when its field is empty.
+    engine::Object* found = nullptr;
+    bool seen = false;
+    m_engine.scene().forEachObject([&](Object& o) {
+        if (seen) return;
+        for (const auto& c : o.components()) {
+            if (c->destroying() || c->type().name != target.className) continue;
+            seen = true;
+            const engine::FieldInfo* field = c->type().field(target.fieldName);
+            if (!field || (field->kind != engine::FieldKind::Object && field->kind != engine::FieldKind::Component) ||
+                field->isArray != (target.index >= 0))
+                return;
+            void* address = field->address(*c);
+            if (field->isArray) {
+                if (static_cast<std::size_t>(target.index) >= field->size(address)) return;
+                address = field->element(address, static_cast<std::size_t>(target.index));
+            }
+            void* raw = engine::slots().get(field->getRef(address));
+            if (!raw) return;
+            found = field->kind == engine::FieldKind::Object ? static_cast<Object*>(raw)
+                                                            : &static_cast<engine::Component*>(raw)->object();
+            return;
+        }
+    });
+    return found;
+}
+
+Object* TargetResolver::findObject(const ReplayTarget& target) const {
+    engine::Scene& scene = m_engine.scene();
+    switch (target.kind) {
+        case ReplayTarget::Kind::Point: return nullptr;
+        case ReplayTarget::Kind::Field:
+            if (engine::TypeRegistry::instance().find(target.className)) {
+                Object* base = findByField(target);
+                return findPreferringActive(target.path, [base](bool) { return base; });
+            }
+            // Not a class the game knows: "Door.Left" is then an object's name.
+            {
+                std::vector<std::string> parts = target.path;
+                parts.insert(parts.begin(), target.text.substr(0, target.text.find('/')));
+                return findPreferringActive(std::span(parts).subspan(1), [&](bool activeOnly) {
+                    return (activeOnly ? scene.find(parts.front()) : scene.findAny(parts.front())).get();
+                });
+            }
+        case ReplayTarget::Kind::Name:
+            return findPreferringActive(std::span(target.path).subspan(1), [&](bool activeOnly) {
+                return (activeOnly ? scene.find(target.path.front()) : scene.findAny(target.path.front())).get();
+            });
+    }
+    return nullptr;
+}
+
+std::optional<engine::Vec3> TargetResolver::worldPoint(const ReplayTarget& target) const {
+    if (target.kind == ReplayTarget::Kind::Point) return engine::Vec3{target.point.x, target.point.y, 0};
+    const Object* object = findObject(target);
+    if (!object) return std::nullopt;
+    if (const auto* box = object->findComponent<engine::BoxCollider>()) {
+        const engine::Bounds b = box->worldBounds();
+        return (b.min + b.max) * 0.5f;
+    }
+    return object->position();
+}
+
+std::optional<engine::Vec2> TargetResolver::screenPoint(const ReplayTarget& target) const {
+    const engine::Camera* camera = m_engine.mainCamera();
+    if (!camera) return std::nullopt;
+    const auto world = worldPoint(target);
+    if (!world) return std::nullopt;
+    const engine::Vec3 screen = camera->worldToScreenPoint(*world);
+    return engine::Vec2{screen.x, screen.y};
+}
+
+}  // namespace headless

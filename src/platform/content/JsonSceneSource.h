@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace engine {
+
+class Scene;
+
+// Scenes read from JSON files, one per scene: <folder>/<Name>.json, in the
+// format of docs/SCENES.md. Only plain names (letters, digits, '_', '-',
+// ' ') are ever looked up, so no name reaches outside the folder.
+class JsonSceneSource : public SceneSource {
+public:
+    explicit JsonSceneSource(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+    bool contains(std::string_view name) const override;
+    bool build(std::string_view name, Scene& scene, std::string& error) override;
+
+    // Builds scene text read elsewhere; fileLabel starts every error text.
+    // Objects made before an error are discarded again; on success, and
+    // outside any open batch, the new objects wake at once.
+    static bool buildFromText(std::string_view json, std::string_view fileLabel, Scene& scene, std::string& error);
+
+    // The scenes in the folder, sorted.
+    std::vector<std::string> sceneNames() const;
+
+    const std::filesystem::path& folder() const { return m_folder; }
+
+private:
+    std::filesystem::path fileOf(std::string_view name) const;
+
+    std::filesystem::path m_folder;
+};
+
+}  // namespace engine

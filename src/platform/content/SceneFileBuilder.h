@@ -1,0 +1,35 @@
+#pragma once
+
+// Internal to the scene loader: only src/platform/content/*.cpp include this.
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "platform/content/JsonPointer.h"
+#include "platform/content/ReferenceResolver.h"
+
+namespace engine {
+
+class Object;
+class Scene;
+
+// Turns a parsed scene file into objects of scene: objects with their
+// transforms and components first, then the references between them.
+// Throws SceneFileError on the first content error; the caller discards
+// whatever was made by then.
+class SceneFileBuilder {
+public:
+    SceneFileBuilder(Scene& scene, std::string fileLabel) : m_scene(scene), m_refs(std::move(fileLabel)) {}
+
+    void build(const nlohmann::json& document);
+
+private:
+    void buildObject(const nlohmann::json& description, const JsonPointer& at, Object* parent,
+                     const std::string& parentPath, int depth);
+    void addComponent(Object& object, const nlohmann::json& description, const JsonPointer& at);
+
+    Scene& m_scene;
+    ReferenceResolver m_refs;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/content/JsonPointer.h"
+
+namespace engine {
+
+// A content error met while reading a scene file: where, and what is wrong.
+// Thrown inside the loader only; build() turns it into its error text.
+class SceneFileError : public std::runtime_error {
+public:
+    SceneFileError(const JsonPointer& at, const std::string& problem)
+        : std::runtime_error(problem), m_at(at) {}
+
+    const JsonPointer& at() const { return m_at; }
+
+private:
+    JsonPointer m_at;
+};
+
+}  // namespace engine

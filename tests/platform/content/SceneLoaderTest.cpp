@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "platform/content/JsonSceneSource.h"
+TEST(Smoke, Builds) { SUCCEED(); }

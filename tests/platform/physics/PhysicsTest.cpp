@@ -1,0 +1,271 @@
+#include "platform/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Scene.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::vector<std::string> g_events;
+
+// Writes "self kind other" for each trigger hook, e.g. "pan enter egg".
+class ContactLog : public BehaviourOf<ContactLog> {
+public:
+    TB_TYPE(ContactLog)
+    void onTriggerEnter(Collider& other) override {
+        record("enter", other);
+        if (onEnter) onEnter(other);
+    }
+    void onTriggerStay(Collider& other) override { record("stay", other); }
+    void onTriggerExit(Collider& other) override { record("exit", other); }
+
+    std::function<void(Collider&)> onEnter;
+
+private:
+    void record(const char* kind, Collider& other) {
+        g_events.push_back(object().name() + " " + kind + " " + other.object().name());
+    }
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_events.clear(); }
+    void TearDown() override { g_events.clear(); }
+
+    Object& box(const std::string& name, Vec3 position, bool trigger, Object* parent = nullptr) {
+        Object& o = eng.scene().createObject(name, parent);
+        o.setPosition(position);
+        o.addComponent<BoxCollider>().isTrigger = trigger;
+        o.addComponent<ContactLog>();
+        return o;
+    }
+    // The events of one frame.
+    std::vector<std::string> step() {
+        g_events.clear();
+        eng.step(kFrame);
+        return g_events;
+    }
+    using Events = std::vector<std::string>;
+
+    testkit::LogCapture log;
+    Engine eng;
+};
+
+TEST_F(PhysicsTest, ContactNeedsATriggerAndABodyOnEitherSide) {
+    enum class Body { None, Pan, Egg, PanParent, Both };
+    struct Case {
+        const char* name;
+        bool panTrigger, eggTrigger;
+        Body body;
+        bool overlapping;
+        bool contact;
+    };
+    const Case cases[] = {
+        {"trigger meets body", true, false, Body::Egg, true, true},
+        {"body on the trigger", true, false, Body::Pan, true, true},
+        {"body meets trigger", false, true, Body::Pan, true, true},
+        {"two triggers", true, true, Body::Pan, true, true},
+        {"two bodies", false, true, Body::Both, true, true},
+        {"body on a parent", true, false, Body::PanParent, true, true},
+        {"no trigger", false, false, Body::Both, true, false},
+        {"no body", true, true, Body::None, true, false},
+        {"apart", true, false, Body::Egg, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& stove = eng.scene().createObject("stove");
+        stove.setPosition({10, 0, 0});
+        Object& pan = box("pan", {10, 0, 0}, c.panTrigger, &stove);
+        Object& egg = box("egg", {c.overlapping ? 10.9f : 11.1f, 0, 0}, c.eggTrigger);
+        if (c.body == Body::Pan || c.body == Body::Both) pan.addComponent<Rigidbody>();
+        if (c.body == Body::Egg || c.body == Body::Both) egg.addComponent<Rigidbody>();
+        if (c.body == Body::PanParent) stove.addComponent<Rigidbody>();
+        const Events expected = c.contact ? Events{"pan enter egg", "egg enter pan"} : Events{};
+        EXPECT_EQ(step(), expected);
+        eng.scene().destroyImmediate(stove);
+        eng.scene().destroyImmediate(egg);
+    }
+}
+
+TEST_F(PhysicsTest, EnterThenStayEachStepThenExitOnceApart) {
+    Object& pan = box("pan", {0, 0, 0}, true);
+    pan.addComponent<ContactLog>();  // every behaviour hears it
+    Object& egg = box("egg", {5, 0, 0}, false);
+    egg.addComponent<Rigidbody>();
+    EXPECT_EQ(step(), Events{});
+    egg.setPosition({0.5f, 0.5f, 0});
+    EXPECT_EQ(step(), (Events{"pan enter egg", "pan enter egg", "egg enter pan"}));
+    EXPECT_EQ(step(), (Events{"pan stay egg", "pan stay egg", "egg stay pan"}));
+    EXPECT_EQ(step(), (Events{"pan stay egg", "pan stay egg", "egg stay pan"}));
+    egg.setPosition({-3, 0, 0});
+    EXPECT_EQ(step(), (Events{"pan exit egg", "pan exit egg", "egg exit pan"}));
+    EXPECT_EQ(step(), Events{});
+    egg.setPosition({0, 0, 0});
+    EXPECT_EQ(step(), (Events{"pan enter egg", "pan enter egg", "egg enter pan"}));
+}
+
+TEST_F(PhysicsTest, ColliderSizeCentreAndScaleSetTheBox) {
+    struct Case {
+        const char* name;
+        Vec3 size, center, scale;
+        float eggX;  // a unit box
+        bool contact;
+    };
+    const Case cases[] = {
+        {"wide", {4, 1, 1}, {}, {1, 1, 1}, 2.4f, true},
+        {"wide, beyond", {4, 1, 1}, {}, {1, 1, 1}, 2.6f, false},
+        {"shifted", {1, 1, 1}, {3, 0, 0}, {1, 1, 1}, 3.9f, true},
+        {"shifted away", {1, 1, 1}, {-3, 0, 0}, {1, 1, 1}, 0.9f, false},
+        {"scaled", {1, 1, 1}, {1, 0, 0}, {2, 1, 1}, 3.4f, true},
+        {"scaled, beyond", {1, 1, 1}, {1, 0, 0}, {2, 1, 1}, 3.6f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& pan = box("pan", {}, true);
+        auto* collider = pan.findComponent<BoxCollider>();
+        collider->size = c.size;
+        collider->center = c.center;
+        pan.setLocalScale(c.scale);
+        Object& egg = box("egg", {c.eggX, 0, 0}, false);
+        egg.addComponent<Rigidbody>();
+        EXPECT_EQ(step().size(), c.contact ? 2u : 0u);
+        eng.scene().destroyImmediate(pan);
+        eng.scene().destroyImmediate(egg);
+    }
+}
+
+TEST_F(PhysicsTest, APairWhoseColliderGoesAwayIsDroppedWithoutExit) {
+    struct Case {
+        const char* name;
+        std::function<void(Object& egg)> remove;
+        std::function<void(Object& egg)> restore;  // null: gone for good
+        bool queued;                                // still there for one more step
+    };
+    const Case cases[] = {
+        {"collider destroyed", [this](Object& egg) { eng.scene().destroy(*egg.findComponent<BoxCollider>()); }, nullptr,
+         true},
+        {"object destroyed", [this](Object& egg) { eng.scene().destroy(egg); }, nullptr, true},
+        {"object destroyed at once", [this](Object& egg) { eng.scene().destroyImmediate(egg); }, nullptr, false},
+        {"collider disabled", [](Object& egg) { egg.findComponent<BoxCollider>()->setEnabled(false); },
+         [](Object& egg) { egg.findComponent<BoxCollider>()->setEnabled(true); }, false},
+        {"object deactivated", [](Object& egg) { egg.setActive(false); }, [](Object& egg) { egg.setActive(true); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& pan = box("pan", {}, true);
+        Object& egg = box("egg", {}, false);
+        egg.addComponent<Rigidbody>();
+        ASSERT_EQ(step().size(), 2u);
+        ObjectRef eggRef(&egg);
+        c.remove(egg);
+        if (c.queued) {
+            EXPECT_EQ(step(), (Events{"pan stay egg", "egg stay pan"}));
+        }
+        EXPECT_EQ(step(), Events{});
+        EXPECT_EQ(step(), Events{});
+        if (c.restore) {
+            c.restore(*eggRef);
+            EXPECT_EQ(step(), (Events{"pan enter egg", "egg enter pan"}));
+        }
+        eng.scene().destroyImmediate(pan);
+        if (eggRef) eng.scene().destroyImmediate(*eggRef);
+    }
+}
+
+TEST_F(PhysicsTest, DestroyingInsideEnterIsSafe) {
+    struct Case {
+        const char* name;
+        bool immediate;
+        bool self;  // the pan destroys itself instead of the egg
+        Events expected;
+    };
+    const Case cases[] = {
+        {"other at once", true, false, {"pan enter egg"}},
+        {"self at once", true, true, {"pan enter egg"}},
+        {"other queued", false, false, {"pan enter egg", "pan enter egg", "egg enter pan"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& pan = box("pan", {}, true);
+        pan.addComponent<ContactLog>();
+        Object& egg = box("egg", {}, false);
+        egg.addComponent<Rigidbody>();
+        ObjectRef panRef(&pan), eggRef(&egg);
+        pan.findComponent<ContactLog>()->onEnter = [&, self = c.self, immediate = c.immediate](Collider& other) {
+            Object& victim = self ? pan : other.object();
+            if (immediate)
+                eng.scene().destroyImmediate(victim);
+            else
+                eng.scene().destroy(victim);
+        };
+        EXPECT_EQ(step(), c.expected);
+        EXPECT_EQ(step(), Events{});
+        for (const ObjectRef& r : {panRef, eggRef})
+            if (r) eng.scene().destroyImmediate(*r);
+    }
+}
+
+TEST_F(PhysicsTest, RaycastsFindBoxesNearestFirstWithinTheirReach) {
+    // Made far to near, so the order has to come from the distances.
+    Object& far = box("far", {0, 0, 9}, false);
+    Object& mid = box("mid", {0, 0, 5}, true);
+    mid.setLocalScale({1, 1, 3});  // spans z 3.5 to 6.5
+    Object& near = box("near", {0, 0, 2}, false);
+    box("aside", {3, 0, 5}, false);
+    box("off", {0, 0, 7}, false).findComponent<BoxCollider>()->setEnabled(false);
+    (void)far;
+    (void)near;
+    struct Hit {
+        std::string name;
+        float distance;
+    };
+    struct Case {
+        const char* name;
+        Vec3 origin, direction;
+        float maxDistance;
+        std::vector<Hit> expected;
+    };
+    const Case cases[] = {
+        {"all", {0, 0, -1}, {0, 0, 1}, 100, {{"near", 2.5f}, {"mid", 4.5f}, {"far", 9.5f}}},
+        {"short", {0, 0, -1}, {0, 0, 1}, 5, {{"near", 2.5f}, {"mid", 4.5f}}},
+        {"too short", {0, 0, -1}, {0, 0, 1}, 2, {}},
+        {"backwards", {0, 0, 20}, {0, 0, -1}, 100, {{"far", 10.5f}, {"mid", 13.5f}, {"near", 17.5f}}},
+        {"from inside", {0, 0, 2}, {0, 0, 1}, 100, {{"near", 0}, {"mid", 1.5f}, {"far", 6.5f}}},
+        {"pointing away", {0, 0, -1}, {0, 0, -1}, 100, {}},
+        {"sideways", {-5, 0, 5}, {1, 0, 0}, 100, {{"mid", 4.5f}, {"aside", 7.5f}}},
+        {"missing", {0, 2, -1}, {0, 0, 1}, 100, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ray ray{c.origin, c.direction};
+        const auto hits = eng.physics().raycastAll(ray, c.maxDistance);
+        ASSERT_EQ(hits.size(), c.expected.size());
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            EXPECT_EQ(hits[i].object->name(), c.expected[i].name);
+            EXPECT_EQ(&hits[i].collider->object(), hits[i].object);
+            EXPECT_NEAR(hits[i].distance, c.expected[i].distance, 1e-5f);
+            const Vec3 point = c.origin + c.direction * c.expected[i].distance;
+            EXPECT_NEAR(Vec3::distance(hits[i].point, point), 0, 1e-5f);
+        }
+        RaycastHit hit;
+        const bool any = eng.physics().raycast(ray, c.maxDistance, hit);
+        ASSERT_EQ(any, !c.expected.empty());
+        if (any) {
+            EXPECT_EQ(hit.object->name(), c.expected.front().name);
+        }
+    }
+}
+
+}  // namespace
