@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/routine/FramePool.h"
+
 namespace engine {
 
 class RoutineScheduler;
@@ -37,6 +39,9 @@ public:
         RoutineScheduler* scheduler = nullptr;
         std::uint32_t slot = 0;
         std::coroutine_handle<> continuation;
+
+        static void* operator new(std::size_t size) { return allocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { freeRoutineFrame(frame, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -83,8 +88,8 @@ private:
 
 enum class WaitKind : std::uint8_t { NextFrame, GameSeconds, RealSeconds, Condition, OtherRoutine };
 
-// Hands a suspended routine to its scheduler (defined with the scheduler).
-void suspendRoutine(Routine::Handle handle, WaitKind kind, double seconds, RoutineHandle other);
+// Hands a suspended routine to its scheduler (defined inline with the scheduler).
+inline void suspendRoutine(Routine::Handle handle, WaitKind kind, double seconds, RoutineHandle other);
 void suspendRoutineUntil(Routine::Handle handle, std::function<bool()> condition);
 
 // What a routine can wait for. Plain waits carry no callable, so a wait
@@ -113,3 +118,6 @@ inline RoutineWait waitFor(RoutineHandle other) { return {WaitKind::OtherRoutine
 inline ConditionWait waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
 }  // namespace engine
+
+// The scheduler's inline wait needs its full type wherever a routine waits.
+#include "platform/routine/RoutineScheduler.h"

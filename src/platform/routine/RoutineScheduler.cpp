@@ -4,11 +4,6 @@
 
 namespace engine {
 
-void suspendRoutine(Routine::Handle handle, WaitKind kind, double seconds, RoutineHandle other) {
-    auto& promise = handle.promise();
-    promise.scheduler->suspend(promise.slot, handle, kind, seconds, other);
-}
-
 void suspendRoutineUntil(Routine::Handle handle, std::function<bool()> condition) {
     auto& promise = handle.promise();
     promise.scheduler->suspendUntil(promise.slot, handle, std::move(condition));
@@ -16,7 +11,7 @@ void suspendRoutineUntil(Routine::Handle handle, std::function<bool()> condition
 
 RoutineScheduler::~RoutineScheduler() { stopEverything(); }
 
-RoutineHandle RoutineScheduler::start(Routine routine, Id owner, const char* label) {
+RoutineHandle RoutineScheduler::start(Routine routine, Id owner, std::string_view label) {
     Routine::Handle top = routine.release();
     if (!top) return {};
     std::uint32_t slot;
@@ -48,20 +43,6 @@ bool RoutineScheduler::running(RoutineHandle handle) const {
     if (!handle || handle.slot > m_entries.size()) return false;
     const Entry& entry = m_entries[handle.slot - 1];
     return entry.active && entry.generation == handle.generation;
-}
-
-void RoutineScheduler::suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitKind kind, double seconds,
-                               RoutineHandle other) {
-    Entry& entry = m_entries[slot - 1];
-    entry.point = point;
-    entry.kind = kind;
-    entry.suspendedFrame = m_clock.frame;
-    entry.other = other;
-    switch (kind) {
-        case WaitKind::GameSeconds: entry.until = m_clock.gameTime + seconds; break;
-        case WaitKind::RealSeconds: entry.until = m_clock.realTime + seconds; break;
-        default: entry.until = 0; break;
-    }
 }
 
 void RoutineScheduler::suspendUntil(std::uint32_t slot, std::coroutine_handle<> point, std::function<bool()> condition) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -24,7 +25,7 @@ public:
     ~RoutineScheduler();
 
     // Runs the first step at once; label names the owner in content reports.
-    RoutineHandle start(Routine routine, Id owner, const char* label);
+    RoutineHandle start(Routine routine, Id owner, std::string_view label);
     bool running(RoutineHandle handle) const;
     void stop(RoutineHandle handle);
     void stopAll(Id owner);
@@ -38,7 +39,18 @@ public:
     const Clock& clock() const { return m_clock; }
     std::size_t count() const { return m_entries.size() - m_free.size(); }
 
-    void suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitKind kind, double seconds, RoutineHandle other);
+    // Inline: every wait of every routine comes through here.
+    void suspend(std::uint32_t slot, std::coroutine_handle<> point, WaitKind kind, double seconds,
+                 RoutineHandle other) {
+        Entry& entry = m_entries[slot - 1];
+        entry.point = point;
+        entry.kind = kind;
+        entry.suspendedFrame = m_clock.frame;
+        entry.other = other;
+        entry.until = kind == WaitKind::GameSeconds   ? m_clock.gameTime + seconds
+                      : kind == WaitKind::RealSeconds ? m_clock.realTime + seconds
+                                                      : 0;
+    }
     void suspendUntil(std::uint32_t slot, std::coroutine_handle<> point, std::function<bool()> condition);
 
 private:
@@ -46,7 +58,7 @@ private:
         Routine::Handle top;
         std::coroutine_handle<> point;
         Id owner;
-        const char* label = nullptr;
+        std::string_view label;
         double until = 0;
         std::uint64_t suspendedFrame = 0;
         std::uint32_t generation = 1;
@@ -66,5 +78,10 @@ private:
     std::vector<std::uint32_t> m_free;
     Clock m_clock;
 };
+
+inline void suspendRoutine(Routine::Handle handle, WaitKind kind, double seconds, RoutineHandle other) {
+    auto& promise = handle.promise();
+    promise.scheduler->suspend(promise.slot, handle, kind, seconds, other);
+}
 
 }  // namespace engine

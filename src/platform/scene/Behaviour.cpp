@@ -22,7 +22,7 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
                          "\" was not started: the object is inactive");
         return {};
     }
-    return engine().routines().start(std::move(routine), id(), type().name.c_str());
+    return engine().routines().start(std::move(routine), id(), type().name);
 }
 
 void Behaviour::startRoutine(std::string_view method, const Arg& arg) {

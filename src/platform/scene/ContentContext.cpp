@@ -7,31 +7,12 @@
 
 namespace engine {
 
-namespace {
-std::string_view g_owner;
-std::string_view g_method;
-}  // namespace
-
-ContentContext::Scope::Scope(std::string_view owner, std::string_view method)
-    : m_owner(g_owner), m_method(g_method) {
-    g_owner = owner;
-    g_method = method;
-}
-
-ContentContext::Scope::~Scope() {
-    g_owner = m_owner;
-    g_method = m_method;
-}
-
-std::string_view ContentContext::owner() { return g_owner; }
-std::string_view ContentContext::method() { return g_method; }
-
 std::string ContentContext::prefix() {
-    if (g_owner.empty()) return {};
-    std::string text(g_owner);
-    if (!g_method.empty()) {
+    if (owner().empty()) return {};
+    std::string text(owner());
+    if (!method().empty()) {
         text += '.';
-        text += g_method;
+        text += method();
     }
     text += ": ";
     return text;
