@@ -22,16 +22,11 @@ constexpr const char* kProgram = "tinybistro: ";
 
 double runLength(const HeadlessOptions& options, const std::optional<ReplayScript>& script) {
     if (options.until) return *options.until;
-    if (script && !script->actions.empty()) return script->endTime() + kRunAfterReplaySeconds;
+    if (script) return script->endTime() + kRunAfterReplaySeconds;
     return kRunWithoutReplaySeconds;
 }
 
 int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options.contentDir, ec)) {
-        err << kProgram << "no content folder at " << options.contentDir.string() << '\n';
-        return kExitBadArguments;
-    }
     std::optional<ReplayScript> script;
     if (options.replay) {
         ReplayParse parsed = loadReplayScript(*options.replay);
@@ -41,12 +36,17 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         }
         script = std::move(parsed.script);
     }
-    const std::string scene = !options.scene.empty() ? options.scene
+    std::error_code ec;
+    if (const auto scenes = options.contentDir / "scenes"; !std::filesystem::is_directory(scenes, ec)) {
+        err << kProgram << "no scenes folder at " << scenes.string() << '\n';
+        return kExitNotStarted;
+    }
+    const std::string scene = !options.scene.empty()   ? options.scene
                               : game.buildList.empty() ? std::string()
                                                        : game.buildList.front();
     if (scene.empty()) {
         err << kProgram << "no scene to start: the build order is empty and --scene was not given\n";
-        return kExitSceneFailed;
+        return kExitNotStarted;
     }
 
     // Declared first so that lines written while the game shuts down are printed too.
@@ -63,13 +63,14 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         std::string error;
         if (!backend.loadScene(scene, error)) {
             err << kProgram << error << '\n';
-            return kExitSceneFailed;
+            return kExitNotStarted;
         }
+        const double until = runLength(options, script);  // before the player takes the script
         std::optional<ReplayPlayer> player;
         if (script) player.emplace(std::move(*script));
         HeadlessRunner runner(backend, options.step);
         runner.setReplay(player ? &*player : nullptr);
-        runner.runUntil(runLength(options, script));
+        runner.runUntil(until);
         if (options.dump) {
             std::ostringstream lines;
             dumpScene(backend.engine().scene(), lines);
@@ -87,19 +88,23 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
 int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, std::ostream& out, std::ostream& err) {
     const CommandLine command = parseCommandLine(args, game.defaultContentDir);
     switch (command.mode) {
-        case CommandLine::Mode::Help: out << usageText(); return kExitDone;
+        case CommandLine::Mode::Help:
+            out << usageText();
+            return kExitDone;
         case CommandLine::Mode::Error:
             err << kProgram << command.error << " (see tinybistro --help)\n";
             return kExitBadArguments;
-        case CommandLine::Mode::Run: break;
+        case CommandLine::Mode::Run:
+            break;
     }
     if (command.noWindowFallback)
-        err << kProgram << "the desktop window is not part of this build yet; running the headless game (--headless --log)\n";
+        err << kProgram
+            << "the desktop window is not part of this build yet; running the headless game (--headless --log)\n";
     try {
         return run(command.options, game, out, err);
     } catch (const std::exception& e) {
         err << kProgram << e.what() << '\n';
-        return kExitSceneFailed;
+        return kExitNotStarted;
     }
 }
 

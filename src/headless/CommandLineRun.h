@@ -14,7 +14,9 @@ struct GameSetup {
 };
 
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitSceneFailed = 1;
+// No scenes folder, the start scene missing or broken, or an error that stopped the run.
+inline constexpr int kExitNotStarted = 1;
+// Bad command line or replay script; nothing ran.
 inline constexpr int kExitBadArguments = 2;
 
 // The whole program behind `tinybistro`: args excludes the program name.

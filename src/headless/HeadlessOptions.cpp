@@ -15,7 +15,11 @@ using Setter = std::function<std::string(HeadlessOptions&, const std::string&)>;
 // Options that take a value; each setter returns what is wrong with it.
 const std::map<std::string, Setter, std::less<>>& valueOptions() {
     static const std::map<std::string, Setter, std::less<>> options = {
-        {"--scene", [](HeadlessOptions& o, const std::string& v) { o.scene = v; return std::string(); }},
+        {"--scene",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
         {"--seed",
          [](HeadlessOptions& o, const std::string& v) {
              const auto seed = readUnsigned(v);
@@ -37,9 +41,21 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
              o.until = *until;
              return std::string();
          }},
-        {"--replay", [](HeadlessOptions& o, const std::string& v) { o.replay = v; return std::string(); }},
-        {"--prefs", [](HeadlessOptions& o, const std::string& v) { o.prefs = v; return std::string(); }},
-        {"--content", [](HeadlessOptions& o, const std::string& v) { o.contentDir = v; return std::string(); }},
+        {"--replay",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.replay = v;
+             return std::string();
+         }},
+        {"--prefs",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.prefs = v;
+             return std::string();
+         }},
+        {"--content",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.contentDir = v;
+             return std::string();
+         }},
     };
     return options;
 }
@@ -100,7 +116,7 @@ std::string usageText() {
            "  --scene NAME      start in this scene (default: the first of the build order)\n"
            "  --seed N          random seed (default 1)\n"
            "  --step SECONDS    time step of a frame (default 1/60)\n"
-           "  --until SECONDS   stop after this much time (default: 2 s after the replay ends, else 10 s)\n"
+           "  --until SECONDS   stop after this much run time (default: 2 s after the replay ends, else 10 s)\n"
            "  --replay FILE     play the input script in FILE (see docs/REPLAY.md)\n"
            "  --prefs FILE      keep preferences in FILE (default: in memory only)\n"
            "  --log             print each debug-log line as \"[seconds] text\"\n"
@@ -108,7 +124,7 @@ std::string usageText() {
            "  --content DIR     the content folder (default: the one this build was made from)\n"
            "  --help            show this text\n"
            "\n"
-           "Exit codes: 0 done, 1 the start scene could not be loaded, 2 bad arguments or replay file.\n";
+           "Exit codes: 0 done, 1 the game could not start, 2 bad arguments or replay script.\n";
 }
 
 }  // namespace headless

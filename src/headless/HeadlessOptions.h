@@ -12,12 +12,14 @@ struct HeadlessOptions {
     std::string scene;  // empty: the build list's first scene
     std::uint64_t seed = 1;
     double step = 1.0 / 60.0;
-    std::optional<double> until;  // default: the replay's end + 2 s, else 10 s
+    std::optional<double> until;  // run seconds; default: the replay's end + 2 s, else 10 s
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> prefs;  // none: preferences live in memory
     bool log = false;
     bool dump = false;
     std::filesystem::path contentDir;
+
+    friend bool operator==(const HeadlessOptions&, const HeadlessOptions&) = default;
 };
 
 inline constexpr double kRunAfterReplaySeconds = 2.0;

@@ -16,7 +16,7 @@ std::uint64_t HeadlessRunner::runUntil(double until) {
         // Multiplied, not summed, so that long runs do not drift.
         const double frameEnd = static_cast<double>(m_frames + 1) * m_step;
         if (frameEnd > until + kTimeSlack) break;
-        if (m_player) m_player->feed(m_backend.engine(), frameEnd);
+        if (m_player) m_player->feed(m_backend.engine(), runTime());
         m_backend.step(m_step);
         ++m_frames;
         ++stepped;

@@ -10,11 +10,14 @@ class Scene;
 
 namespace headless {
 
-// "Hall/Table 1/Bubble active=1 pos=(1.00, 2.00, 0.00) scale=(1.00, 1.00, 1.00)
-// rotz=0.00 alpha=1.00 order=3"; alpha and order are "-" without a sprite.
+// "Hall/Table 1/Bubble active=1 pos=(2.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00)
+// rotz=0.00 alpha=0.50 order=3": the path, active in the hierarchy, world
+// position, local scale, world z rotation in [0, 360), then the sprite's alpha
+// and sort order, "-" for both without a sprite. The path runs up to " active=".
 std::string describeObject(const engine::Object& object);
 
-// One line per object, kept-alive ones included, depth-first in scene order.
+// "== dump at 4.100 s: 9 objects ==", then one line per object, kept-alive
+// ones included, depth-first in scene order.
 void dumpScene(const engine::Scene& scene, std::ostream& out);
 
 }  // namespace headless

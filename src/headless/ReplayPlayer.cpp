@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
 
+#include "headless/NumberText.h"
 #include "headless/TargetResolver.h"
 #include "platform/Engine.h"
 #include "platform/core/DebugLog.h"
@@ -14,7 +14,7 @@ namespace headless {
 
 namespace {
 
-// Frame times are sums of floating steps; an action at 1.0 belongs to the frame at 0.99999999.
+// Run times are products of the step; an action at 1.0 is due at 0.99999999.
 constexpr double kTimeSlack = 1e-9;
 constexpr int kFinger = 0;
 
@@ -23,28 +23,45 @@ engine::Vec2 lerp(engine::Vec2 a, engine::Vec2 b, double t) {
     return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
 }
 
-std::optional<engine::Vec2> resolve(engine::Engine& engine, const ReplayTarget& target) {
-    const auto point = TargetResolver(engine).screenPoint(target);
-    if (!point) {
-        const char* why = engine.mainCamera() ? "" : " (no main camera)";
-        engine::debugLog().write("replay: no target \"" + target.text + "\"" + why);
+const char* actionName(ReplayAction::Kind kind) {
+    switch (kind) {
+        case ReplayAction::Kind::Tap:
+            return "tap";
+        case ReplayAction::Kind::Press:
+            return "press";
+        case ReplayAction::Kind::Release:
+            return "release";
+        case ReplayAction::Kind::Drag:
+            return "drag";
+        case ReplayAction::Kind::Back:
+            return "back";
     }
-    return point;
+    return "?";
+}
+
+void say(const std::string& text) { engine::debugLog().write("replay: " + text); }
+
+void sayOnLine(const ReplayAction& action, const std::string& text) {
+    say("line " + std::to_string(action.line) + ": " + text);
+}
+
+std::string aimedAt(const ReplayTarget& target, engine::Vec3 world) {
+    return target.text + " at " + pointText(engine::Vec2{world.x, world.y});
 }
 
 }  // namespace
 
 double ReplayPlayer::gestureEnd() const {
-    return m_gesture == Gesture::Tap || m_gesture == Gesture::Drag ? m_endsAt
-                                                                   : std::numeric_limits<double>::infinity();
+    return m_gesture == Gesture::Tap || m_gesture == Gesture::Drag ? m_endsAt : std::numeric_limits<double>::infinity();
 }
 
 void ReplayPlayer::feed(engine::Engine& engine, double now) {
-    m_startedThisFrame = false;
+    m_startedThisFeed = false;
     const double until = now + kTimeSlack;
     while (true) {
         const double gestureDue = gestureEnd();
         const bool actionDue = m_next < m_script.actions.size() && m_script.actions[m_next].time <= until;
+        // A tap or drag that is over lifts before an action due at the same time.
         if (gestureDue <= until && (!actionDue || gestureDue <= m_script.actions[m_next].time)) {
             finishGesture(engine);
         } else if (actionDue) {
@@ -54,42 +71,68 @@ void ReplayPlayer::feed(engine::Engine& engine, double now) {
         }
     }
     // A drag moves once a frame, from the frame after it went down.
-    if (m_gesture == Gesture::Drag && !m_startedThisFrame) {
+    if (m_gesture == Gesture::Drag && !m_startedThisFeed) {
         const double t = std::clamp((now - m_startedAt) / (m_endsAt - m_startedAt), 0.0, 1.0);
         moveTo(engine, lerp(m_from, m_to, t));
     }
 }
 
+std::optional<ReplayPlayer::Aim> ReplayPlayer::aim(engine::Engine& engine, const ReplayAction& action,
+                                                   const ReplayTarget& target) const {
+    const TargetResolver resolver(engine);
+    const auto world = resolver.worldPoint(target);
+    if (!world) {
+        sayOnLine(action, "no target \"" + target.text + "\", " + actionName(action.kind) + " skipped");
+        return std::nullopt;
+    }
+    const auto screen = resolver.screenPointOf(*world);
+    if (!screen) {
+        sayOnLine(action,
+                  std::string("no main camera, ") + actionName(action.kind) + " of \"" + target.text + "\" skipped");
+        return std::nullopt;
+    }
+    return Aim{*world, *screen};
+}
+
 void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
     using Kind = ReplayAction::Kind;
     switch (action.kind) {
-        case Kind::Back: engine.input().backKey(); return;
+        case Kind::Back:
+            say("back");
+            engine.input().backKey();
+            return;
         case Kind::Release:
             if (m_gesture == Gesture::None) {
-                engine::debugLog().write("replay: release with no finger down");
+                sayOnLine(action, "no finger is down, release skipped");
                 return;
             }
+            say("release");
             lift(engine);
             return;
         case Kind::Tap:
         case Kind::Press:
-        case Kind::Drag: break;
+        case Kind::Drag:
+            break;
     }
-    const auto from = resolve(engine, action.target);
+    const auto from = aim(engine, action, action.target);
     if (!from) return;
-    std::optional<engine::Vec2> to;
+    std::optional<Aim> to;
     if (action.kind == Kind::Drag) {
-        to = resolve(engine, action.to);
+        to = aim(engine, action, action.to);
         if (!to) return;
     }
     if (m_gesture != Gesture::None) {
-        engine::debugLog().write("replay: finger still down, lifted first");
+        sayOnLine(action, "the finger was still down, lifted first");
         lift(engine);
     }
-    engine.input().touchDown(kFinger, *from);
-    m_position = *from;
+    std::string line = std::string(actionName(action.kind)) + " " + aimedAt(action.target, from->world);
+    if (to) line += " to " + aimedAt(action.to, to->world) + " over " + secondsText(action.duration) + " s";
+    say(line);
+
+    engine.input().touchDown(kFinger, from->screen);
+    m_position = from->screen;
     m_startedAt = action.time;
-    m_startedThisFrame = true;
+    m_startedThisFeed = true;
     switch (action.kind) {
         case Kind::Tap:
             m_gesture = Gesture::Tap;
@@ -98,10 +141,12 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
         case Kind::Drag:
             m_gesture = Gesture::Drag;
             m_endsAt = action.time + action.duration;
-            m_from = *from;
-            m_to = *to;
+            m_from = from->screen;
+            m_to = to->screen;
             break;
-        default: m_gesture = Gesture::Press; break;
+        default:
+            m_gesture = Gesture::Press;
+            break;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "headless/ReplayScript.h"
@@ -12,21 +13,26 @@ class Engine;
 
 namespace headless {
 
-// Plays a script on finger 0. Call feed before each step with the time the
-// step reaches; it queues the input of everything due by then, in time order.
+// Plays a script on finger 0, through the engine's input queue like a real
+// touch. Call feed between frames with the run time reached so far: it queues
+// the input of everything due by then, in time order, and the next frame
+// reads it. Each action writes one "replay: ..." line to the debug log.
 // One finger: an action that puts it down while it is held lifts it first.
 class ReplayPlayer {
 public:
     explicit ReplayPlayer(ReplayScript script) : m_script(std::move(script)) {}
 
     void feed(engine::Engine& engine, double now);
-    bool finished() const { return m_next >= m_script.actions.size() && m_gesture == Gesture::None; }
-    bool fingerDown() const { return m_gesture != Gesture::None; }
 
 private:
     enum class Gesture { None, Tap, Press, Drag };
+    struct Aim {
+        engine::Vec3 world;
+        engine::Vec2 screen;
+    };
 
     void start(engine::Engine& engine, const ReplayAction& action);
+    std::optional<Aim> aim(engine::Engine& engine, const ReplayAction& action, const ReplayTarget& target) const;
     double gestureEnd() const;
     void finishGesture(engine::Engine& engine);
     void lift(engine::Engine& engine);
@@ -35,12 +41,12 @@ private:
     ReplayScript m_script;
     std::size_t m_next = 0;
     Gesture m_gesture = Gesture::None;
-    engine::Vec2 m_position;
+    engine::Vec2 m_position;  // screen pixels
     // The running tap or drag.
     double m_startedAt = 0;
     double m_endsAt = 0;
     engine::Vec2 m_from, m_to;
-    bool m_startedThisFrame = false;
+    bool m_startedThisFeed = false;
 };
 
 }  // namespace headless

@@ -6,15 +6,19 @@
 #include <cstring>
 #include <optional>
 
+#include "headless/NumberText.h"
 #include "headless/TextScan.h"
 
 namespace headless {
 
 double ReplayAction::endTime() const {
     switch (kind) {
-        case Kind::Tap: return time + kTapHoldSeconds;
-        case Kind::Drag: return time + duration;
-        default: return time;
+        case Kind::Tap:
+            return time + kTapHoldSeconds;
+        case Kind::Drag:
+            return time + duration;
+        default:
+            return time;
     }
 }
 
@@ -139,9 +143,7 @@ ReplayParse parseReplayScript(std::string_view text, std::string_view fileName) 
         if (*time < 0) return fail("negative time " + std::string(timeText));
         if (!result.script.actions.empty() && *time < result.script.actions.back().time) {
             const ReplayAction& last = result.script.actions.back();
-            char earlier[64];
-            std::snprintf(earlier, sizeof earlier, "%g", last.time);
-            return fail("time " + std::string(timeText) + " comes before " + earlier + " on line " +
+            return fail("time " + std::string(timeText) + " comes before " + secondsText(last.time) + " on line " +
                         std::to_string(last.line) + "; keep the actions in time order");
         }
 

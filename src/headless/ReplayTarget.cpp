@@ -78,7 +78,8 @@ std::optional<ReplayTarget> parseTarget(std::string_view text, std::string& erro
     ReplayTarget target;
     bool quoted = false;
     if (text.front() == '"') {
-        if (text.size() < 2 || text.back() != '"' || text.substr(1, text.size() - 2).find('"') != std::string_view::npos) {
+        if (text.size() < 2 || text.back() != '"' ||
+            text.substr(1, text.size() - 2).find('"') != std::string_view::npos) {
             error = "unmatched quote in " + std::string(text);
             return std::nullopt;
         }

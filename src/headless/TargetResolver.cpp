@@ -67,7 +67,7 @@ Object* TargetResolver::findByField(const ReplayTarget& target) const {
             void* raw = engine::slots().get(field->getRef(address));
             if (!raw) return;
             found = field->kind == engine::FieldKind::Object ? static_cast<Object*>(raw)
-                                                            : &static_cast<engine::Component*>(raw)->object();
+                                                             : &static_cast<engine::Component*>(raw)->object();
             return;
         }
     });
@@ -75,28 +75,26 @@ Object* TargetResolver::findByField(const ReplayTarget& target) const {
 }
 
 Object* TargetResolver::findObject(const ReplayTarget& target) const {
-    engine::Scene& scene = m_engine.scene();
     switch (target.kind) {
-        case ReplayTarget::Kind::Point: return nullptr;
+        case ReplayTarget::Kind::Point:
+            return nullptr;
         case ReplayTarget::Kind::Field:
             if (engine::TypeRegistry::instance().find(target.className)) {
                 Object* base = findByField(target);
                 return findPreferringActive(target.path, [base](bool) { return base; });
             }
             // Not a class the game knows: "Door.Left" is then an object's name.
-            {
-                std::vector<std::string> parts = target.path;
-                parts.insert(parts.begin(), target.text.substr(0, target.text.find('/')));
-                return findPreferringActive(std::span(parts).subspan(1), [&](bool activeOnly) {
-                    return (activeOnly ? scene.find(parts.front()) : scene.findAny(parts.front())).get();
-                });
-            }
+            return findFromNamed(target.text.substr(0, target.text.find('/')), target.path);
         case ReplayTarget::Kind::Name:
-            return findPreferringActive(std::span(target.path).subspan(1), [&](bool activeOnly) {
-                return (activeOnly ? scene.find(target.path.front()) : scene.findAny(target.path.front())).get();
-            });
+            return findFromNamed(target.path.front(), std::span(target.path).subspan(1));
     }
     return nullptr;
+}
+
+Object* TargetResolver::findFromNamed(const std::string& first, std::span<const std::string> rest) const {
+    const engine::Scene& scene = m_engine.scene();
+    return findPreferringActive(
+        rest, [&](bool activeOnly) { return (activeOnly ? scene.find(first) : scene.findAny(first)).get(); });
 }
 
 std::optional<engine::Vec3> TargetResolver::worldPoint(const ReplayTarget& target) const {
@@ -110,12 +108,10 @@ std::optional<engine::Vec3> TargetResolver::worldPoint(const ReplayTarget& targe
     return object->position();
 }
 
-std::optional<engine::Vec2> TargetResolver::screenPoint(const ReplayTarget& target) const {
+std::optional<engine::Vec2> TargetResolver::screenPointOf(engine::Vec3 world) const {
     const engine::Camera* camera = m_engine.mainCamera();
     if (!camera) return std::nullopt;
-    const auto world = worldPoint(target);
-    if (!world) return std::nullopt;
-    const engine::Vec3 screen = camera->worldToScreenPoint(*world);
+    const engine::Vec3 screen = camera->worldToScreenPoint(world);
     return engine::Vec2{screen.x, screen.y};
 }
 

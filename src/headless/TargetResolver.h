@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
 
 #include "headless/ReplayTarget.h"
 #include "platform/core/Math.h"
@@ -23,11 +25,14 @@ public:
     engine::Object* findObject(const ReplayTarget& target) const;
     // The centre of the object's box collider, else its position.
     std::optional<engine::Vec3> worldPoint(const ReplayTarget& target) const;
-    // Through the main camera; nothing without one.
-    std::optional<engine::Vec2> screenPoint(const ReplayTarget& target) const;
+    // Where a finger touches the screen to reach world, through the main
+    // camera; nothing without one.
+    std::optional<engine::Vec2> screenPointOf(engine::Vec3 world) const;
 
 private:
     engine::Object* findByField(const ReplayTarget& target) const;
+    // The object named first (anywhere in the scene), then down rest.
+    engine::Object* findFromNamed(const std::string& first, std::span<const std::string> rest) const;
     engine::Engine& m_engine;
 };
 

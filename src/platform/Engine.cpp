@@ -89,11 +89,10 @@ bool Engine::loadSceneNow(std::string_view name) {
     }
     m_pendingScene = std::string(name);
     m_hasPendingScene = true;
-    switchScene();
-    return m_sceneName == name;
+    return switchScene();
 }
 
-void Engine::switchScene() {
+bool Engine::switchScene() {
     m_hasPendingScene = false;
     const std::string name = std::move(m_pendingScene);
     m_pendingScene.clear();
@@ -103,11 +102,12 @@ void Engine::switchScene() {
     if (!m_source->build(name, *m_scene, error)) {
         m_scene->discardBatch();
         debugLog().write("Scene \"" + name + "\" couldn't be loaded: " + error);
-        return;
+        return false;
     }
     m_scene->clearForLoad();
     m_sceneName = name;
     m_scene->endBatch();
+    return true;
 }
 
 Camera* Engine::mainCamera() {

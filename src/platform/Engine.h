@@ -91,7 +91,7 @@ public:
     void setPaused(bool paused) { m_time.paused = paused; }
 
 private:
-    void switchScene();
+    bool switchScene();
 
     Time m_time;
     Random m_random;

@@ -1,6 +1,8 @@
 #include "headless/ReplayFixture.h"
 
+#include "headless/NumberText.h"
 #include "platform/core/DebugLog.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -10,13 +12,27 @@ namespace headless::testing {
 namespace {
 
 void say(const engine::PointerEvent& e, const engine::Object& o, const char* what) {
-    engine::debugLog().write(o.name() + " " + what + " " + engine::toString(e.worldPosition));
+    engine::debugLog().write(o.name() + " " + what + " " +
+                             headless::pointText(engine::Vec2{e.worldPosition.x, e.worldPosition.y}));
 }
 
 }  // namespace
 
-void PointerProbe::onPointerDown(const engine::PointerEvent& e) { say(e, object(), "down"); }
-void PointerProbe::onPointerDrag(const engine::PointerEvent& e) { say(e, object(), "drag"); }
+void PointerProbe::update() {
+    if (engine().input().backKeyDown()) engine::debugLog().write(object().name() + " saw the back key");
+}
+
+void PointerProbe::onPointerDown(const engine::PointerEvent& e) {
+    m_last = e.worldPosition;
+    say(e, object(), "down");
+}
+
+void PointerProbe::onPointerDrag(const engine::PointerEvent& e) {
+    if (e.worldPosition == m_last) return;
+    m_last = e.worldPosition;
+    say(e, object(), "drag");
+}
+
 void PointerProbe::onPointerUp(const engine::PointerEvent& e) { say(e, object(), "up"); }
 
 std::unique_ptr<engine::testkit::FixtureScenes> makeHallScenes() {

@@ -10,13 +10,18 @@
 
 namespace headless::testing {
 
-// Logs every pointer event it gets, with the world point.
+// Logs the pointer events it gets, with the world point (drags only when the
+// point moved, so a held finger stays quiet), and each frame with the back key.
 class PointerProbe : public engine::BehaviourOf<PointerProbe> {
 public:
     TB_TYPE(PointerProbe)
+    void update() override;
     void onPointerDown(const engine::PointerEvent& e) override;
     void onPointerDrag(const engine::PointerEvent& e) override;
     void onPointerUp(const engine::PointerEvent& e) override;
+
+private:
+    engine::Vec3 m_last;
 };
 
 // Refers to objects the way game behaviours do, for Class.Field targets.
@@ -24,7 +29,10 @@ class Seating : public engine::BehaviourOf<Seating> {
 public:
     TB_TYPE(Seating)
     static void declare(engine::ClassDecl<Seating>& d) {
-        d.field("host", &Seating::host).field("seats", &Seating::seats).field("box", &Seating::box).field("count", &Seating::count);
+        d.field("host", &Seating::host)
+            .field("seats", &Seating::seats)
+            .field("box", &Seating::box)
+            .field("count", &Seating::count);
     }
     engine::ObjectRef host;
     engine::Array<engine::ObjectRef> seats;

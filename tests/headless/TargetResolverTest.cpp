@@ -41,7 +41,7 @@ TEST_F(TargetResolverTest, FindsTargetsByEachKindOfName) {
         {"Shelf/2", {6, 0, 0}},
         {"Shelf/1", {4, -1, 0}},  // a child named "1" wins over the child at 1
         {"Shelf/B", {5, 0, 0}},
-        {"Twin", {-6, 3, 0}},  // the active one, though an inactive one comes first
+        {"Twin", {-6, 3, 0}},   // the active one, though an inactive one comes first
         {"Ghost", {1, -4, 0}},  // only an inactive one: that one
         {"Seating.host", {4, 0, 0}},
         {"Seating.host/2", {6, 0, 0}},
@@ -49,7 +49,7 @@ TEST_F(TargetResolverTest, FindsTargetsByEachKindOfName) {
         {"Seating.seats[0]", {-2, -2, 0}},
         {"Seating.seats[1]", {2, 1, 0}},
         {"Seating.box", {-2, -2, 0}},  // a component reference reaches its object
-        {"Door.Left", {-1, 4, 0}},  // no class Door: an object's name
+        {"Door.Left", {-1, 4, 0}},     // no class Door: an object's name
         {"\"Door.Left\"", {-1, 4, 0}},
     };
     for (const auto& c : cases) {
@@ -63,8 +63,9 @@ TEST_F(TargetResolverTest, FindsTargetsByEachKindOfName) {
 }
 
 TEST_F(TargetResolverTest, ReportsNothingForTargetsThatAreNotThere) {
-    for (const char* target : {"Nobody", "Hall/Bubble", "Shelf/9", "Shelf/C/A", "Seating.seats[2]", "Seating.seats",
-                               "Seating.host[0]", "Seating.count", "Seating.nothing", "Nobody.host", "PointerProbe.host"}) {
+    for (const char* target :
+         {"Nobody", "Hall/Bubble", "Shelf/9", "Shelf/C/A", "Seating.seats[2]", "Seating.seats", "Seating.host[0]",
+          "Seating.count", "Seating.nothing", "Nobody.host", "PointerProbe.host"}) {
         SCOPED_TRACE(target);
         EXPECT_FALSE(world(target));
     }
@@ -87,19 +88,16 @@ TEST_F(TargetResolverTest, FollowsObjectsAsTheyMoveAndWake) {
 }
 
 TEST_F(TargetResolverTest, MapsThroughTheMainCamera) {
-    std::string error;
-    const auto target = headless::parseTarget("Bubble", error);
-    ASSERT_TRUE(target);
     const headless::TargetResolver resolver(eng);
     eng.scene().find("Main Camera")->setPosition({1, -1, -10});
-    const auto screen = resolver.screenPoint(*target);
+    const auto screen = resolver.screenPointOf({2, 1, 0});
     ASSERT_TRUE(screen);
     const Vec3 back = eng.mainCamera()->screenToWorldPoint({screen->x, screen->y, 10});
     EXPECT_NEAR(back.x, 2, 1e-4);
     EXPECT_NEAR(back.y, 1, 1e-4);
 
     eng.scene().find("Main Camera")->setActive(false);
-    EXPECT_FALSE(resolver.screenPoint(*target)) << "no camera, no screen point";
+    EXPECT_FALSE(resolver.screenPointOf({2, 1, 0})) << "no camera, no screen point";
 }
 
 }  // namespace

@@ -4,9 +4,7 @@ namespace engine {
 
 namespace {
 
-bool isAsciiAlnum(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 bool isPlainChar(char c) { return isAsciiAlnum(c) || c == '_' || c == '-' || c == ' '; }
 
@@ -38,9 +36,7 @@ bool isPlainSceneName(std::string_view name) {
 
 bool isPlainAssetName(std::string_view name) { return everyPart(name, isAssetPart); }
 
-bool isValidObjectName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos;
-}
+bool isValidObjectName(std::string_view name) { return !name.empty() && name.find('/') == std::string_view::npos; }
 
 bool isValidObjectPath(std::string_view path) { return everyPart(path, isValidObjectName); }
 

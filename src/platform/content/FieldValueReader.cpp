@@ -6,7 +6,6 @@
 #include "platform/content/ContentNames.h"
 #include "platform/content/JsonValues.h"
 #include "platform/content/ReferenceResolver.h"
-#include "platform/content/SceneFileError.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/render/Picture.h"
 
@@ -22,8 +21,16 @@ std::string readAssetName(FieldKind kind, const json& value, const JsonPointer& 
     if (value.is_null()) return {};
     if (!value.is_string()) throwExpected(at, fieldKindName(kind), value);
     const auto& name = value.get_ref<const std::string&>();
-    if (!name.empty() && !isPlainAssetName(name)) throwExpected(at, fieldKindName(kind), value);
+    if (!name.empty() && !isPlainAssetName(name))
+        throwExpectedText(at, std::string(fieldKindName(kind)) + " (plain names joined by '/')", quoted(value));
     return name;
+}
+
+int readEnum(const FieldInfo& field, const json& value, const JsonPointer& at) {
+    const int number = readInt(value, at);
+    if (field.enumCount > 0 && (number < 0 || number >= field.enumCount))
+        throwExpected(at, "an integer from 0 to " + std::to_string(field.enumCount - 1), value);
+    return number;
 }
 
 }  // namespace
@@ -34,7 +41,7 @@ void FieldValueReader::read(const FieldInfo& field, const json& value, const Jso
         readElement(field, address, value, at, std::nullopt);
         return;
     }
-    if (!value.is_array()) throwExpected(at, "a list, each " + std::string(fieldKindName(field.kind)), value);
+    if (!value.is_array()) throwExpected(at, "a list (each " + std::string(fieldKindName(field.kind)) + ")", value);
     field.resize(address, value.size());
     for (std::size_t i = 0; i < value.size(); ++i)
         readElement(field, field.element(address, i), value[i], at.index(i), i);
@@ -43,18 +50,40 @@ void FieldValueReader::read(const FieldInfo& field, const json& value, const Jso
 void FieldValueReader::readElement(const FieldInfo& field, void* address, const json& value, const JsonPointer& at,
                                    std::optional<std::size_t> element) {
     switch (field.kind) {
-        case FieldKind::Int: *static_cast<int*>(address) = readInt(value, at); return;
-        case FieldKind::Float: *static_cast<float*>(address) = readFloat(value, at); return;
-        case FieldKind::Bool: *static_cast<bool*>(address) = readBool(value, at); return;
-        case FieldKind::String: *static_cast<std::string*>(address) = readString(value, at); return;
-        case FieldKind::Vec2: *static_cast<Vec2*>(address) = readVec2(value, at); return;
-        case FieldKind::Vec3: *static_cast<Vec3*>(address) = readVec3(value, at); return;
-        case FieldKind::Color: *static_cast<Color*>(address) = readColor(value, at); return;
-        case FieldKind::Enum: field.setEnum(address, readInt(value, at)); return;
-        case FieldKind::Picture: *static_cast<Picture*>(address) = Picture{readAssetName(field.kind, value, at)}; return;
-        case FieldKind::Sound: *static_cast<SoundClip*>(address) = SoundClip{readAssetName(field.kind, value, at)}; return;
+        case FieldKind::Int:
+            *static_cast<int*>(address) = readInt(value, at);
+            return;
+        case FieldKind::Float:
+            *static_cast<float*>(address) = readFloat(value, at);
+            return;
+        case FieldKind::Bool:
+            *static_cast<bool*>(address) = readBool(value, at);
+            return;
+        case FieldKind::String:
+            *static_cast<std::string*>(address) = readString(value, at);
+            return;
+        case FieldKind::Vec2:
+            *static_cast<Vec2*>(address) = readVec2(value, at);
+            return;
+        case FieldKind::Vec3:
+            *static_cast<Vec3*>(address) = readVec3(value, at);
+            return;
+        case FieldKind::Color:
+            *static_cast<Color*>(address) = readColor(value, at);
+            return;
+        case FieldKind::Enum:
+            field.setEnum(address, readEnum(field, value, at));
+            return;
+        case FieldKind::Picture:
+            *static_cast<Picture*>(address) = Picture{readAssetName(field.kind, value, at)};
+            return;
+        case FieldKind::Sound:
+            *static_cast<SoundClip*>(address) = SoundClip{readAssetName(field.kind, value, at)};
+            return;
         case FieldKind::Object:
-        case FieldKind::Component: readReference(field, address, value, at, element); return;
+        case FieldKind::Component:
+            readReference(field, address, value, at, element);
+            return;
     }
 }
 
@@ -64,8 +93,7 @@ void FieldValueReader::readReference(const FieldInfo& field, void* address, cons
     if (value.is_null()) return;
     if (!value.is_string()) throwExpected(at, fieldKindName(field.kind), value);
     const auto& path = value.get_ref<const std::string&>();
-    if (!isValidObjectPath(path))
-        throw SceneFileError(at, describe(value) + " is not an object path: names between '/' may not be empty");
+    if (!isValidObjectPath(path)) throwExpectedText(at, "an object path (names joined by '/')", quoted(value));
     m_refs.queue(m_component, field, element, path, at);
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/content/ContentNames.h"
+#include "platform/content/JsonValues.h"
 #include "platform/content/SceneFileBuilder.h"
 #include "platform/content/SceneFileError.h"
 #include "platform/scene/Scene.h"
@@ -43,6 +44,15 @@ std::string parseErrorText(const json::exception& e) {
     return out;
 }
 
+// "line 2, column 5" of the byte at offset, counted as the parser does.
+std::string positionOf(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const auto lines = std::count(before.begin(), before.end(), '\n');
+    const auto lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return "line " + std::to_string(lines + 1) + ", column " + std::to_string(column);
+}
+
 std::string errorText(std::string_view fileLabel, const SceneFileError& e) {
     std::string text(fileLabel);
     text += ": ";
@@ -68,6 +78,12 @@ fs::path JsonSceneSource::fileOf(std::string_view name) const {
     return m_folder / (std::string(name) + std::string(kExtension));
 }
 
+std::string JsonSceneSource::labelOf(std::string_view name) const {
+    fs::path folder = m_folder.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    return (folder.filename() / (std::string(name) + std::string(kExtension))).generic_string();
+}
+
 bool JsonSceneSource::contains(std::string_view name) const {
     if (!isPlainSceneName(name)) return false;
     std::error_code ec;
@@ -76,20 +92,27 @@ bool JsonSceneSource::contains(std::string_view name) const {
 
 bool JsonSceneSource::build(std::string_view name, Scene& scene, std::string& error) {
     if (!isPlainSceneName(name)) {
-        error.assign("\"").append(name).append("\" is not a scene name");
+        error = scenefile::quoted(json(std::string(name))) + " is not a scene name";
         return false;
     }
     const fs::path file = fileOf(name);
+    const std::string label = labelOf(name);
     std::string text;
     if (!readFile(file, text)) {
-        error = file.string() + ": can't be read";
+        error = label + ": can't be read";
         return false;
     }
-    return buildFromText(text, file.string(), scene, error);
+    return buildFromText(text, label, scene, error);
 }
 
 bool JsonSceneSource::buildFromText(std::string_view text, std::string_view fileLabel, Scene& scene,
                                     std::string& error) {
+    // The parser takes a NUL byte for the end of the text and would quietly
+    // skip whatever follows it.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        error = std::string(fileLabel) + ": " + positionOf(text, nul) + ": not valid JSON: a NUL byte";
+        return false;
+    }
     json document;
     try {
         document = json::parse(text.begin(), text.end());
@@ -97,18 +120,22 @@ bool JsonSceneSource::buildFromText(std::string_view text, std::string_view file
         error = std::string(fileLabel) + ": " + parseErrorText(e);
         return false;
     }
-    // Our own batch: no hook sees a half-set component, and a failed build
-    // leaves nothing behind even when no one else opened a batch.
+    // Our own batch: no hook sees a half-set component. A failed build takes
+    // its objects away itself, whether or not the caller's batch discards.
     scene.beginBatch();
+    SceneFileBuilder builder(scene, std::string(fileLabel));
+    bool built = false;
     try {
-        SceneFileBuilder(scene, std::string(fileLabel)).build(document);
+        builder.build(document);
+        built = true;
     } catch (const SceneFileError& e) {
-        scene.discardBatch();
         error = errorText(fileLabel, e);
-        return false;
     } catch (const std::exception& e) {
-        scene.discardBatch();
         error = std::string(fileLabel) + ": " + e.what();
+    }
+    if (!built) {
+        for (Object* root : builder.roots()) scene.destroyImmediate(*root);
+        scene.discardBatch();
         return false;
     }
     scene.endBatch();

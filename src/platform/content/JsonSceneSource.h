@@ -22,8 +22,9 @@ public:
     bool build(std::string_view name, Scene& scene, std::string& error) override;
 
     // Builds scene text read elsewhere; fileLabel starts every error text.
-    // Objects made before an error are discarded again; on success, and
-    // outside any open batch, the new objects wake at once.
+    // On an error, error says what is wrong and the objects made by then are
+    // gone again; on success, outside any open batch, the new objects wake at
+    // once.
     static bool buildFromText(std::string_view json, std::string_view fileLabel, Scene& scene, std::string& error);
 
     // The scenes in the folder, sorted.
@@ -33,6 +34,9 @@ public:
 
 private:
     std::filesystem::path fileOf(std::string_view name) const;
+    // "scenes/Hall.json": the folder's own name and the file, so that log
+    // lines read the same on every machine.
+    std::string labelOf(std::string_view name) const;
 
     std::filesystem::path m_folder;
 };

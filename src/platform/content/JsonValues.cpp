@@ -16,7 +16,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::size_t kMaxShownLength = 60;
+constexpr std::size_t kMaxShownLength = 80;
 
 // Cuts at a character boundary so the log never gets half a UTF-8 sequence.
 std::string shortened(std::string text) {
@@ -27,13 +27,9 @@ std::string shortened(std::string text) {
     return text + "...";
 }
 
-bool isFlat(const json& list) {
-    for (const json& item : list)
-        if (item.is_structured()) return false;
-    return true;
-}
+std::string written(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-// The float a number becomes, or nothing when it is too large for one.
+// Number values as the float a field stores, or nothing when one cannot hold it.
 bool toFloat(const json& value, float& out) {
     if (!value.is_number()) return false;
     const double d = value.get<double>();
@@ -42,24 +38,36 @@ bool toFloat(const json& value, float& out) {
     return true;
 }
 
-// count numbers in [minCount, maxCount], each within [low, high].
-bool readFloats(const json& value, std::size_t minCount, std::size_t maxCount, float low, float high, float* out) {
-    if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
-    for (std::size_t i = 0; i < value.size(); ++i)
-        if (!toFloat(value[i], out[i]) || out[i] < low || out[i] > high) return false;
-    return true;
+// A list of minCount to maxCount numbers, into out.
+void readFloats(const json& value, const JsonPointer& at, std::string_view what, std::size_t minCount,
+                std::size_t maxCount, float* out) {
+    if (!value.is_array() || value.size() < minCount || value.size() > maxCount) throwExpected(at, what, value);
+    for (std::size_t i = 0; i < value.size(); ++i) out[i] = readFloat(value[i], at.index(i));
 }
 
 }  // namespace
 
 std::string describe(const json& value) {
-    if (value.is_object()) return "an object";
-    if (value.is_array() && !isFlat(value)) return "a list of " + std::to_string(value.size()) + " values";
-    return shortened(value.dump(-1, ' ', false, json::error_handler_t::replace));
+    switch (value.type()) {
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::array:
+            return "a list of " + std::to_string(value.size()) + (value.size() == 1 ? " value" : " values");
+        case json::value_t::string:
+            return "a string";
+        default:
+            return shortened(written(value));
+    }
 }
 
-void throwExpected(const JsonPointer& at, std::string_view what, const json& got) {
-    throw SceneFileError(at, "expected " + std::string(what) + ", got " + describe(got));
+std::string quoted(const json& stringValue) { return shortened(written(stringValue)); }
+
+void throwExpected(const JsonPointer& at, std::string_view what, const json& found) {
+    throwExpectedText(at, what, describe(found));
+}
+
+void throwExpectedText(const JsonPointer& at, std::string_view what, std::string_view found) {
+    throw SceneFileError(at, "expected " + std::string(what) + ", found " + std::string(found));
 }
 
 bool readBool(const json& value, const JsonPointer& at) {
@@ -91,30 +99,32 @@ int readInt(const json& value, const JsonPointer& at) {
 float readFloat(const json& value, const JsonPointer& at) {
     float out = 0;
     if (!value.is_number()) throwExpected(at, fieldKindName(FieldKind::Float), value);
-    if (!toFloat(value, out)) throwExpected(at, "a number no larger than 3.4e38", value);
+    if (!toFloat(value, out)) throwExpected(at, "a number from -3.4e38 to 3.4e38", value);
     return out;
 }
 
 Vec2 readVec2(const json& value, const JsonPointer& at) {
     float v[2] = {};
-    if (!readFloats(value, 2, 2, -FLT_MAX, FLT_MAX, v)) throwExpected(at, fieldKindName(FieldKind::Vec2), value);
+    readFloats(value, at, fieldKindName(FieldKind::Vec2), 2, 2, v);
     return {v[0], v[1]};
 }
 
 Vec3 readVec3(const json& value, const JsonPointer& at, float missingZ) {
     float v[3] = {0, 0, missingZ};
-    if (!readFloats(value, 2, 3, -FLT_MAX, FLT_MAX, v)) throwExpected(at, fieldKindName(FieldKind::Vec3), value);
+    readFloats(value, at, fieldKindName(FieldKind::Vec3), 2, 3, v);
     return {v[0], v[1], v[2]};
 }
 
 Color readColor(const json& value, const JsonPointer& at) {
     if (value.is_string()) {
         if (auto color = parseHexColor(value.get_ref<const std::string&>())) return *color;
-    } else {
-        float c[4] = {1, 1, 1, 1};
-        if (readFloats(value, 3, 4, 0.0f, 1.0f, c)) return {c[0], c[1], c[2], c[3]};
+        throwExpectedText(at, "a colour \"#rrggbb\" or \"#rrggbbaa\"", quoted(value));
     }
-    throwExpected(at, fieldKindName(FieldKind::Color), value);
+    float c[4] = {1, 1, 1, 1};
+    readFloats(value, at, fieldKindName(FieldKind::Color), 3, 4, c);
+    for (std::size_t i = 0; i < value.size(); ++i)
+        if (c[i] < 0 || c[i] > 1) throwExpected(at.index(i), "a number from 0 to 1", value[i]);
+    return {c[0], c[1], c[2], c[3]};
 }
 
 }  // namespace engine::scenefile

@@ -11,14 +11,19 @@
 
 namespace engine::scenefile {
 
-// A short, printable form of a value for error texts ("5", "\"Hall\"", "[1,2]").
+// What a value is, short and printable, for error texts: "a string", "1.5",
+// "null", "true", "a list of 3 values", "an object".
 std::string describe(const nlohmann::json& value);
+// A string value as written, quoted and cut short: "\"../x\"".
+std::string quoted(const nlohmann::json& stringValue);
 
-// Throws the "expected <what>, got <value>" error at this spot.
-[[noreturn]] void throwExpected(const JsonPointer& at, std::string_view what, const nlohmann::json& got);
+// Throw "expected <what>, found <found>" at this spot; found is described,
+// or given as text.
+[[noreturn]] void throwExpected(const JsonPointer& at, std::string_view what, const nlohmann::json& found);
+[[noreturn]] void throwExpectedText(const JsonPointer& at, std::string_view what, std::string_view found);
 
 // Plain values; each throws a SceneFileError naming the spot when the value
-// does not fit.
+// does not fit. A bad number inside a list is reported at its own index.
 bool readBool(const nlohmann::json& value, const JsonPointer& at);
 const std::string& readString(const nlohmann::json& value, const JsonPointer& at);
 int readInt(const nlohmann::json& value, const JsonPointer& at);

@@ -1,5 +1,9 @@
 #include "platform/content/ReferenceResolver.h"
 
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "platform/content/JsonValues.h"
 #include "platform/core/DebugLog.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
@@ -7,30 +11,44 @@
 
 namespace engine {
 
-void ReferenceResolver::addObject(const std::string& path, Object& object) { m_objects.emplace(path, &object); }
-
 void ReferenceResolver::queue(Component& owner, const FieldInfo& field, std::optional<std::size_t> element,
                               std::string path, JsonPointer at) {
     m_pending.push_back({&owner, &field, element, std::move(path), std::move(at)});
 }
 
-void ReferenceResolver::resolveAll() {
-    for (const Pending& pending : m_pending) resolve(pending);
+namespace {
+
+// Each name of the path picks the first object of that name among its
+// siblings, as Object::findChild does.
+Object* findByPath(const std::vector<Object*>& roots, std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (Object* root : roots) {
+        if (root->name() != first) continue;
+        return slash == std::string_view::npos ? root : root->findChild(path.substr(slash + 1)).get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ReferenceResolver::resolveAll(const std::vector<Object*>& roots) {
+    for (const Pending& pending : m_pending) resolve(pending, roots);
     m_pending.clear();
 }
 
-void ReferenceResolver::resolve(const Pending& pending) const {
+void ReferenceResolver::resolve(const Pending& pending, const std::vector<Object*>& roots) const {
     const FieldInfo& field = *pending.field;
-    const auto found = m_objects.find(pending.path);
-    if (found == m_objects.end()) {
-        reportMiss(pending, "no object \"" + pending.path + "\"");
+    Object* found = findByPath(roots, pending.path);
+    if (!found) {
+        reportMiss(pending, "no object " + scenefile::quoted(nlohmann::json(pending.path)));
         return;
     }
-    Id target = found->second->id();
+    Id target = found->id();
     if (field.kind == FieldKind::Component) {
-        target = field.findComponent ? field.findComponent(*found->second) : Id{};
+        target = field.findComponent ? field.findComponent(*found) : Id{};
         if (!target) {
-            reportMiss(pending, "\"" + pending.path + "\" has no " + field.componentType);
+            reportMiss(pending, scenefile::quoted(nlohmann::json(pending.path)) + " has no " + field.componentType);
             return;
         }
     }

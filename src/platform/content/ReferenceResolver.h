@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/content/JsonPointer.h"
@@ -22,12 +21,12 @@ class ReferenceResolver {
 public:
     explicit ReferenceResolver(std::string fileLabel) : m_fileLabel(std::move(fileLabel)) {}
 
-    // The first object with a path wins, in file order.
-    void addObject(const std::string& path, Object& object);
     // element: the index for an array field, nothing for a single one.
     void queue(Component& owner, const FieldInfo& field, std::optional<std::size_t> element, std::string path,
                JsonPointer at);
-    void resolveAll();
+    // Paths start at roots, the file's own top-level objects, never at
+    // objects of another scene.
+    void resolveAll(const std::vector<Object*>& roots);
 
 private:
     struct Pending {
@@ -38,11 +37,10 @@ private:
         JsonPointer at;
     };
 
-    void resolve(const Pending& pending) const;
+    void resolve(const Pending& pending, const std::vector<Object*>& roots) const;
     void reportMiss(const Pending& pending, const std::string& problem) const;
 
     std::string m_fileLabel;
-    std::unordered_map<std::string, Object*> m_objects;
     std::vector<Pending> m_pending;
 };
 

@@ -28,7 +28,10 @@ void rejectUnknownKeys(const json& description, const JsonPointer& at) {
     for (const auto& [key, value] : description.items()) {
         bool known = false;
         for (std::string_view k : kObjectKeys) known = known || k == key;
-        if (!known) throw SceneFileError(at.key(key), "unknown key \"" + key + "\"");
+        if (!known)
+            throw SceneFileError(at.key(key), "unknown key " + quoted(json(key)) +
+                                                  " (an object has name, tag, active, position, rotation, scale, "
+                                                  "components, children)");
     }
 }
 
@@ -56,31 +59,30 @@ void labelFields(const TypeInfo& type, Component& component) {
 
 void SceneFileBuilder::build(const json& document) {
     const JsonPointer root;
-    if (!document.is_object() || !document.contains("objects"))
-        throwExpected(root, "an object with an \"objects\" list", document);
+    if (!document.is_object()) throwExpected(root, "an object with an \"objects\" list", document);
     for (const auto& [key, value] : document.items())
-        if (key != "objects") throw SceneFileError(root.key(key), "unknown key \"" + key + "\"");
+        if (key != "objects")
+            throw SceneFileError(root.key(key),
+                                 "unknown key " + quoted(json(key)) + " (a scene file has only \"objects\")");
+    if (!member(document, "objects")) throw SceneFileError(root, "a scene file needs an \"objects\" list");
     const json& objects = listAt(document, "objects", root);
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        buildObject(objects[i], root.key("objects").index(i), nullptr, {}, 1);
-    m_refs.resolveAll();
+    for (std::size_t i = 0; i < objects.size(); ++i) buildObject(objects[i], root.key("objects").index(i), nullptr, 1);
+    m_refs.resolveAll(m_roots);
 }
 
-void SceneFileBuilder::buildObject(const json& description, const JsonPointer& at, Object* parent,
-                                   const std::string& parentPath, int depth) {
+void SceneFileBuilder::buildObject(const json& description, const JsonPointer& at, Object* parent, int depth) {
     if (depth > kMaxDepth)
         throw SceneFileError(at, "objects may be nested at most " + std::to_string(kMaxDepth) + " deep");
-    if (!description.is_object()) throwExpected(at, "an object", description);
+    if (!description.is_object()) throwExpected(at, "an object with a \"name\"", description);
     rejectUnknownKeys(description, at);
     const json* nameValue = member(description, "name");
     if (!nameValue) throw SceneFileError(at, "an object needs a \"name\"");
     const std::string& name = readString(*nameValue, at.key("name"));
     if (!isValidObjectName(name))
-        throw SceneFileError(at.key("name"), describe(*nameValue) + " is not an object name: it may not be empty or contain '/'");
+        throwExpectedText(at.key("name"), "an object name (not empty, no '/')", quoted(*nameValue));
 
     Object& object = m_scene.createObject(name, parent);
-    const std::string path = parent ? parentPath + "/" + name : name;
-    m_refs.addObject(path, object);
+    if (!parent) m_roots.push_back(&object);
     if (const json* tag = member(description, "tag")) object.setTag(readString(*tag, at.key("tag")));
     if (const json* active = member(description, "active")) object.setActive(readBool(*active, at.key("active")));
     if (const json* v = member(description, "position")) object.setLocalPosition(readVec3(*v, at.key("position")));
@@ -93,16 +95,16 @@ void SceneFileBuilder::buildObject(const json& description, const JsonPointer& a
         addComponent(object, components[i], at.key("components").index(i));
     const json& children = listAt(description, "children", at);
     for (std::size_t i = 0; i < children.size(); ++i)
-        buildObject(children[i], at.key("children").index(i), &object, path, depth + 1);
+        buildObject(children[i], at.key("children").index(i), &object, depth + 1);
 }
 
 void SceneFileBuilder::addComponent(Object& object, const json& description, const JsonPointer& at) {
-    if (!description.is_object()) throwExpected(at, "an object", description);
+    if (!description.is_object()) throwExpected(at, "a component: an object with a \"type\"", description);
     const json* typeValue = member(description, "type");
     if (!typeValue) throw SceneFileError(at, "a component needs a \"type\"");
     const std::string& typeName = readString(*typeValue, at.key("type"));
     const TypeInfo* type = TypeRegistry::instance().find(typeName);
-    if (!type || !type->create) throw SceneFileError(at.key("type"), "unknown component type \"" + typeName + "\"");
+    if (!type || !type->create) throw SceneFileError(at.key("type"), "unknown component type " + quoted(*typeValue));
 
     Component& component = object.attach(type->create());
     FieldValueReader fields(component, m_refs);
@@ -113,7 +115,7 @@ void SceneFileBuilder::addComponent(Object& object, const json& description, con
             continue;
         }
         const FieldInfo* field = type->field(key);
-        if (!field) throw SceneFileError(at.key(key), "unknown field \"" + key + "\" for " + type->name);
+        if (!field) throw SceneFileError(at.key(key), type->name + " has no field " + quoted(json(key)));
         fields.read(*field, value, at.key(key));
     }
     labelFields(*type, component);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/content/JsonPointer.h"
 #include "platform/content/ReferenceResolver.h"
@@ -23,13 +24,16 @@ public:
 
     void build(const nlohmann::json& document);
 
+    // The top-level objects made so far, also after a failed build.
+    const std::vector<Object*>& roots() const { return m_roots; }
+
 private:
-    void buildObject(const nlohmann::json& description, const JsonPointer& at, Object* parent,
-                     const std::string& parentPath, int depth);
+    void buildObject(const nlohmann::json& description, const JsonPointer& at, Object* parent, int depth);
     void addComponent(Object& object, const nlohmann::json& description, const JsonPointer& at);
 
     Scene& m_scene;
     ReferenceResolver m_refs;
+    std::vector<Object*> m_roots;
 };
 
 }  // namespace engine

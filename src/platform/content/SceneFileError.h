@@ -11,8 +11,7 @@ namespace engine {
 // Thrown inside the loader only; build() turns it into its error text.
 class SceneFileError : public std::runtime_error {
 public:
-    SceneFileError(const JsonPointer& at, const std::string& problem)
-        : std::runtime_error(problem), m_at(at) {}
+    SceneFileError(const JsonPointer& at, const std::string& problem) : std::runtime_error(problem), m_at(at) {}
 
     const JsonPointer& at() const { return m_at; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -45,8 +46,12 @@ constexpr FieldKind kindOf() {
 template <class T>
 void describeElement(FieldInfo& info) {
     info.kind = kindOf<T>();
-    if constexpr (std::is_enum_v<T>)
+    if constexpr (std::is_enum_v<T>) {
         info.setEnum = [](void* p, int v) { *static_cast<T*>(p) = static_cast<T>(v); };
+        // Found beside the enum: constexpr int enumValueCount(Mood) { return 3; }
+        if constexpr (requires { { enumValueCount(T{}) } -> std::convertible_to<int>; })
+            info.enumCount = enumValueCount(T{});
+    }
     if constexpr (IsRef<T>::value) {
         info.getRef = [](void* p) { return static_cast<T*>(p)->id(); };
         info.setRef = [](void* p, Id id) {
@@ -116,6 +121,7 @@ public:
         info.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
         if constexpr (detail::IsArray<M>::value) {
             using E = typename detail::IsArray<M>::Element;
+            static_assert(!std::is_same_v<E, bool>, "a list of bools has no element addresses: use a list of ints");
             info.isArray = true;
             detail::describeElement<E>(info);
             info.resize = [](void* a, std::size_t n) { detail::itemsOf(*static_cast<M*>(a)).resize(n); };

@@ -32,8 +32,10 @@ struct FieldInfo {
     std::function<void(void*, std::size_t)> resize;
     std::function<void*(void*, std::size_t)> element;
     std::function<std::size_t(void*)> size;
-    // Enum fields: store an integer.
+    // Enum fields: store an integer; scene files may set 0 to enumCount - 1,
+    // or any integer when the enum does not say how many values it has.
     std::function<void(void*, int)> setEnum;
+    int enumCount = 0;
     // Gives a reference or array the field name for content reports.
     std::function<void(void*, const char*)> setLabel;
     // References: read and write the target of one element.

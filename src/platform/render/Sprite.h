@@ -36,6 +36,7 @@ public:
 };
 
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial = 2 };
+constexpr int enumValueCount(FillMethod) { return 3; }
 
 // A picture shown in part: fillAmount 0 shows nothing, 1 all of it. Radial
 // fills sweep clockwise from the top.

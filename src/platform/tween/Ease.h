@@ -43,6 +43,8 @@ enum class Ease : int {
 };
 
 inline constexpr int kEaseCount = 33;
+// Lets scene files refuse an ease number past the last curve.
+constexpr int enumValueCount(Ease) { return kEaseCount; }
 
 std::optional<Ease> easeFromNumber(int number);
 // Exact, case-sensitive camelCase names such as "easeInQuad", "linear", "punch".

@@ -11,6 +11,7 @@
 namespace engine {
 
 enum class LoopType { None = 0, Loop = 1, PingPong = 2 };
+constexpr int enumValueCount(LoopType) { return 3; }
 
 // The named options of a property tween. Axes left unset keep their value.
 struct TweenOptions {

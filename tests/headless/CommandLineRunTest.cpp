@@ -1,0 +1,184 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless/CommandLineRun.h"
+#include "headless/HeadlessOptions.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testkit::TempDir;
+
+const fs::path kContent = fs::path(TB_TEST_DATA_DIR) / "replay-content";
+const headless::GameSetup kGame{{"Lobby"}, kContent};
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+Outcome runInProcess(const std::vector<std::string>& args, const headless::GameSetup& game = kGame) {
+    std::ostringstream out, err;
+    Outcome run;
+    run.code = headless::runCommandLine(args, game, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+// The game binary itself, started without a shell, its output kept in files.
+Outcome runGameBinary(const std::vector<std::string>& args) {
+    TempDir dir;
+    const std::string outFile = (dir / "out.txt").string();
+    const std::string errFile = (dir / "err.txt").string();
+    std::vector<std::string> argv0 = {TB_GAME_BINARY};
+    argv0.insert(argv0.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argv0) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    Outcome run;
+    EXPECT_EQ(spawned, 0) << "cannot start " << TB_GAME_BINARY;
+    if (spawned != 0) return run;
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = engine::testkit::readTextFile(outFile);
+    run.err = engine::testkit::readTextFile(errFile);
+    return run;
+}
+
+const std::vector<std::string> kTour = {"--headless", "--content", kContent.string(),
+                                        "--scene",    "Lobby",     "--seed",
+                                        "7",          "--replay",  (kContent / "tour.txt").string(),
+                                        "--log",      "--dump"};
+
+TEST(CommandLineRunTest, PlaysAReplayAndPrintsTheLogThenTheDump) {
+    const Outcome run = runInProcess(kTour);
+    EXPECT_EQ(run.code, headless::kExitDone);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "[0.500] replay: tap Door at (-3.50, -1.00)\n"
+              "[1.000] replay: press Hall/Table 1/Plate at (1.00, 1.00)\n"
+              "[1.200] replay: release\n"
+              "[1.500] replay: drag Door at (-3.50, -1.00) to 3,-2 at (3.00, -2.00) over 0.25 s\n"
+              "[2.000] replay: tap Hall/1 at (5.00, 1.00)\n"
+              "[2.500] replay: line 7: no target \"Nobody\", tap skipped\n"
+              "[3.000] replay: back\n"
+              // Two seconds after the last input.
+              "== dump at 5.000 s: 7 objects ==\n"
+              "Main Camera active=1 pos=(0.00, 0.00, -10.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n"
+              "Door active=1 pos=(-4.00, -1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=0.50 order=2\n"
+              "Hall active=1 pos=(2.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n"
+              "Hall/Table 1 active=1 pos=(3.00, 1.00, 0.00) scale=(2.00, 2.00, 1.00) rotz=90.00 alpha=- order=-\n"
+              "Hall/Table 1/Plate active=1 pos=(1.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=90.00 alpha=- order=-\n"
+              "Hall/Table 2 active=0 pos=(5.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n"
+              "Exit active=1 pos=(7.00, -4.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n");
+}
+
+TEST(CommandLineRunTest, SaysWhyItDidNotRun) {
+    TempDir empty;
+    const std::string content = kContent.string();
+    const std::string broken = (kContent / "broken.txt").string();
+    const std::string missing = (empty / "missing.txt").string();
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string out, err;
+    } cases[] = {
+        {{"--headless", "--seed"}, 2, "", "tinybistro: --seed needs a value (see tinybistro --help)\n"},
+        // A broken script stops the run before it starts.
+        {{"--headless", "--content", content, "--replay", broken, "--log"},
+         2,
+         "",
+         "tinybistro: " + broken + ":3: missing action after the time\n"},
+        {{"--headless", "--content", content, "--replay", missing},
+         2,
+         "",
+         "tinybistro: " + missing + ": cannot read the replay file: No such file or directory\n"},
+        {{"--headless", "--content", empty.path().string()},
+         1,
+         "",
+         "tinybistro: no scenes folder at " + (empty / "scenes").string() + "\n"},
+        {{"--headless", "--content", content, "--scene", "Kitchen", "--log"},
+         1,
+         "[0.000] Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n",
+         "tinybistro: Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n"},
+        {{"--headless", "--content", content, "--scene", "../replay-content/scenes/Lobby"},
+         1,
+         "",
+         "tinybistro: Scene \"../replay-content/scenes/Lobby\" couldn't be loaded: it is not in the build list\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Outcome run = runInProcess(c.args);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(CommandLineRunTest, HelpAndTheRunWithoutArguments) {
+    const Outcome help = runInProcess({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out, headless::usageText());
+    EXPECT_EQ(help.err, "");
+
+    const std::string note =
+        "tinybistro: the desktop window is not part of this build yet; running the headless game (--headless --log)\n";
+    const Outcome bare = runInProcess({});
+    EXPECT_EQ(bare.code, 0);
+    EXPECT_EQ(bare.out, "");
+    EXPECT_EQ(bare.err, note);
+
+    // The build order's first scene, from the default content, with the log on.
+    const Outcome missing = runInProcess({}, headless::GameSetup{{"Kitchen", "Lobby"}, kContent});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.out, "[0.000] Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n");
+    EXPECT_EQ(missing.err, note + "tinybistro: Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n");
+}
+
+// The real game binary, twice: the same script gives the same output, and the
+// same output as the run inside this process.
+TEST(CommandLineRunTest, TheGameBinaryReplaysTheSameWayEachTime) {
+    const Outcome first = runGameBinary(kTour);
+    const Outcome second = runGameBinary(kTour);
+    EXPECT_EQ(first.code, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_NE(first.out.find("[1.500] replay: drag Door at (-3.50, -1.00) to 3,-2 at (3.00, -2.00) over 0.25 s\n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("[2.500] replay: line 7: no target \"Nobody\", tap skipped\n"), std::string::npos);
+    EXPECT_NE(first.out.find("== dump at 5.000 s: 7 objects ==\n"), std::string::npos);
+    EXPECT_EQ(second.code, 0);
+    EXPECT_EQ(second.out, first.out);
+    EXPECT_EQ(first.out, runInProcess(kTour).out);
+
+    const Outcome broken =
+        runGameBinary({"--headless", "--content", kContent.string(), "--replay", (kContent / "broken.txt").string()});
+    EXPECT_EQ(broken.code, 2);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_NE(broken.err.find("broken.txt:3: missing action after the time"), std::string::npos) << broken.err;
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/HeadlessOptions.h"
+
+namespace {
+
+using headless::CommandLine;
+using headless::HeadlessOptions;
+
+const std::filesystem::path kDefaultContent = "/games/bistro/content";
+
+HeadlessOptions defaults() {
+    HeadlessOptions o;
+    o.contentDir = kDefaultContent;
+    return o;
+}
+
+TEST(HeadlessOptionsTest, ReadsEachOption) {
+    HeadlessOptions everything = defaults();
+    everything.scene = "Food1";
+    everything.seed = 42;
+    everything.step = 0.02;
+    everything.until = 3.5;
+    everything.replay = "bug report.txt";
+    everything.prefs = "prefs.txt";
+    everything.log = true;
+    everything.dump = true;
+    everything.contentDir = "elsewhere";
+    HeadlessOptions largestSeed = defaults();
+    largestSeed.seed = 18446744073709551615u;
+    HeadlessOptions untilZero = defaults();
+    untilZero.until = 0;
+    HeadlessOptions logged = defaults();
+    logged.log = true;
+
+    const struct {
+        std::vector<std::string> args;
+        HeadlessOptions expected;
+    } cases[] = {
+        {{"--headless"}, defaults()},
+        {{"--headless", "--scene", "Food1", "--seed", "42", "--step", "0.02", "--until", "3.5", "--replay",
+          "bug report.txt", "--prefs", "prefs.txt", "--log", "--dump", "--content", "elsewhere"},
+         everything},
+        {{"--log", "--headless"}, logged},  // any order
+        {{"--headless", "--seed", "18446744073709551615"}, largestSeed},
+        {{"--headless", "--until", "0"}, untilZero},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CommandLine command = headless::parseCommandLine(c.args, kDefaultContent);
+        ASSERT_EQ(command.mode, CommandLine::Mode::Run) << command.error;
+        EXPECT_FALSE(command.noWindowFallback);
+        EXPECT_TRUE(command.options == c.expected);
+    }
+}
+
+TEST(HeadlessOptionsTest, NoArgumentsRunTheHeadlessGameWithItsLog) {
+    const CommandLine command = headless::parseCommandLine({}, kDefaultContent);
+    EXPECT_EQ(command.mode, CommandLine::Mode::Run);
+    EXPECT_TRUE(command.noWindowFallback);
+    HeadlessOptions expected = defaults();
+    expected.log = true;
+    EXPECT_TRUE(command.options == expected);
+}
+
+TEST(HeadlessOptionsTest, HelpWinsOverEverythingElse) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--seed", "x", "--help"}, {"--bogus", "-h"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        EXPECT_EQ(headless::parseCommandLine(args, kDefaultContent).mode, CommandLine::Mode::Help);
+    }
+}
+
+TEST(HeadlessOptionsTest, RejectsBadArgumentsAndSaysWhy) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--log"}, "these options need --headless: this build has no desktop window yet"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--headless", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--headless", "frobnicate"}, "unknown argument \"frobnicate\""},
+        {{"--headless", "--Log"}, "unknown argument \"--Log\""},
+        {{"--headless", "--scene"}, "--scene needs a value"},
+        {{"--headless", "--scene", ""}, "--scene needs a value"},
+        {{"--headless", "--replay", "--log"}, "--replay needs a value"},
+        {{"--headless", "--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
+        {{"--headless", "--seed", "18446744073709551616"},
+         "--seed needs a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
+        {{"--headless", "--seed", "1.5"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"1.5\""},
+        {{"--headless", "--step", "0"}, "--step needs a number of seconds above 0, not \"0\""},
+        {{"--headless", "--step", "-0.1"}, "--step needs a number of seconds above 0, not \"-0.1\""},
+        {{"--headless", "--step", "nan"}, "--step needs a number of seconds above 0, not \"nan\""},
+        {{"--headless", "--step", "1/60"}, "--step needs a number of seconds above 0, not \"1/60\""},
+        {{"--headless", "--until", "-1"}, "--until needs a number of seconds, 0 or more, not \"-1\""},
+        {{"--headless", "--until", "inf"}, "--until needs a number of seconds, 0 or more, not \"inf\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CommandLine command = headless::parseCommandLine(c.args, kDefaultContent);
+        EXPECT_EQ(command.mode, CommandLine::Mode::Error);
+        EXPECT_EQ(command.error, c.error);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "LoaderProbes.h"
+#include "platform/Engine.h"
+#include "platform/content/JsonSceneSource.h"
+#include "platform/scene/Scene.h"
+#include "support/FixtureScenes.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace engine;
+using namespace engine::loadertest;
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// Writes each hook it gets; awake also says what its peer holds by then.
+class LoaderJournal : public BehaviourOf<LoaderJournal> {
+public:
+    TB_TYPE(LoaderJournal)
+    static void declare(ClassDecl<LoaderJournal>& d) { d.field("peer", &LoaderJournal::peer); }
+
+    void awake() override { write("awake, peer " + (peer ? "\"" + peer->label + "\"" : std::string("empty"))); }
+    void onEnable() override { write("onEnable"); }
+    void start() override { write("start"); }
+    void update() override { write("update"); }
+    void onDisable() override { write("onDisable"); }
+    void onDestroy() override { write("onDestroy"); }
+
+    Ref<LoaderPart> peer;
+
+private:
+    void write(const std::string& hook) { journal().push_back(object().name() + " " + hook); }
+};
+
+TB_REGISTER(LoaderJournal)
+
+TEST(SceneFileLoadTest, FailedLoadKeepsTheCurrentSceneAndWritesOneLine) {
+    JsonSceneSource source(std::string(TB_TEST_DATA_DIR) + "/scenes");
+    Engine eng;
+    eng.setSceneSource(&source);
+    ASSERT_TRUE(eng.loadSceneNow("Fixture"));
+    Object* waiter = eng.scene().findAny("Waiter").get();
+    ASSERT_NE(waiter, nullptr);
+    const std::size_t objects = eng.scene().objectCount();
+
+    testkit::LogCapture log;
+    eng.loadScene("Bad");
+    eng.step(1.0 / 60);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Scene \"Bad\" couldn't be loaded: scenes/Bad.json: /objects/1/components/0/sortOrder: "
+                               "expected an integer, found 1.5"}));
+    EXPECT_EQ(eng.sceneName(), "Fixture");
+    EXPECT_EQ(eng.scene().objectCount(), objects);
+    EXPECT_EQ(eng.scene().findAny("Waiter").get(), waiter);
+    EXPECT_NE(waiter->findComponent<LoaderProbe>(), nullptr);
+    EXPECT_FALSE(eng.scene().findAny("Counter")) << "the bad file's first object is gone again";
+}
+
+// First's peer is made last in the file; Sleeper is inactive, Resting disabled.
+constexpr const char* kJournalScene = R"({"objects": [
+    {"name": "First", "components": [{"type": "LoaderJournal", "peer": "Last/Part"}]},
+    {"name": "Sleeper", "active": false, "components": [{"type": "LoaderJournal"}]},
+    {"name": "Resting", "components": [{"type": "LoaderJournal", "enabled": false}]},
+    {"name": "Last", "children": [{"name": "Part", "components": [
+        {"type": "LoaderJournal", "peer": "Last/Part"}, {"type": "LoaderPart", "label": "set"}]}]}
+]})";
+
+TEST(SceneFileLoadTest, ObjectsOfTheFileWakeOnlyOnceTheWholeFileIsRead) {
+    testkit::TempDir dir;
+    testkit::writeTextFile(dir / "Old.json",
+                           R"({"objects": [{"name": "Old", "components": [{"type": "LoaderJournal"}]}]})");
+    testkit::writeTextFile(dir / "New.json", kJournalScene);
+    JsonSceneSource source(dir.path());
+    Engine eng;
+    eng.setSceneSource(&source);
+    ASSERT_TRUE(eng.loadSceneNow("Old"));
+    journal().clear();
+
+    eng.loadScene("New");
+    EXPECT_EQ(journal(), std::vector<std::string>{}) << "a load waits for the end of the frame";
+    eng.step(1.0 / 60);
+    eng.step(1.0 / 60);
+    EXPECT_EQ(journal(), (std::vector<std::string>{
+                             "Old start",
+                             "Old update",
+                             "Old onDisable",
+                             "Old onDestroy",
+                             "First awake, peer \"set\"",
+                             "First onEnable",
+                             "Resting awake, peer empty",
+                             "Part awake, peer \"set\"",
+                             "Part onEnable",
+                             "First start",
+                             "Part start",
+                             "First update",
+                             "Part update",
+                         }));
+    EXPECT_EQ(eng.sceneName(), "New");
+}
+
+TEST(SceneFileLoadTest, TextBuiltOutsideAnyBatchWakesAtOnceWhenComplete) {
+    Engine eng;
+    journal().clear();
+    std::string error;
+    ASSERT_TRUE(JsonSceneSource::buildFromText(kJournalScene, "scenes/Journal.json", eng.scene(), error)) << error;
+    EXPECT_EQ(journal(), (std::vector<std::string>{
+                             "First awake, peer \"set\"",
+                             "First onEnable",
+                             "Resting awake, peer empty",
+                             "Part awake, peer \"set\"",
+                             "Part onEnable",
+                         }));
+}
+
+TEST(SceneFileLoadTest, OnlyPlainSceneNamesReachTheDisk) {
+    testkit::TempDir dir;
+    std::filesystem::create_directories(dir / "scenes" / "sub");
+    const std::string scene = R"({"objects": [{"name": "Inside"}]})";
+    testkit::writeTextFile(dir / "scenes" / "Hall.json", scene);
+    testkit::writeTextFile(dir / "scenes" / "sub" / "Inner.json", scene);
+    testkit::writeTextFile(dir / "Secret.json", R"({"objects": [{"name": "Secret"}]})");
+    JsonSceneSource source(dir / "scenes");
+    Engine eng;
+    eng.setSceneSource(&source);
+    ASSERT_TRUE(eng.loadSceneNow("Hall"));
+
+    testkit::LogCapture log;
+    const std::string names[] = {
+        "../Secret",
+        "sub/Inner",
+        "",
+        (dir / "Secret").string(),
+        "..",
+        ".",
+        "Hall.json",
+        "sub\\..\\Hall",
+        std::string("Hall\0", 5),
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(source.contains(name));
+        std::string error;
+        Scene& s = eng.scene();
+        s.beginBatch();
+        EXPECT_FALSE(source.build(name, s, error));
+        s.discardBatch();
+        EXPECT_EQ(error, nlohmann::json(name).dump() + " is not a scene name");
+
+        log.clear();
+        eng.loadScene(name);
+        eng.step(1.0 / 60);
+        EXPECT_EQ(log.lines(),
+                  (std::vector<std::string>{"Scene \"" + name + "\" couldn't be loaded: it is not in the build list"}));
+        EXPECT_EQ(eng.sceneName(), "Hall");
+        EXPECT_TRUE(eng.scene().findAny("Inside"));
+        EXPECT_FALSE(eng.scene().findAny("Secret"));
+    }
+}
+
+TEST(SceneFileLoadTest, SceneNamesListsThePlainJsonFilesSorted) {
+    testkit::TempDir dir;
+    std::filesystem::create_directories(dir / "Folder.json");
+    for (const char* file : {"Zoo.json", "Hall.json", "Main Menu.json", "notes.txt", "Two.parts.json", ".json"})
+        testkit::writeTextFile(dir / file, "{}");
+    EXPECT_EQ(JsonSceneSource(dir.path()).sceneNames(), (std::vector<std::string>{"Hall", "Main Menu", "Zoo"}));
+    EXPECT_EQ(JsonSceneSource(dir / "missing").sceneNames(), std::vector<std::string>{});
+}
+
+}  // namespace

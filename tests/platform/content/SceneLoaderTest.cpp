@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "platform/content/JsonSceneSource.h"
-TEST(Smoke, Builds) { SUCCEED(); }
