@@ -4,6 +4,11 @@ function(tb_set_warnings target)
   if(TB_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # g++ 12 at -O3 reports overlapping copies inside its own std::string
+  # concatenation that cannot happen; the warning says nothing about our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 if(TB_SANITIZE)

@@ -1,0 +1,79 @@
+#include "platform/audio/SoundSource.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/DebugLog.h"
+#include "platform/scene/ContentContext.h"
+
+namespace engine {
+
+void SoundSource::declare(ClassDecl<SoundSource>& d) {
+    d.field("clip", &SoundSource::clip)
+        .field("volume", &SoundSource::volume)
+        .field("loop", &SoundSource::loop)
+        .field("playOnAwake", &SoundSource::playOnAwake);
+}
+
+TB_REGISTER(SoundSource)
+
+bool SoundSource::canPlay(const SoundClip& what) const {
+    // The stand-in for a missing source: its use has been reported already.
+    if (!attached()) return false;
+    const char* problem = what.empty() ? "has no clip to play" : !isActiveAndEnabled() ? "is disabled" : nullptr;
+    if (!problem) return true;
+    debugLog().write(ContentContext::prefix() + "sound source on \"" + object().name() + "\" " + problem);
+    return false;
+}
+
+void SoundSource::play() {
+    if (!canPlay(clip)) return;
+    AudioBackend& backend = engine().audio().backend();
+    if (m_voices->main) backend.stop(m_voices->main);
+    m_voices->main = backend.play(clip, std::clamp(volume, 0.0f, 1.0f), loop);
+}
+
+void SoundSource::playOneShot(float volumeScale) { playOneShot(clip, volumeScale); }
+
+void SoundSource::playOneShot(const SoundClip& oneShot, float volumeScale) {
+    if (!canPlay(oneShot)) return;
+    AudioBackend& backend = engine().audio().backend();
+    std::erase_if(m_voices->oneShots, [&backend](int voice) { return !backend.playing(voice); });
+    m_voices->oneShots.push_back(backend.play(oneShot, std::clamp(volume * volumeScale, 0.0f, 1.0f), false));
+}
+
+void SoundSource::stop() {
+    if (attached()) stopAll();
+}
+
+void SoundSource::stopAll() {
+    AudioBackend& backend = engine().audio().backend();
+    if (m_voices->main) backend.stop(m_voices->main);
+    for (int voice : m_voices->oneShots) backend.stop(voice);
+    m_voices->main = 0;
+    m_voices->oneShots.clear();
+}
+
+bool SoundSource::isPlaying() const {
+    if (!attached()) return false;
+    const AudioBackend& backend = engine().audio().backend();
+    if (m_voices->main && backend.playing(m_voices->main)) return true;
+    return std::any_of(m_voices->oneShots.begin(), m_voices->oneShots.end(),
+                       [&backend](int voice) { return backend.playing(voice); });
+}
+
+void SoundSource::start() {
+    m_voices->started = true;
+    if (playOnAwake && !clip.empty()) play();
+}
+
+void SoundSource::onEnable() {
+    if (m_voices->started && playOnAwake && !clip.empty()) play();
+}
+
+void SoundSource::onDisable() { stopAll(); }
+
+void SoundSource::onDestroy() { stopAll(); }
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "platform/render/ParticleEmitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/core/DebugLog.h"
+#include "platform/scene/ContentContext.h"
+#include "platform/scene/Object.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegrees = kPi / 180.0f;
+// Shorter cycles would repeat many times within one frame.
+constexpr double kShortestCycle = 0.01;
+// Absorb the rounding of frame times summed up over a cycle.
+constexpr double kTimeSlack = 1e-6;
+constexpr double kCountSlack = 1e-4;
+// The last part of each life in which a particle fades out.
+constexpr float kFadeOut = 0.4f;
+
+bool knownStyle(ParticleStyle style) {
+    const int n = static_cast<int>(style);
+    return n >= static_cast<int>(ParticleStyle::Stars) && n <= static_cast<int>(ParticleStyle::Confetti);
+}
+
+void refreshLook(Particle& p, const ParticleMotion& motion, float baseAlpha) {
+    const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+    p.size = p.startSize * (1 + (motion.growth - 1) * t);
+    const float in = motion.fadeIn > 0 ? std::min(t / motion.fadeIn, 1.0f) : 1.0f;
+    const float out = std::min((1 - t) / kFadeOut, 1.0f);
+    p.alpha = baseAlpha * std::min(in, out);
+}
+
+}  // namespace
+
+void ParticleEmitter::declare(ClassDecl<ParticleEmitter>& d) {
+    d.field("style", &ParticleEmitter::style)
+        .field("color", &ParticleEmitter::color)
+        .field("rate", &ParticleEmitter::rate)
+        .field("lifetime", &ParticleEmitter::lifetime)
+        .field("burst", &ParticleEmitter::burst)
+        .field("playOnAwake", &ParticleEmitter::playOnAwake)
+        .field("loop", &ParticleEmitter::loop)
+        .field("duration", &ParticleEmitter::duration)
+        .field("size", &ParticleEmitter::size)
+        .field("speed", &ParticleEmitter::speed)
+        .field("maxParticles", &ParticleEmitter::maxParticles)
+        .field("sortOrder", &ParticleEmitter::sortOrder);
+}
+
+TB_REGISTER(ParticleEmitter)
+
+void ParticleEmitter::awake() {
+    m_state->random.setSeed(engine().random().next());
+    m_state->particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    if (!knownStyle(style))
+        debugLog().write(ContentContext::prefix() + "particle emitter on \"" + object().name() + "\" has no style " +
+                         std::to_string(static_cast<int>(style)) + ": it uses Stars");
+}
+
+void ParticleEmitter::onEnable() {
+    if (playOnAwake) play();
+}
+
+void ParticleEmitter::onDisable() {
+    stop();
+    clear();
+}
+
+void ParticleEmitter::play() {
+    // The stand-in for a missing emitter: its use has been reported already.
+    if (!attached()) return;
+    if (!isActiveAndEnabled()) {
+        debugLog().write(ContentContext::prefix() + "particle emitter on \"" + object().name() + "\" is disabled");
+        return;
+    }
+    m_state->emitting = true;
+    startCycle();
+    if (!loop && duration <= 0) m_state->emitting = false;
+}
+
+void ParticleEmitter::stop() { m_state->emitting = false; }
+
+void ParticleEmitter::clear() { m_state->particles.clear(); }
+
+void ParticleEmitter::update() {
+    const float dt = engine().time().deltaTime;
+    advanceParticles(dt);
+    if (m_state->emitting) emitOver(dt);
+}
+
+void ParticleEmitter::advanceParticles(float dt) {
+    const ParticleMotion& motion = motionOf(style);
+    const float keep = std::clamp(1 - motion.drag * dt, 0.0f, 1.0f);
+    auto& particles = m_state->particles;
+    // Compacts in place, keeping the order a renderer draws them in.
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        Particle p = particles[i];
+        p.age += dt;
+        if (p.age >= p.lifetime - 1e-5f) continue;
+        p.velocity.y += motion.gravity * dt;
+        p.velocity = p.velocity * keep;
+        p.position += p.velocity * dt;
+        refreshLook(p, motion, color.a);
+        particles[live++] = p;
+    }
+    particles.resize(live);
+}
+
+void ParticleEmitter::emitOver(double dt) {
+    State& s = *m_state;
+    const bool endless = duration <= 0;
+    const double cycle = std::max<double>(duration, kShortestCycle);
+    double left = dt;
+    while (s.emitting && left > 0) {
+        // Never negative, even when duration was shortened mid-cycle.
+        const double slice = endless ? left : std::clamp(cycle - s.cycleTime, 0.0, left);
+        s.cycleTime += slice;
+        left -= slice;
+        // Counting from the cycle start keeps rate x time exact over many frames.
+        const double due = std::floor(rate * s.cycleTime + kCountSlack);
+        if (due > s.emittedInCycle) {
+            emit(static_cast<long>(std::min(due - s.emittedInCycle, static_cast<double>(std::max(maxParticles, 0)))));
+            s.emittedInCycle = due;
+        }
+        if (!endless && s.cycleTime >= cycle - kTimeSlack) {
+            if (loop)
+                startCycle();
+            else
+                s.emitting = false;
+        }
+    }
+}
+
+void ParticleEmitter::startCycle() {
+    m_state->cycleTime = 0;
+    m_state->emittedInCycle = 0;
+    emit(burst);
+}
+
+void ParticleEmitter::emit(long count) {
+    const ParticleMotion& motion = motionOf(style);
+    const auto cap = static_cast<std::size_t>(std::max(maxParticles, 0));
+    auto& particles = m_state->particles;
+    Random& random = m_state->random;
+    const Vec3 origin = object().position();
+    const float turn = object().eulerAngles().z;
+    for (long i = 0; i < count && particles.size() < cap; ++i) {
+        Particle p;
+        const float angle = (motion.direction + turn + random.range(-motion.spread, motion.spread)) * kDegrees;
+        const float startSpeed = speed * random.range(motion.speedMin, motion.speedMax);
+        p.velocity = {std::cos(angle) * startSpeed, std::sin(angle) * startSpeed, 0};
+        p.startSize = size * random.range(motion.sizeMin, motion.sizeMax);
+        const float offsetAngle = random.range(0.0f, 2 * kPi);
+        const float offset = random.range(0.0f, motion.spawnRadius * p.startSize);
+        p.position = origin + Vec3{std::cos(offsetAngle) * offset, std::sin(offsetAngle) * offset, 0};
+        p.lifetime = lifetime;
+        refreshLook(p, motion, color.a);
+        particles.push_back(p);
+    }
+}
+
+}  // namespace engine

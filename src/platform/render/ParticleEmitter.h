@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+#include "platform/reflect/ClassDecl.h"
+#include "platform/render/FreshOnCopy.h"
+#include "platform/render/ParticleStyle.h"
+
+namespace engine {
+
+// One live particle, in world space, as a renderer draws it.
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;  // world units per second
+    float age = 0;  // seconds since it was emitted
+    float lifetime = 1;
+    float startSize = 0;
+    float size = 0;   // world units now
+    float alpha = 0;  // 0 to 1 now, the colour's alpha included
+};
+
+// Emits particles from its object's position and moves them on game time.
+//
+// Playing runs emission cycles of `duration` seconds: each cycle starts with
+// `burst` particles and then emits `rate` per second. With loop the cycles
+// repeat until stop(); without it emission ends after one cycle. A duration
+// of 0 means one endless cycle with loop, or the burst alone without.
+// stop() ends emission and lets the live particles finish their lifetime;
+// clear() removes them at once. Disabling the emitter stops and clears it;
+// with playOnAwake it plays each time it is enabled.
+//
+// The live particles sit in a pool of maxParticles, filled in advance, so a
+// frame allocates nothing; emission beyond the cap is dropped. Each emitter
+// draws its chances from its own generator, seeded once from the engine's
+// random source when it wakes: the same seed gives the same particles, and
+// the game's own draws do not depend on how many particles were emitted.
+class ParticleEmitter : public ComponentOf<ParticleEmitter> {
+public:
+    TB_TYPE(ParticleEmitter)
+    static void declare(ClassDecl<ParticleEmitter>& d);
+
+    ParticleStyle style = ParticleStyle::Stars;
+    Color color = Color::white();
+    float rate = 10;     // particles per second while emitting
+    float lifetime = 1;  // seconds
+    int burst = 0;       // particles at the start of each cycle
+    bool playOnAwake = true;
+    bool loop = true;
+    float duration = 1;  // seconds of one cycle
+    float size = 0.3f;   // start size in world units
+    float speed = 1;     // start speed in world units per second
+    int maxParticles = 100;
+    int sortOrder = 0;
+
+    void play();
+    void stop();
+    void clear();
+    bool isPlaying() const { return m_state->emitting; }
+    // Emitting, or particles still alive.
+    bool isAlive() const { return m_state->emitting || !m_state->particles.empty(); }
+    const std::vector<Particle>& particles() const { return m_state->particles; }
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    struct State {
+        std::vector<Particle> particles;
+        Random random;
+        bool emitting = false;
+        double cycleTime = 0;
+        double emittedInCycle = 0;
+    };
+    void advanceParticles(float dt);
+    void emitOver(double dt);
+    void startCycle();
+    void emit(long count);
+
+    FreshOnCopy<State> m_state;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "platform/render/ParticleEmitter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/content/JsonSceneSource.h"
+#include "platform/scene/Scene.h"
+#include "support/FixtureScenes.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace engine;
+using testkit::stepFrames;
+using testkit::stepSeconds;
+
+// An emitter that emits only when asked to, with particles that outlive the test unless told otherwise.
+ParticleEmitter& emitter(Engine& eng, float lifetime = 100) {
+    auto& e = eng.scene().createObject("pan").addComponent<ParticleEmitter>();
+    e.playOnAwake = false;
+    e.lifetime = lifetime;
+    e.maxParticles = 1000;
+    return e;
+}
+
+int count(const ParticleEmitter& e) { return static_cast<int>(e.particles().size()); }
+
+TEST(ParticleEmitterTest, BurstsAndRateEmitOverGameTime) {
+    struct Case {
+        const char* name;
+        int burst;
+        float rate, duration;
+        bool loop;
+        int maxParticles;
+        double seconds;
+        int emitted;
+        bool playingAfter;
+    };
+    const Case cases[] = {
+        {"a burst alone", 5, 0, 0, false, 1000, 1, 5, false},
+        {"rate over a cycle", 0, 10, 2, false, 1000, 1, 10, true},
+        {"one cycle then quiet", 2, 10, 1, false, 1000, 3, 12, false},
+        {"looping cycles burst again", 3, 10, 1, true, 1000, 2.5, 34, true},
+        {"endless loop without a duration", 0, 30, 0, true, 1000, 2, 60, true},
+        {"the pool cap holds", 10, 1000, 1, true, 20, 1, 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine eng;
+        ParticleEmitter& e = emitter(eng);
+        e.burst = c.burst;
+        e.rate = c.rate;
+        e.duration = c.duration;
+        e.loop = c.loop;
+        e.maxParticles = c.maxParticles;
+        e.play();
+        int most = count(e);
+        for (int frame = 0; frame < static_cast<int>(c.seconds * 60 + 0.5); ++frame) {
+            eng.step(1.0 / 60);
+            most = std::max(most, count(e));
+        }
+        EXPECT_EQ(count(e), c.emitted);
+        EXPECT_LE(most, c.maxParticles);
+        EXPECT_EQ(e.isPlaying(), c.playingAfter);
+    }
+}
+
+TEST(ParticleEmitterTest, GameTimeDrivesIt) {
+    Engine eng;
+    ParticleEmitter& e = emitter(eng);
+    e.rate = 60;
+    e.duration = 0;
+    e.play();
+    eng.time().timeScale = 0.5f;
+    stepSeconds(eng, 1);
+    EXPECT_EQ(count(e), 30);
+    eng.setPaused(true);
+    const std::vector<Particle> before = e.particles();
+    stepSeconds(eng, 1);
+    ASSERT_EQ(count(e), 30);
+    EXPECT_EQ(e.particles().back().position, before.back().position) << "nothing moves while paused";
+}
+
+TEST(ParticleEmitterTest, StopLetsLiveParticlesFadeOutAndClearRemovesThem) {
+    Engine eng;
+    ParticleEmitter& e = emitter(eng, 1);
+    e.rate = 20;
+    e.duration = 0;
+    e.play();
+    stepSeconds(eng, 0.5);
+    e.stop();
+    const int live = count(e);
+    EXPECT_EQ(live, 10);
+    EXPECT_FALSE(e.isPlaying());
+    EXPECT_TRUE(e.isAlive());
+
+    stepFrames(eng, 31);  // the oldest is 0.97 s old
+    EXPECT_EQ(count(e), live) << "no new ones, none gone before its time";
+    const float oldest = e.particles().front().alpha;
+    const float youngest = e.particles().back().alpha;
+    EXPECT_LT(oldest, 0.1f);
+    EXPECT_GT(youngest, oldest);
+    stepFrames(eng, 6);
+    EXPECT_LT(count(e), live);
+    stepFrames(eng, 30);
+    EXPECT_EQ(count(e), 0);
+    EXPECT_FALSE(e.isAlive());
+
+    e.play();
+    stepSeconds(eng, 0.5);
+    ASSERT_GT(count(e), 0);
+    e.clear();
+    EXPECT_EQ(count(e), 0);
+    EXPECT_TRUE(e.isPlaying()) << "clearing keeps emitting";
+}
+
+std::vector<Particle> runFromSeed(std::uint64_t seed, float rate) {
+    constexpr const char* kSteamingCup = R"({"objects": [
+        {"name": "cup", "position": [1, 2], "components": [
+            {"type": "ParticleEmitter", "style": 2, "burst": 4, "duration": 0, "lifetime": 3}]}
+    ]})";
+    Engine eng(Engine::Config{seed});
+    std::string error;
+    EXPECT_TRUE(JsonSceneSource::buildFromText(kSteamingCup, "scenes/Steam.json", eng.scene(), error)) << error;
+    auto* e = eng.scene().find("cup")->findComponent<ParticleEmitter>();
+    e->rate = rate;
+    stepFrames(eng, 30);
+    std::vector<Particle> out = e->particles();
+    // The game's next draw, as a last particle: the same whatever was emitted.
+    out.push_back({{static_cast<float>(eng.random().range(0, 1000)), 0, 0}, {}, 0, 0, 0, 0, 0});
+    return out;
+}
+
+bool sameParticles(const std::vector<Particle>& a, const std::vector<Particle>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Particle& p, const Particle& q) {
+        return p.position == q.position && p.velocity == q.velocity && p.age == q.age && p.size == q.size &&
+               p.alpha == q.alpha;
+    });
+}
+
+TEST(ParticleEmitterTest, TheSameSeedGivesTheSameParticles) {
+    const std::vector<Particle> first = runFromSeed(7, 20);
+    ASSERT_EQ(first.size(), 4u + 10u + 1u);
+    EXPECT_TRUE(sameParticles(first, runFromSeed(7, 20)));
+    EXPECT_FALSE(sameParticles(first, runFromSeed(8, 20)));
+    EXPECT_EQ(first.back().position, runFromSeed(7, 200).back().position)
+        << "the game's own draws do not depend on how many particles there were";
+}
+
+TEST(ParticleEmitterTest, StylesSetTheWayParticlesMove) {
+    struct Case {
+        const char* name;
+        ParticleStyle style;
+        float turn;    // the emitter's z rotation
+        Vec3 heading;  // the sign of the mean velocity on x and y after a while
+    };
+    const Case cases[] = {
+        {"a stream pours down", ParticleStyle::Stream, 0, {0, -1, 0}},
+        {"a tilted stream pours sideways first", ParticleStyle::Stream, 90, {1, -1, 0}},
+        {"steam rises", ParticleStyle::Steam, 0, {0, 1, 0}},
+        {"bubbles rise", ParticleStyle::Bubbles, 0, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine eng;
+        ParticleEmitter& e = emitter(eng);
+        e.style = c.style;
+        e.burst = 50;
+        e.rate = 0;
+        e.object().setEulerAngles({0, 0, c.turn});
+        e.play();
+        stepSeconds(eng, 0.1);
+        Vec3 mean;
+        for (const Particle& p : e.particles()) mean += p.velocity / static_cast<float>(count(e));
+        const auto sign = [](float v) { return std::abs(v) < 0.2f ? 0.0f : v > 0 ? 1.0f : -1.0f; };
+        EXPECT_EQ((Vec3{sign(mean.x), sign(mean.y), 0}), c.heading) << toString(mean);
+    }
+}
+
+TEST(ParticleEmitterTest, DisabledItHoldsNoParticlesAndPlaysOnlyWhenEnabled) {
+    Engine eng;
+    testkit::LogCapture log;
+    ParticleEmitter& e = emitter(eng);
+    e.playOnAwake = true;
+    e.rate = 10;
+    e.duration = 0;
+    e.setEnabled(false);
+    e.setEnabled(true);
+    EXPECT_TRUE(e.isPlaying()) << "plays on being enabled";
+    stepSeconds(eng, 1);
+    e.setEnabled(false);
+    EXPECT_FALSE(e.isAlive());
+    e.play();
+    EXPECT_FALSE(e.isPlaying());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"particle emitter on \"pan\" is disabled"});
+}
+
+}  // namespace
