@@ -21,6 +21,7 @@ void SlotTable::remove(Id id) {
     Slot& slot = m_slots[id.index - 1];
     slot.target = nullptr;
     ++slot.generation;
+    ++m_removals;
     m_free.push_back(id.index);
 }
 

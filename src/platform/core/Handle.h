@@ -29,6 +29,9 @@ public:
         return slot.generation == id.generation ? slot.target : nullptr;
     }
     std::size_t liveCount() const { return m_slots.size() - m_free.size(); }
+    // Goes up with every removal: a holder of raw pointers that saw the same
+    // count last time knows they are all still alive.
+    std::uint64_t removals() const { return m_removals; }
 
 private:
     struct Slot {
@@ -37,6 +40,7 @@ private:
     };
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_free;
+    std::uint64_t m_removals = 0;
 };
 
 // Constant-initialised, so it is ready before any static constructor runs.

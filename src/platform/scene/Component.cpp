@@ -8,7 +8,7 @@ namespace engine {
 
 Object& Component::object() const { return m_object ? *m_object : sentinelOf<Object>(); }
 
-ObjectRef Component::gameObject() const { return ObjectRef(m_object); }
+ObjectRef Component::objectRef() const { return ObjectRef(m_object); }
 
 Engine& Component::engine() const {
     return m_object && m_object->scene() ? m_object->scene()->engine() : Engine::current();

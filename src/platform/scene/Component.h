@@ -38,7 +38,7 @@ public:
     // The owner; a component not attached anywhere answers with the inert
     // stand-in object.
     Object& object() const;
-    ObjectRef gameObject() const;
+    ObjectRef objectRef() const;
     Engine& engine() const;
     bool attached() const { return m_object != nullptr; }
 

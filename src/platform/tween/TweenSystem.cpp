@@ -43,6 +43,7 @@ Vec3 shorterWay(Vec3 start, Vec3 end) {
 
 struct TweenSystem::Hot {
     Id target;          // the object, or for fade and fill the component
+    void* live = nullptr;  // the target itself, while no removal has happened since the last sweep
     double elapsed = 0; // in this pass; double so long tweens end on time
     float invDuration = kNoDuration;
     Vec3 from;          // the value where this pass starts
@@ -148,6 +149,7 @@ std::uint32_t TweenSystem::allocate(Id target, Id owner, Kind kind) {
     c.generation = generation;
     c.owner = owner;
     h.target = target;
+    h.live = slots().get(target);
     h.kind = kind;
     h.flags = kActive | kFresh;
     c.bornFrame = m_frame;
@@ -329,11 +331,12 @@ void TweenSystem::applyShortcut(std::uint32_t slot, void* raw, float progress) {
     }
 }
 
-// One frame of a running tween: the hot path, kept small.
+// One frame of a running tween. Local moves and scales, the common case, are
+// written here; the rest go through applyFrame.
 inline void TweenSystem::advance(std::uint32_t slot, float dt) {
     Hot& h = m_hot[slot - 1];
-    void* raw = slots().get(h.target);
-    if (!raw) {
+    void* raw = h.live;
+    if (!raw) {  // asked for on a stand-in for a missing object
         release(slot);
         return;
     }
@@ -344,20 +347,26 @@ inline void TweenSystem::advance(std::uint32_t slot, float dt) {
         return;
     }
     const auto p = static_cast<float>(progress);
-    const float eased = h.ease == Ease::Linear ? p : applyEase(h.ease, p);
-    const Vec3 value = h.from + h.delta * eased;
-    auto& o = *static_cast<Object*>(raw);
-    switch (h.kind) {
-        case Kind::Move:
-            if (h.flags & kLocal)
-                o.setLocalPosition(masked(o.localPosition(), value, h.axes));
-            else
-                o.setPosition(masked(o.position(), value, h.axes));
-            break;
-        case Kind::Scale: o.setLocalScale(masked(o.localScale(), value, h.axes)); break;
-        case Kind::Rotate: writeProperty(o, 2, h.flags & kLocal, value, h.axes); break;
-        default: applyShortcut(slot, raw, p); break;
+    if (h.ease != Ease::Linear || !(h.flags & kLocal) || h.kind > Kind::Scale) {
+        applyFrame(slot, raw, p);
+        return;
     }
+    const Vec3 value = h.from + h.delta * p;
+    auto& o = *static_cast<Object*>(raw);
+    if (h.kind == Kind::Move)
+        o.setLocalPosition(masked(o.localPosition(), value, h.axes));
+    else
+        o.setLocalScale(masked(o.localScale(), value, h.axes));
+}
+
+void TweenSystem::applyFrame(std::uint32_t slot, void* raw, float progress) {
+    const Hot& h = m_hot[slot - 1];
+    if (!isProperty(static_cast<std::uint8_t>(h.kind))) {
+        applyShortcut(slot, raw, progress);
+        return;
+    }
+    const Vec3 value = h.from + h.delta * applyEase(h.ease, progress);
+    writeProperty(*static_cast<Object*>(raw), static_cast<int>(h.kind), h.flags & kLocal, value, h.axes);
 }
 
 // Tweens that wait: for the frame they were asked in to pass, or for their delay.
@@ -393,8 +402,19 @@ void TweenSystem::startOrWait(std::uint32_t slot, float dt) {
         applyShortcut(slot, raw, static_cast<float>(progress));
 }
 
+// Drops the tweens whose target is gone. Nothing is destroyed during the
+// pass itself (completions come after it), so once swept the raw pointers
+// hold for the whole pass and no frame has to look every target up.
+void TweenSystem::sweepGoneTargets() {
+    if (slots().removals() == m_sweptRemovals) return;
+    m_sweptRemovals = slots().removals();
+    for (std::size_t i = 0; i < m_hot.size(); ++i)
+        if ((m_hot[i].flags & kActive) && !slots().get(m_hot[i].target)) release(static_cast<std::uint32_t>(i + 1));
+}
+
 void TweenSystem::update(float dt) {
     m_finished.clear();
+    sweepGoneTargets();
     const std::size_t count = m_hot.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t flags = m_hot[i].flags;

@@ -111,7 +111,9 @@ private:
     bool begin(std::uint32_t slot);
     void setPass(std::uint32_t slot);
     void applyShortcut(std::uint32_t slot, void* target, float progress);
+    void sweepGoneTargets();
     void advance(std::uint32_t slot, float dt);
+    void applyFrame(std::uint32_t slot, void* target, float progress);
     void startOrWait(std::uint32_t slot, float dt);
     void finishPass(Finished finished);
     std::uint32_t internName(const std::string& name);
@@ -124,6 +126,7 @@ private:
     std::vector<std::string> m_names;  // completion method names; 0 is ""
     std::vector<Finished> m_finished;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_sweptRemovals = 0;
 };
 
 }  // namespace engine
