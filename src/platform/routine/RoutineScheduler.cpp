@@ -11,6 +11,20 @@ void suspendRoutineUntil(Routine::Handle handle, std::function<bool()> condition
 
 RoutineScheduler::~RoutineScheduler() { stopEverything(); }
 
+inline void RoutineScheduler::resumeSlot(std::uint32_t slot) {
+    {
+        Entry& entry = m_entries[slot - 1];
+        entry.running = true;
+        if (entry.kind == WaitKind::Condition) m_conditions[slot - 1] = nullptr;
+        ContentContext::Scope scope(entry.label, "routine");
+        entry.point.resume();
+    }
+    // The vector may have grown while the routine ran.
+    Entry& entry = m_entries[slot - 1];
+    entry.running = false;
+    if (entry.top.done() || entry.stopRequested) finish(slot);
+}
+
 RoutineHandle RoutineScheduler::start(Routine routine, Id owner, std::string_view label) {
     Routine::Handle top = routine.release();
     if (!top) return {};
@@ -74,20 +88,6 @@ void RoutineScheduler::resumeDue() {
         if (!due(entry)) continue;
         resumeSlot(static_cast<std::uint32_t>(i + 1));
     }
-}
-
-void RoutineScheduler::resumeSlot(std::uint32_t slot) {
-    {
-        Entry& entry = m_entries[slot - 1];
-        entry.running = true;
-        if (entry.kind == WaitKind::Condition) m_conditions[slot - 1] = nullptr;
-        ContentContext::Scope scope(entry.label, "routine");
-        entry.point.resume();
-    }
-    // The vector may have grown while the routine ran.
-    Entry& entry = m_entries[slot - 1];
-    entry.running = false;
-    if (entry.top.done() || entry.stopRequested) finish(slot);
 }
 
 void RoutineScheduler::finish(std::uint32_t slot) {

@@ -60,13 +60,13 @@ private:
         Id owner;
         std::string_view label;
         double until = 0;
+        RoutineHandle other;
         std::uint64_t suspendedFrame = 0;
         std::uint32_t generation = 1;
         WaitKind kind = WaitKind::NextFrame;
         bool active = false;
         bool running = false;
         bool stopRequested = false;
-        RoutineHandle other;
     };
 
     bool due(const Entry& entry) const;
