@@ -20,6 +20,8 @@ using namespace engine;
 constexpr float kFrame = 1.0f / 60.0f;
 // Steady-state frames whose heap allocations are counted, after the timed run.
 constexpr int kCountedFrames = 200;
+// Two seconds each way at 60 frames a second, and a little more.
+constexpr int kWarmUpTweenFrames = 260;
 
 // Runs state.range(0) looping local move tweens; one iteration is one
 // tween-system update.
@@ -43,7 +45,9 @@ void moveTweens(benchmark::State& state) {
         eng.tweens().setFrame(++frameNumber);
         eng.tweens().update(kFrame);
     };
-    for (int i = 0; i < 10; ++i) frame();
+    // Warm up over a whole there-and-back cycle, so every pass end has been
+    // met once and the tables have reached their size.
+    for (int i = 0; i < kWarmUpTweenFrames; ++i) frame();
 
     const Vec3 before10 = first->localPosition();
     for (auto _ : state) frame();
@@ -52,6 +56,7 @@ void moveTweens(benchmark::State& state) {
     const std::size_t before = bench::allocationCount();
     for (int i = 0; i < kCountedFrames; ++i) frame();
     const std::size_t allocations = bench::allocationCount() - before;
+    if (allocations != 0) state.SkipWithError("the heap was used in steady state");
 
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["ns_per_tween"] = benchmark::Counter(
@@ -94,6 +99,7 @@ void routineResumes(benchmark::State& state) {
     const std::size_t before = bench::allocationCount();
     for (int i = 0; i < kCountedFrames; ++i) frame();
     const std::size_t allocations = bench::allocationCount() - before;
+    if (allocations != 0) state.SkipWithError("the heap was used in steady state");
 
     state.counters["ns_per_resume"] = benchmark::Counter(
         static_cast<double>(count) * static_cast<double>(state.iterations()),
@@ -123,6 +129,7 @@ void idleSceneFrame(benchmark::State& state) {
     const std::size_t before = bench::allocationCount();
     for (int i = 0; i < kCountedFrames; ++i) eng.step(kFrame);
     const std::size_t allocations = bench::allocationCount() - before;
+    if (allocations != 0) state.SkipWithError("the heap was used in steady state");
 
     state.counters["objects"] = static_cast<double>(eng.scene().objectCount());
     state.counters["allocs_per_frame"] =
