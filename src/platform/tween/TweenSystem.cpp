@@ -529,8 +529,9 @@ TweenRef TweenSystem::localJump(Object& target, Vec3 end, float power, int jumps
     return ref;
 }
 
-TweenRef TweenSystem::punchScale(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-    TweenRef ref = addShortcut(target.id(), target.id(), Kind::PunchScale, duration);
+TweenRef TweenSystem::addPunch(Object& target, Kind kind, Vec3 punch, float duration, int vibrato,
+                               float elasticity) {
+    TweenRef ref = addShortcut(target.id(), target.id(), kind, duration);
     Cold& c = m_cold[ref.m_slot - 1];
     c.end = punch;
     c.count = vibrato;
@@ -538,13 +539,12 @@ TweenRef TweenSystem::punchScale(Object& target, Vec3 punch, float duration, int
     return ref;
 }
 
+TweenRef TweenSystem::punchScale(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return addPunch(target, Kind::PunchScale, punch, duration, vibrato, elasticity);
+}
+
 TweenRef TweenSystem::punchRotation(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-    TweenRef ref = addShortcut(target.id(), target.id(), Kind::PunchRotation, duration);
-    Cold& c = m_cold[ref.m_slot - 1];
-    c.end = punch;
-    c.count = vibrato;
-    c.shape = elasticity;
-    return ref;
+    return addPunch(target, Kind::PunchRotation, punch, duration, vibrato, elasticity);
 }
 
 TweenRef TweenSystem::shakeScale(Object& target, float duration, Vec3 strength, int vibrato, float randomness,

@@ -108,6 +108,7 @@ private:
     void release(std::uint32_t slot);
     void addProperty(Object& target, Kind kind, bool from, const TweenOptions& options);
     TweenRef addShortcut(Id target, Id owner, Kind kind, float duration);
+    TweenRef addPunch(Object& target, Kind kind, Vec3 punch, float duration, int vibrato, float elasticity);
     bool begin(std::uint32_t slot);
     void setPass(std::uint32_t slot);
     void applyShortcut(std::uint32_t slot, void* target, float progress);
