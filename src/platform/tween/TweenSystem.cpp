@@ -4,24 +4,20 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/render/Sprite.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "platform/tween/ShortcutCurves.h"
+#include "platform/tween/TweenRecords.h"
 
 namespace engine {
+
+using namespace tween_records;
 
 namespace {
 
 constexpr std::uint8_t kAxisX = 1, kAxisY = 2, kAxisZ = 4;
-// Fresh: asked for in the frame that bornFrame names, so it may not move yet.
-constexpr std::uint8_t kActive = 1, kBegun = 2, kPaused = 4, kLocal = 8, kFresh = 16;
 // A pass this close to its end counts as ended, so summed frame times that
 // fall a hair short of the duration do not cost a whole extra frame.
 constexpr double kEndSlack = 1e-5;
-// Zero-time tweens stand at their end from the start.
-constexpr float kNoDuration = 1e30f;
-
 Vec3 masked(Vec3 base, Vec3 values, std::uint8_t mask) {
     return {(mask & kAxisX) ? values.x : base.x, (mask & kAxisY) ? values.y : base.y,
             (mask & kAxisZ) ? values.z : base.z};
@@ -41,44 +37,6 @@ Vec3 shorterWay(Vec3 start, Vec3 end) {
 
 }  // namespace
 
-struct TweenSystem::Hot {
-    Id target;          // the object, or for fade and fill the component
-    void* live = nullptr;  // the target itself, while no removal has happened since the last sweep
-    double elapsed = 0; // in this pass; double so long tweens end on time
-    float invDuration = kNoDuration;
-    Vec3 from;          // the value where this pass starts
-    Vec3 delta;         // and how far it goes
-    Kind kind = Kind::Move;
-    Ease ease = Ease::Linear;
-    std::uint8_t axes = 0;
-    std::uint8_t flags = 0;
-};
-
-struct TweenSystem::Cold {
-    Id owner;  // the object, also when a component is tweened
-    std::uint64_t bornFrame = 0;
-    Id receiver;
-    std::uint32_t generation = 1;
-    std::uint32_t name = 0;
-    Vec3 given;  // the option values; for from-tweens the start
-    Vec3 start;
-    Vec3 end;
-    float time = 0;  // as asked; the duration may come from the speed
-    float speed = 0;
-    float duration = 0;
-    float delay = 0;
-    double delayLeft = 0;
-    float power = 0;
-    float shape = 0;  // elasticity or randomness
-    int count = 1;    // jumps or vibrato
-    std::uint32_t seed = 0;
-    LoopType loop = LoopType::None;
-    bool from = false;
-    bool reverse = false;
-    bool fadeOut = false;
-    Arg arg;
-    std::function<void()> callback;
-};
 
 namespace {
 
@@ -256,25 +214,7 @@ bool TweenSystem::begin(std::uint32_t slot) {
         }
         if (c.speed > 0) c.duration = Vec3::distance(c.start, c.end) / c.speed;
     } else {
-        switch (h.kind) {
-            case Kind::Jump:
-            case Kind::ShortMove: {
-                const auto& o = *static_cast<Object*>(raw);
-                c.start = local ? o.localPosition() : o.position();
-                break;
-            }
-            case Kind::PunchScale:
-            case Kind::ShakeScale:
-            case Kind::ShortScale: c.start = static_cast<Object*>(raw)->localScale(); break;
-            case Kind::PunchRotation: c.start = static_cast<Object*>(raw)->localEulerAngles(); break;
-            case Kind::Fade:
-                if (auto* s = dynamic_cast<Sprite*>(static_cast<Component*>(raw))) c.start.x = s->alpha();
-                break;
-            case Kind::Fill:
-                if (auto* f = dynamic_cast<FilledImage*>(static_cast<Component*>(raw))) c.start.x = f->getFillAmount();
-                break;
-            default: break;
-        }
+        readShortcutStart(slot, raw);
     }
     setPass(slot);
     if (c.duration <= 0) {
@@ -294,42 +234,6 @@ void TweenSystem::setPass(std::uint32_t slot) {
     h.invDuration = c.duration > 0 ? 1.0f / c.duration : kNoDuration;
 }
 
-void TweenSystem::applyShortcut(std::uint32_t slot, void* raw, float progress) {
-    const Hot& h = m_hot[slot - 1];
-    const Cold& c = m_cold[slot - 1];
-    const bool atEnd = progress >= 1.0f;
-    const float eased = atEnd ? 1.0f : applyEase(h.ease, progress);
-    const auto lerped = [&] { return atEnd ? c.end : Vec3::lerpUnclamped(c.start, c.end, eased); };
-    const auto place = [&](Vec3 p) {
-        auto& o = *static_cast<Object*>(raw);
-        if (h.flags & kLocal)
-            o.setLocalPosition(p);
-        else
-            o.setPosition(p);
-    };
-    switch (h.kind) {
-        case Kind::Jump: place(atEnd ? c.end : jumpPosition(c.start, c.end, c.power, c.count, eased)); break;
-        case Kind::ShortMove: place(lerped()); break;
-        case Kind::ShortScale: static_cast<Object*>(raw)->setLocalScale(lerped()); break;
-        case Kind::PunchScale:
-            static_cast<Object*>(raw)->setLocalScale(c.start + punchOffset(c.end, c.count, c.shape, progress));
-            break;
-        case Kind::PunchRotation:
-            static_cast<Object*>(raw)->setLocalEulerAngles(c.start + punchOffset(c.end, c.count, c.shape, progress));
-            break;
-        case Kind::ShakeScale:
-            static_cast<Object*>(raw)->setLocalScale(
-                c.start + shakeOffset(c.end, c.count, c.shape, c.fadeOut, c.seed, progress));
-            break;
-        case Kind::Fade:
-            if (auto* s = dynamic_cast<Sprite*>(static_cast<Component*>(raw))) s->setAlpha(lerped().x);
-            break;
-        case Kind::Fill:
-            if (auto* f = dynamic_cast<FilledImage*>(static_cast<Component*>(raw))) f->setFillAmount(lerped().x);
-            break;
-        default: break;
-    }
-}
 
 // One frame of a running tween. Local moves and scales, the common case, are
 // written here; the rest go through applyFrame.
@@ -505,88 +409,6 @@ void TweenSystem::killShortcuts(const Object& target) {
 
 void TweenSystem::clear() {
     for (std::size_t i = 0; i < m_hot.size(); ++i) release(static_cast<std::uint32_t>(i + 1));
-}
-
-TweenRef TweenSystem::addShortcut(Id target, Id owner, Kind kind, float duration) {
-    const std::uint32_t slot = allocate(target, owner, kind);
-    m_hot[slot - 1].ease = Ease::EaseOutQuad;
-    m_cold[slot - 1].time = std::max(0.0f, duration);
-    return TweenRef(this, slot, m_cold[slot - 1].generation);
-}
-
-TweenRef TweenSystem::jump(Object& target, Vec3 end, float power, int jumps, float duration) {
-    TweenRef ref = addShortcut(target.id(), target.id(), Kind::Jump, duration);
-    Cold& c = m_cold[ref.m_slot - 1];
-    c.end = end;
-    c.power = power;
-    c.count = jumps;
-    return ref;
-}
-
-TweenRef TweenSystem::localJump(Object& target, Vec3 end, float power, int jumps, float duration) {
-    TweenRef ref = jump(target, end, power, jumps, duration);
-    m_hot[ref.m_slot - 1].flags |= kLocal;
-    return ref;
-}
-
-TweenRef TweenSystem::addPunch(Object& target, Kind kind, Vec3 punch, float duration, int vibrato,
-                               float elasticity) {
-    TweenRef ref = addShortcut(target.id(), target.id(), kind, duration);
-    Cold& c = m_cold[ref.m_slot - 1];
-    c.end = punch;
-    c.count = vibrato;
-    c.shape = elasticity;
-    return ref;
-}
-
-TweenRef TweenSystem::punchScale(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return addPunch(target, Kind::PunchScale, punch, duration, vibrato, elasticity);
-}
-
-TweenRef TweenSystem::punchRotation(Object& target, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return addPunch(target, Kind::PunchRotation, punch, duration, vibrato, elasticity);
-}
-
-TweenRef TweenSystem::shakeScale(Object& target, float duration, Vec3 strength, int vibrato, float randomness,
-                                 bool fadeOut) {
-    TweenRef ref = addShortcut(target.id(), target.id(), Kind::ShakeScale, duration);
-    Cold& c = m_cold[ref.m_slot - 1];
-    c.end = strength;
-    c.count = vibrato;
-    c.shape = randomness;
-    c.fadeOut = fadeOut;
-    c.seed = target.scene() ? target.scene()->engine().random().next() : 1u;
-    return ref;
-}
-
-TweenRef TweenSystem::scale(Object& target, float uniform, float duration) {
-    TweenRef ref = addShortcut(target.id(), target.id(), Kind::ShortScale, duration);
-    m_cold[ref.m_slot - 1].end = {uniform, uniform, uniform};
-    return ref;
-}
-
-TweenRef TweenSystem::move(Object& target, Vec3 position, float duration) {
-    TweenRef ref = addShortcut(target.id(), target.id(), Kind::ShortMove, duration);
-    m_cold[ref.m_slot - 1].end = position;
-    return ref;
-}
-
-TweenRef TweenSystem::localMove(Object& target, Vec3 position, float duration) {
-    TweenRef ref = move(target, position, duration);
-    m_hot[ref.m_slot - 1].flags |= kLocal;
-    return ref;
-}
-
-TweenRef TweenSystem::fade(Sprite& sprite, float alpha, float duration) {
-    TweenRef ref = addShortcut(sprite.id(), sprite.object().id(), Kind::Fade, duration);
-    m_cold[ref.m_slot - 1].end = {alpha, 0, 0};
-    return ref;
-}
-
-TweenRef TweenSystem::fill(FilledImage& image, float amount, float duration) {
-    TweenRef ref = addShortcut(image.id(), image.object().id(), Kind::Fill, duration);
-    m_cold[ref.m_slot - 1].end = {amount, 0, 0};
-    return ref;
 }
 
 TweenRef& TweenRef::setEase(Ease ease) {

@@ -111,6 +111,7 @@ private:
     TweenRef addPunch(Object& target, Kind kind, Vec3 punch, float duration, int vibrato, float elasticity);
     bool begin(std::uint32_t slot);
     void setPass(std::uint32_t slot);
+    void readShortcutStart(std::uint32_t slot, void* target);
     void applyShortcut(std::uint32_t slot, void* target, float progress);
     void sweepGoneTargets();
     void advance(std::uint32_t slot, float dt);
