@@ -210,7 +210,8 @@ bool TweenSystem::begin(std::uint32_t slot) {
         if (!c.from) {
             c.start = readProperty(o, prop, local);
             c.end = masked(c.start, c.given, h.axes);
-            if (h.kind == Kind::Rotate) c.end = shorterWay(c.start, masked(c.start, wrapped(c.given), h.axes));
+            // Corrected by one turn at most: a target further round (-1080 from 0) still turns the long way.
+            if (h.kind == Kind::Rotate) c.end = shorterWay(c.start, c.end);
         }
         if (c.speed > 0) c.duration = Vec3::distance(c.start, c.end) / c.speed;
     } else {

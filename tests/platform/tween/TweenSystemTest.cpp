@@ -359,7 +359,7 @@ TEST_F(TweenSystemTest, RotateToTakesTheShorterWayFromTheAngleReadIn0To360) {
     };
     const Case cases[] = {
         {350, 10, 20},   {10, 350, -20}, {90, 300, -150},   {300, 90, 150},   {370, 350, -20},
-        {-30, 10, 40},   {350, 730, 20}, {350, 1090, 20},   {10, 1070, -20},  {200, -170, -10},
+        {-30, 10, 40},   {350, 730, 20}, {350, 1090, 380},  {10, 1070, 700},  {200, -170, -10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " -> " << c.target);

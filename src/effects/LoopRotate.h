@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace game {
+
+// Spins its object clockwise without end at 45 degrees a second.
+class LoopRotate : public engine::BehaviourOf<LoopRotate> {
+public:
+    TB_TYPE(LoopRotate)
+
+    void start() override;
+};
+
+}  // namespace game

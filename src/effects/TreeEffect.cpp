@@ -1,0 +1,7 @@
+#include "effects/TreeEffect.h"
+
+namespace game {
+
+TB_REGISTER(TreeEffect)
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "frame/NewClass.h"
+
+namespace game {
+
+TB_REGISTER(NewClass)
+
+}  // namespace game
