@@ -26,7 +26,8 @@ double runLength(const HeadlessOptions& options, const std::optional<ReplayScrip
     return kRunWithoutReplaySeconds;
 }
 
-int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err) {
+int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err,
+        const RunStage& stage) {
     std::optional<ReplayScript> script;
     if (options.replay) {
         ReplayParse parsed = loadReplayScript(*options.replay);
@@ -53,6 +54,7 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
     std::optional<LogPrinter> printer;
     if (options.log) printer.emplace(out);
     std::string dump;
+    int code = kExitDone;
     {
         BackendSettings settings;
         settings.seed = options.seed;
@@ -60,6 +62,7 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         settings.buildList = game.buildList;
         settings.prefsFile = options.prefs;
         HeadlessBackend backend(settings);
+        if (stage.prepare) stage.prepare(backend.engine());
         std::string error;
         if (!backend.loadScene(scene, error)) {
             err << kProgram << error << '\n';
@@ -70,7 +73,11 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         if (script) player.emplace(std::move(*script));
         HeadlessRunner runner(backend, options.step);
         runner.setReplay(player ? &*player : nullptr);
-        runner.runUntil(until);
+        if (stage.drive) {
+            code = stage.drive(backend, runner, player ? &*player : nullptr, until);
+        } else {
+            runner.runUntil(until);
+        }
         if (options.dump) {
             std::ostringstream lines;
             dumpScene(backend.engine().scene(), lines);
@@ -80,10 +87,20 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
     // After the shutdown lines, so that the dump is one block at the end.
     out << dump;
     out.flush();
-    return kExitDone;
+    return code;
 }
 
 }  // namespace
+
+int runHeadless(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err,
+                const RunStage& stage) {
+    try {
+        return run(options, game, out, err, stage);
+    } catch (const std::exception& e) {
+        err << kProgram << e.what() << '\n';
+        return kExitNotStarted;
+    }
+}
 
 int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, std::ostream& out, std::ostream& err) {
     const CommandLine command = parseCommandLine(args, game.defaultContentDir);
@@ -97,15 +114,7 @@ int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, 
         case CommandLine::Mode::Run:
             break;
     }
-    if (command.noWindowFallback)
-        err << kProgram
-            << "the desktop window is not part of this build yet; running the headless game (--headless --log)\n";
-    try {
-        return run(command.options, game, out, err);
-    } catch (const std::exception& e) {
-        err << kProgram << e.what() << '\n';
-        return kExitNotStarted;
-    }
+    return runHeadless(command.options, game, out, err);
 }
 
 }  // namespace headless

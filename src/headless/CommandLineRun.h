@@ -1,9 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "headless/HeadlessOptions.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace headless {
 
@@ -19,8 +26,29 @@ inline constexpr int kExitNotStarted = 1;
 // Bad command line or replay script; nothing ran.
 inline constexpr int kExitBadArguments = 2;
 
-// The whole program behind `tinybistro`: args excludes the program name.
-// Log and dump lines go to out, messages to err; returns the exit code.
+// `tinybistro --headless ...` and `tinybistro --help`: args excludes the
+// program name. Log and dump lines go to out, messages to err; returns the
+// exit code.
 int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, std::ostream& out, std::ostream& err);
+
+class HeadlessBackend;
+class HeadlessRunner;
+class ReplayPlayer;
+
+// How a run started by runHeadless goes on. Both may be empty.
+struct RunStage {
+    // Before the start scene loads, e.g. to give the engine a screen size.
+    std::function<void(engine::Engine&)> prepare;
+    // Plays the started game and returns the exit code; replay is null
+    // without --replay (the runner already has it). Empty: the runner runs
+    // until `until`, then the dump is printed if asked for.
+    std::function<int(HeadlessBackend&, HeadlessRunner&, ReplayPlayer* replay, double until)> drive;
+};
+
+// A run of parsed options, as --headless does it: the replay script read, the
+// content checked, the start scene loaded, the log printed with --log; then
+// stage goes on. Backends with a window or a screenshot to make build on it.
+int runHeadless(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err,
+                const RunStage& stage = {});
 
 }  // namespace headless

@@ -69,14 +69,16 @@ CommandLine failed(std::string error) {
 
 }  // namespace
 
+bool readValueOption(HeadlessOptions& options, std::string_view name, const std::string& value, std::string& error) {
+    const auto option = valueOptions().find(name);
+    if (option == valueOptions().end()) return false;
+    error = option->second(options, value);
+    return true;
+}
+
 CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir) {
     CommandLine result;
     result.options.contentDir = defaultContentDir;
-    if (args.empty()) {
-        result.noWindowFallback = true;
-        result.options.log = true;
-        return result;
-    }
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
             result.mode = CommandLine::Mode::Help;
@@ -94,23 +96,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::fi
             result.options.log = true;
         } else if (arg == "--dump") {
             result.options.dump = true;
-        } else if (const auto option = valueOptions().find(arg); option != valueOptions().end()) {
+        } else if (valueOptions().contains(arg)) {
             if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
                 return failed(arg + " needs a value");
-            if (auto error = option->second(result.options, args[++i]); !error.empty()) return failed(error);
+            std::string error;
+            readValueOption(result.options, arg, args[++i], error);
+            if (!error.empty()) return failed(error);
         } else {
             return failed("unknown argument \"" + arg + "\"");
         }
     }
-    // There is no window yet; options without --headless would be read by a window later.
-    if (!headless) return failed("these options need --headless: this build has no desktop window yet");
+    if (!headless) return failed("these options need --headless");
     return result;
 }
 
 std::string usageText() {
-    return "Usage: tinybistro [--headless [options]] | --help\n"
-           "\n"
-           "Without arguments the game runs headless with --log, as this build has no window yet.\n"
+    return "Headless: tinybistro --headless [options]\n"
            "\n"
            "  --headless        run without a window or sound, on a fixed time step, as fast as possible\n"
            "  --scene NAME      start in this scene (default: the first of the build order)\n"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace headless {
@@ -30,12 +31,16 @@ struct CommandLine {
     Mode mode = Mode::Run;
     HeadlessOptions options;
     std::string error;
-    // No arguments at all: there is no window yet, so the headless game runs.
-    bool noWindowFallback = false;
 };
 
-// args excludes the program name.
+// The command line of a headless run, with --headless; args excludes the
+// program name. (Without --headless the desktop backend reads it.)
 CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir);
 std::string usageText();
+
+// Reads one of the options that take a value (--scene, --seed, --step,
+// --until, --replay, --prefs, --content) into options. False when name is none
+// of them; else error says what is wrong with value, or stays empty.
+bool readValueOption(HeadlessOptions& options, std::string_view name, const std::string& value, std::string& error);
 
 }  // namespace headless

@@ -138,24 +138,11 @@ TEST(CommandLineRunTest, SaysWhyItDidNotRun) {
     }
 }
 
-TEST(CommandLineRunTest, HelpAndTheRunWithoutArguments) {
+TEST(CommandLineRunTest, PrintsTheHelp) {
     const Outcome help = runInProcess({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out, headless::usageText());
     EXPECT_EQ(help.err, "");
-
-    const std::string note =
-        "tinybistro: the desktop window is not part of this build yet; running the headless game (--headless --log)\n";
-    const Outcome bare = runInProcess({});
-    EXPECT_EQ(bare.code, 0);
-    EXPECT_EQ(bare.out, "");
-    EXPECT_EQ(bare.err, note);
-
-    // The build order's first scene, from the default content, with the log on.
-    const Outcome missing = runInProcess({}, headless::GameSetup{{"Kitchen", "Lobby"}, kContent});
-    EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.out, "[0.000] Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n");
-    EXPECT_EQ(missing.err, note + "tinybistro: Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n");
 }
 
 // The real game binary, twice: the same script gives the same output, and the

@@ -57,7 +57,8 @@ TEST(HeadlessBackendTest, IsSeededAndHeadless) {
 TEST(HeadlessBackendTest, SilentSoundsLastAsLongAsTheirRecipesSay) {
     TempDir dir;
     std::filesystem::create_directory(dir / "sounds");
-    writeTextFile(dir / "sounds" / "ding.json", R"({"length": 0.25, "tones": []})");
+    // 0.2 s held and a 0.05 s release.
+    writeTextFile(dir / "sounds" / "ding.json", R"({"parts": [{"wave": "sine", "pitch": "A5", "length": 0.2}]})");
     headless::HeadlessBackend backend(settingsIn(dir), headless::testing::makeHallScenes());
     auto& audio = backend.audio();
     const int ding = audio.play(engine::SoundClip{"ding"}, 1, false);
@@ -66,22 +67,20 @@ TEST(HeadlessBackendTest, SilentSoundsLastAsLongAsTheirRecipesSay) {
     EXPECT_TRUE(audio.playing(ding));
     backend.step(0.1);
     EXPECT_FALSE(audio.playing(ding));
-    EXPECT_TRUE(audio.playing(other)) << "one second when the recipe gives no length";
+    EXPECT_TRUE(audio.playing(other)) << "one second without a recipe";
 }
 
-TEST(SoundLengthsTest, ReadsTheLengthOrFallsBackToOneSecond) {
+TEST(SoundLengthsTest, TakesTheRecipesLengthOrFallsBackToOneSecond) {
     TempDir dir;
     const auto sounds = dir / "sounds";
-    std::filesystem::create_directories(sounds / "sub");
-    writeTextFile(sounds / "ding.json", R"({"length": 0.25})");
-    writeTextFile(sounds / "long.json", R"({"length": 12})");
-    writeTextFile(sounds / "silent.json", R"({"length": 0})");
-    writeTextFile(sounds / "broken.json", R"({"length": )");
-    writeTextFile(sounds / "words.json", R"({"length": "short"})");
-    writeTextFile(sounds / "backwards.json", R"({"length": -2})");
-    writeTextFile(sounds / "list.json", R"([1, 2])");
-    writeTextFile(sounds / "sub" / "inner.json", R"({"length": 3})");
-    writeTextFile(dir / "outside.json", R"({"length": 5})");
+    std::filesystem::create_directories(sounds / "kitchen");
+    writeTextFile(sounds / "ding.json", R"({"parts": [{"wave": "sine", "pitch": 880, "length": 0.2}]})");
+    writeTextFile(sounds / "kitchen" / "pour.json",
+                  R"({"parts": [{"noise": "white", "at": 1, "length": 2, "envelope": {"release": 0}}]})");
+    writeTextFile(sounds / "broken.json", R"({"parts": )");
+    writeTextFile(sounds / "old.json", R"({"length": 12})");
+    writeTextFile(sounds / "backwards.json", R"({"parts": [{"wave": "sine", "pitch": 880, "length": -2}]})");
+    writeTextFile(dir / "outside.json", R"({"parts": [{"wave": "sine", "pitch": 880, "length": 5}]})");
 
     headless::SoundLengths lengths(sounds);
     const struct {
@@ -89,18 +88,16 @@ TEST(SoundLengthsTest, ReadsTheLengthOrFallsBackToOneSecond) {
         double seconds;
     } cases[] = {
         {"ding", 0.25},
-        {"long", 12},
-        {"silent", 0},
+        {"kitchen/pour", 3},
         {"broken", 1},
-        {"words", 1},
+        {"old", 1},
         {"backwards", 1},
-        {"list", 1},
         {"missing", 1},
         {"", 1},
         // Names stay inside the sounds folder.
-        {"sub/inner", 1},
         {"../outside", 1},
         {"..", 1},
+        {"/etc/passwd", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,18 +52,8 @@ TEST(HeadlessOptionsTest, ReadsEachOption) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         const CommandLine command = headless::parseCommandLine(c.args, kDefaultContent);
         ASSERT_EQ(command.mode, CommandLine::Mode::Run) << command.error;
-        EXPECT_FALSE(command.noWindowFallback);
         EXPECT_TRUE(command.options == c.expected);
     }
-}
-
-TEST(HeadlessOptionsTest, NoArgumentsRunTheHeadlessGameWithItsLog) {
-    const CommandLine command = headless::parseCommandLine({}, kDefaultContent);
-    EXPECT_EQ(command.mode, CommandLine::Mode::Run);
-    EXPECT_TRUE(command.noWindowFallback);
-    HeadlessOptions expected = defaults();
-    expected.log = true;
-    EXPECT_TRUE(command.options == expected);
 }
 
 TEST(HeadlessOptionsTest, HelpWinsOverEverythingElse) {
@@ -79,7 +69,9 @@ TEST(HeadlessOptionsTest, RejectsBadArgumentsAndSaysWhy) {
         std::vector<std::string> args;
         const char* error;
     } cases[] = {
-        {{"--log"}, "these options need --headless: this build has no desktop window yet"},
+        // Without --headless the desktop backend reads the command line.
+        {{}, "these options need --headless"},
+        {{"--log"}, "these options need --headless"},
         {{"--headless", "--headless"}, "--headless is given twice"},
         {{"--headless", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
         {{"--headless", "frobnicate"}, "unknown argument \"frobnicate\""},

@@ -1,6 +1,7 @@
 #pragma once
 
-// Internal to the scene loader: only src/platform/content/*.cpp include this.
+// Internal to the content readers: the scene loader (src/platform/content)
+// and the sound recipe reader (src/platform/audio) include this.
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

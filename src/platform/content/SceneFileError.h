@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// A content error met while reading a scene file: where, and what is wrong.
-// Thrown inside the loader only; build() turns it into its error text.
+// A content error met while reading a scene file or a sound recipe: where,
+// and what is wrong. Thrown inside the readers only; they turn it into their
+// error text (contentErrorText).
 class SceneFileError : public std::runtime_error {
 public:
     SceneFileError(const JsonPointer& at, const std::string& problem) : std::runtime_error(problem), m_at(at) {}

@@ -1,0 +1,80 @@
+#include "desktop/DrawList.h"
+
+#include <algorithm>
+
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/ToolkitSprite.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/ScrollView.h"
+
+namespace desktop {
+
+namespace {
+
+WorldRect overlap(WorldRect a, WorldRect b) {
+    WorldRect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+                {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    // An empty overlap stays empty rather than turning inside out.
+    r.max.x = std::max(r.max.x, r.min.x);
+    r.max.y = std::max(r.max.y, r.min.y);
+    return r;
+}
+
+}  // namespace
+
+void DrawList::collectViews(const engine::Scene& scene) {
+    m_views.clear();
+    scene.forEachObject([this](engine::Object& object) {
+        for (auto* view : object.findComponents<engine::ScrollView>()) {
+            const engine::Object* content = view->content.get();
+            if (!content || !view->isActiveAndEnabled()) continue;
+            const engine::Vec3 centre = object.position();
+            const engine::Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
+            m_views.push_back(
+                {content, {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}}});
+        }
+    });
+}
+
+std::optional<WorldRect> DrawList::clipOf(const engine::Object& object) const {
+    if (m_views.empty()) return std::nullopt;
+    std::optional<WorldRect> clip;
+    for (const engine::Object* at = &object; at; at = at->parentPtr())
+        for (const auto& [content, rect] : m_views)
+            if (content == at) clip = clip ? overlap(*clip, rect) : rect;
+    return clip;
+}
+
+void DrawList::add(const engine::Component& component, std::optional<WorldRect> clip) {
+    using Kind = Drawable::Kind;
+    if (!component.isActiveAndEnabled()) return;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&component)) {
+        if (!sprite->cleared()) m_items.push_back({Kind::Sprite, sprite, sprite->sortOrder, clip});
+    } else if (const auto* filled = dynamic_cast<const engine::FilledImage*>(&component)) {
+        // Without a picture it is a plain bar of its colour.
+        if (filled->fillAmount > 0) m_items.push_back({Kind::Filled, filled, filled->sortOrder, clip});
+    } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(&component)) {
+        if (!label->text().empty()) m_items.push_back({Kind::Text, label, label->sortOrder, clip});
+    } else if (const auto* toolkit = dynamic_cast<const engine::ToolkitSprite*>(&component)) {
+        if (!toolkit->picture().empty()) m_items.push_back({Kind::Toolkit, toolkit, toolkit->sortOrder, clip});
+    } else if (const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(&component)) {
+        if (!emitter->particles().empty()) m_items.push_back({Kind::Particles, emitter, emitter->sortOrder, clip});
+    }
+}
+
+void DrawList::collect(const engine::Scene& scene) {
+    m_items.clear();
+    collectViews(scene);
+    scene.forEachObject([this](engine::Object& object) {
+        if (!object.activeInHierarchy()) return;
+        const auto clip = clipOf(object);
+        for (const auto& component : object.components()) add(*component, clip);
+    });
+    std::stable_sort(m_items.begin(), m_items.end(),
+                     [](const Drawable& a, const Drawable& b) { return a.sortOrder < b.sortOrder; });
+}
+
+}  // namespace desktop

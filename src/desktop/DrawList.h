@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+class Component;
+class Object;
+class Scene;
+}  // namespace engine
+
+namespace desktop {
+
+struct WorldRect {
+    engine::Vec2 min, max;
+};
+
+// One thing to draw, with the rectangle it must stay inside, if any.
+struct Drawable {
+    enum class Kind { Sprite, Filled, Text, Toolkit, Particles };
+    Kind kind = Kind::Sprite;
+    const engine::Component* component = nullptr;
+    int sortOrder = 0;
+    std::optional<WorldRect> clip;
+};
+
+// What a frame draws, back to front: every visible renderer (enabled, on an
+// object active in the hierarchy, with something to show: a cleared sprite
+// shows nothing, a filled image without a picture a bar of its colour) by sort order,
+// ties in scene order. What lies under a scroll view's content is clipped to
+// the view's rectangle.
+class DrawList {
+public:
+    void collect(const engine::Scene& scene);
+    const std::vector<Drawable>& items() const { return m_items; }
+
+private:
+    void collectViews(const engine::Scene& scene);
+    std::optional<WorldRect> clipOf(const engine::Object& object) const;
+    void add(const engine::Component& component, std::optional<WorldRect> clip);
+
+    std::vector<Drawable> m_items;
+    std::vector<std::pair<const engine::Object*, WorldRect>> m_views;  // content object, view rectangle
+};
+
+}  // namespace desktop

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/ParticleStyle.h"
+
+namespace desktop {
+
+// How a style's particles look: a small SVG, white so that the emitter's
+// colour tints it, in the game's soft rounded style.
+const std::string& particleShape(engine::ParticleStyle style);
+
+// Shapes that point along their flight (a droplet) or tumble (confetti) turn;
+// the rest stay upright.
+enum class ParticleTurn { Upright, AlongFlight, Tumble };
+ParticleTurn particleTurn(engine::ParticleStyle style);
+// Width over height of the drawn rectangle.
+float particleAspect(engine::ParticleStyle style);
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "desktop/TextureCache.h"
+
+namespace desktop {
+
+// Pictures by name from the art folder (<name>.svg), each file read once and
+// rasterised for the pixel size it is drawn at (see rasterSize), again when
+// that size changes, e.g. after the window is resized.
+class PictureLibrary {
+public:
+    struct Raster {
+        std::string name;
+        int width, height;
+    };
+
+    PictureLibrary(TextureCache& cache, std::filesystem::path artDir);
+
+    // The picture for a rectangle of about pixelWidth x pixelHeight; null when
+    // it cannot be drawn (a name that is not plain, no file, not an SVG it can
+    // read), with one log line per name the first time.
+    const TextureCache::Entry* picture(const std::string& name, float pixelWidth, float pixelHeight);
+    // An SVG of the program's own, e.g. a particle's shape, under its own key.
+    const TextureCache::Entry* builtIn(const std::string& key, const std::string& svg, int width, int height);
+
+    // Every rasterisation so far, oldest first: for tools and tests.
+    const std::vector<Raster>& rasters() const { return m_rasters; }
+
+    // Larger files are refused rather than read: pictures are small hand-written text.
+    static constexpr std::uintmax_t kLargestFile = 8u << 20;
+
+private:
+    const std::string* document(const std::string& name);
+    void refuse(const std::string& name, const std::string& why);
+    // Takes the surface.
+    const TextureCache::Entry* rasterise(const std::string& key, const std::string& name, SDL_Surface* surface,
+                                         int width, int height);
+
+    TextureCache& m_cache;
+    std::filesystem::path m_dir;
+    std::unordered_map<std::string, std::optional<std::string>> m_documents;  // nullopt: cannot be drawn
+    std::vector<Raster> m_rasters;
+};
+
+}  // namespace desktop

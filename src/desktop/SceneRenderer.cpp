@@ -1,0 +1,307 @@
+#include "desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/ParticleShapes.h"
+#include "desktop/RasterSize.h"
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/ToolkitSprite.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+
+namespace desktop {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+SDL_Color sdlColor(engine::Color c, float alpha) { return {channel(c.r), channel(c.g), channel(c.b), channel(alpha)}; }
+
+float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// Particle textures are small and shared by every emitter of a style.
+constexpr int kParticleRaster = 64;
+
+// SDL's software renderer maps textures wrongly across very large triangles
+// (a seam along a full-screen picture's diagonal) and can crash on them, so
+// large ones are drawn as several smaller ones.
+constexpr float kLargestTriangle = 256;
+constexpr int kMostSplits = 6;
+
+// How far from upright, in output pixels over a picture's width, still counts as upright.
+constexpr float kUpright = 1e-3f;
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
+                             const std::optional<std::filesystem::path>& fontFile)
+    : m_renderer(renderer), m_cache(renderer), m_pictures(m_cache, std::move(artDir)), m_text(m_cache, fontFile) {}
+
+Vec2 SceneRenderer::toOutput(Vec3 world) const {
+    const Vec3 screen = m_camera->worldToScreenPoint(world);
+    // The camera maps onto the engine's screen; the area may differ from it.
+    const float sx = m_screen.x > 0 ? m_area.width / m_screen.x : 1;
+    const float sy = m_screen.y > 0 ? m_area.height / m_screen.y : 1;
+    return m_area.toOutputPoint({screen.x * sx, screen.y * sy});
+}
+
+SceneRenderer::Placement SceneRenderer::place(const engine::Object& object, Vec2 localMin, Vec2 localSize) const {
+    const Vec2 origin = toOutput(object.transformPoint({localMin.x, localMin.y, 0}));
+    const Vec2 right = toOutput(object.transformPoint({localMin.x + localSize.x, localMin.y, 0}));
+    const Vec2 top = toOutput(object.transformPoint({localMin.x, localMin.y + localSize.y, 0}));
+    return {origin, {right.x - origin.x, right.y - origin.y}, {top.x - origin.x, top.y - origin.y}};
+}
+
+SceneRenderer::Placement SceneRenderer::placeTurned(Vec3 centre, Vec2 size, float radians) const {
+    const float c = std::cos(radians), s = std::sin(radians);
+    const auto at = [&](float x, float y) {
+        return toOutput({centre.x + x * c - y * s, centre.y + x * s + y * c, centre.z});
+    };
+    const Vec2 origin = at(-size.x / 2, -size.y / 2);
+    const Vec2 right = at(size.x / 2, -size.y / 2);
+    const Vec2 top = at(-size.x / 2, size.y / 2);
+    return {origin, {right.x - origin.x, right.y - origin.y}, {top.x - origin.x, top.y - origin.y}};
+}
+
+void SceneRenderer::clipTo(const std::optional<WorldRect>& clip) {
+    float left = m_area.x, top = m_area.y, right = m_area.x + m_area.width, bottom = m_area.y + m_area.height;
+    if (clip) {
+        const Vec2 a = toOutput({clip->min.x, clip->min.y, 0}), b = toOutput({clip->max.x, clip->max.y, 0});
+        left = std::max(left, std::min(a.x, b.x));
+        right = std::min(right, std::max(a.x, b.x));
+        top = std::max(top, std::min(a.y, b.y));
+        bottom = std::min(bottom, std::max(a.y, b.y));
+    }
+    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
+    const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::lround(right)) - x),
+                        std::max(0, static_cast<int>(std::lround(bottom)) - y)};
+    if (m_clip && SDL_RectEquals(&*m_clip, &rect)) return;
+    m_clip = rect;
+    SDL_RenderSetClipRect(m_renderer, &rect);
+}
+
+void SceneRenderer::append(const Placement& placement, SDL_Color color, const std::vector<ShapePoint>& points) {
+    const auto vertex = [&](const ShapePoint& p) {
+        SDL_Vertex v;
+        v.position = {placement.origin.x + p.unit.x * placement.across.x + p.unit.y * placement.up.x,
+                      placement.origin.y + p.unit.x * placement.across.y + p.unit.y * placement.up.y};
+        v.color = color;
+        v.tex_coord = {p.uv.x, p.uv.y};
+        return v;
+    };
+    // Every triangle of the shape split alike, so that neighbours share their
+    // new corners and no crack opens between them.
+    const float extent = std::max(std::fabs(placement.across.x) + std::fabs(placement.up.x),
+                                  std::fabs(placement.across.y) + std::fabs(placement.up.y));
+    int splits = 0;
+    while (splits < kMostSplits && extent / static_cast<float>(1 << splits) > kLargestTriangle) ++splits;
+    for (std::size_t i = 0; i + 2 < points.size(); i += 3)
+        appendTriangle(vertex(points[i]), vertex(points[i + 1]), vertex(points[i + 2]), splits);
+}
+
+void SceneRenderer::appendTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits) {
+    if (splits <= 0) {
+        m_vertices.insert(m_vertices.end(), {a, b, c});
+        return;
+    }
+    // Four half-size triangles through the edges' middles; the mapping is affine, so nothing moves.
+    const auto middle = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        SDL_Vertex m = p;
+        m.position = {(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2};
+        m.tex_coord = {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2};
+        return m;
+    };
+    const SDL_Vertex ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+    appendTriangle(a, ab, ca, splits - 1);
+    appendTriangle(ab, b, bc, splits - 1);
+    appendTriangle(ca, bc, c, splits - 1);
+    appendTriangle(ab, bc, ca, splits - 1);
+}
+
+void SceneRenderer::flush(SDL_Texture* texture) {
+    if (!m_vertices.empty())
+        SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+    m_vertices.clear();
+}
+
+void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
+                             const ShapeRect& rect) {
+    const float x0 = placement.origin.x + rect.unitMin.x * placement.across.x;
+    const float x1 = placement.origin.x + rect.unitMax.x * placement.across.x;
+    const float y0 = placement.origin.y + rect.unitMin.y * placement.up.y;
+    const float y1 = placement.origin.y + rect.unitMax.y * placement.up.y;
+    const SDL_FRect target{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    if (!texture) {
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_renderer, &target);
+        return;
+    }
+    // The texture as it runs from the target's left and top; backwards means flipped.
+    const float left = x0 <= x1 ? rect.uvAtMin.x : rect.uvAtMax.x, right = x0 <= x1 ? rect.uvAtMax.x : rect.uvAtMin.x;
+    const float top = y0 <= y1 ? rect.uvAtMin.y : rect.uvAtMax.y, bottom = y0 <= y1 ? rect.uvAtMax.y : rect.uvAtMin.y;
+    const auto texel = [](float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); };
+    const int sx = texel(std::min(left, right), texture->width), sy = texel(std::min(top, bottom), texture->height);
+    const SDL_Rect source{sx, sy, texel(std::max(left, right), texture->width) - sx,
+                          texel(std::max(top, bottom), texture->height) - sy};
+    if (source.w <= 0 || source.h <= 0) return;
+    const int flip = (left > right ? SDL_FLIP_HORIZONTAL : 0) | (top > bottom ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture->texture, color.a);
+    SDL_RenderCopyExF(m_renderer, texture->texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Triangles carry their own colour; leave the texture plain for them.
+    SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture->texture, 255);
+}
+
+bool SceneRenderer::onScreen(const Placement& p) const {
+    if (!m_clip) return true;
+    const float xs[4] = {p.origin.x, p.origin.x + p.across.x, p.origin.x + p.up.x, p.origin.x + p.across.x + p.up.x};
+    const float ys[4] = {p.origin.y, p.origin.y + p.across.y, p.origin.y + p.up.y, p.origin.y + p.across.y + p.up.y};
+    const auto [left, right] = std::minmax_element(xs, xs + 4);
+    const auto [top, bottom] = std::minmax_element(ys, ys + 4);
+    return *right >= static_cast<float>(m_clip->x) && *left <= static_cast<float>(m_clip->x + m_clip->w) &&
+           *bottom >= static_cast<float>(m_clip->y) && *top <= static_cast<float>(m_clip->y + m_clip->h);
+}
+
+void SceneRenderer::drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
+                              const PictureShape& shape) {
+    if (!onScreen(placement)) return;
+    const bool upright = std::fabs(placement.across.y) <= kUpright && std::fabs(placement.up.x) <= kUpright;
+    m_points.clear();
+    for (const ShapeRect& rect : shape.rects) {
+        if (upright)
+            copyRect(texture, placement, color, rect);
+        else
+            appendAsTriangles(m_points, rect);
+    }
+    m_points.insert(m_points.end(), shape.triangles.begin(), shape.triangles.end());
+    append(placement, color, m_points);
+    flush(texture ? texture->texture : nullptr);
+}
+
+void SceneRenderer::drawPicture(const std::string& name, const Placement& placement, SDL_Color color,
+                                const PictureShape& shape) {
+    // Off the screen (a long hall's far tables): not even rasterised.
+    if (!onScreen(placement)) return;
+    const auto* picture = m_pictures.picture(name, length(placement.across), length(placement.up));
+    drawShape(picture, placement, picture ? color : kMissingPicture, shape);
+}
+
+void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
+    m_shape.clear();
+    appendWholePicture(m_shape, sprite.textureOffset, sprite.flipX);
+    const Placement placement = place(sprite.object(), {-sprite.size.x / 2, -sprite.size.y / 2}, sprite.size);
+    drawPicture(sprite.picture.name, placement, sdlColor(sprite.color, sprite.color.a), m_shape);
+}
+
+void SceneRenderer::drawToolkit(const engine::ToolkitSprite& sprite) {
+    m_shape.clear();
+    appendWholePicture(m_shape, {}, sprite.flipX);
+    const Placement placement = place(sprite.object(), {-sprite.size.x / 2, -sprite.size.y / 2}, sprite.size);
+    drawPicture(sprite.picture().name, placement, sdlColor(sprite.color, sprite.color.a), m_shape);
+}
+
+void SceneRenderer::drawFilled(const engine::FilledImage& image) {
+    m_shape.clear();
+    appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
+    const Placement placement = place(image.object(), {-image.size.x / 2, -image.size.y / 2}, image.size);
+    const SDL_Color color = sdlColor(image.color, image.color.a);
+    if (image.picture.empty())
+        drawShape(nullptr, placement, color, m_shape);
+    else
+        drawPicture(image.picture.name, placement, color, m_shape);
+}
+
+void SceneRenderer::drawText(const engine::TextLabel& label) {
+    // The font's em in output pixels, scale included.
+    const Placement unit = place(label.object(), {0, 0}, {1, 1});
+    const int pixels = rasterSize(label.size * length(unit.up));
+    const auto* line = m_text.line(label.text(), pixels);
+    if (!line) return;
+    const float perPixel = label.size / static_cast<float>(pixels);
+    const Vec2 size = {static_cast<float>(line->width) * perPixel, static_cast<float>(line->height) * perPixel};
+    const float left = label.anchor == engine::TextAnchor::Left    ? 0
+                       : label.anchor == engine::TextAnchor::Right ? -size.x
+                                                                   : -size.x / 2;
+    m_shape.clear();
+    appendWholePicture(m_shape, {}, false);
+    drawShape(line, place(label.object(), {left, -size.y / 2}, size), sdlColor(label.color, label.color.a), m_shape);
+}
+
+void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
+    const auto* texture = m_pictures.builtIn("particle-" + std::to_string(static_cast<int>(emitter.style)),
+                                             particleShape(emitter.style), kParticleRaster, kParticleRaster);
+    if (!texture) return;
+    m_points.clear();
+    appendAsTriangles(m_points, {{0, 0}, {1, 1}, {0, 1}, {1, 0}});
+    const float aspect = particleAspect(emitter.style);
+    const ParticleTurn turn = particleTurn(emitter.style);
+    const auto& particles = emitter.particles();
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        const engine::Particle& p = particles[i];
+        if (p.size <= 0 || p.alpha <= 0) continue;
+        float radians = 0;
+        if (turn == ParticleTurn::AlongFlight && (p.velocity.x != 0 || p.velocity.y != 0))
+            radians = std::atan2(p.velocity.y, p.velocity.x);
+        // Each its own way and speed, from its place in the pool: no chance drawn, so replays stay the same.
+        if (turn == ParticleTurn::Tumble)
+            radians = p.age * (i % 2 ? 1.0f : -1.0f) * (1.5f + 0.7f * static_cast<float>(i % 5)) +
+                      static_cast<float>(i) * 0.9f;
+        append(placeTurned(p.position, {p.size * aspect, p.size}, radians), sdlColor(emitter.color, p.alpha), m_points);
+    }
+    flush(texture->texture);
+}
+
+void SceneRenderer::draw(engine::Engine& engine, const GameArea& area) {
+    m_area = area;
+    m_screen = engine.screenSize();
+    m_camera = engine.mainCamera();
+    m_clip.reset();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+
+    const engine::Color background = m_camera ? m_camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
+    const SDL_Color fill = sdlColor(background, 1);
+    SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, 255);
+    const SDL_FRect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRectF(m_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+
+    if (m_camera) {
+        m_list.collect(engine.scene());
+        for (const Drawable& item : m_list.items()) {
+            clipTo(item.clip);
+            switch (item.kind) {
+                case Drawable::Kind::Sprite:
+                    drawSprite(static_cast<const engine::Sprite&>(*item.component));
+                    break;
+                case Drawable::Kind::Toolkit:
+                    drawToolkit(static_cast<const engine::ToolkitSprite&>(*item.component));
+                    break;
+                case Drawable::Kind::Filled:
+                    drawFilled(static_cast<const engine::FilledImage&>(*item.component));
+                    break;
+                case Drawable::Kind::Text:
+                    drawText(static_cast<const engine::TextLabel&>(*item.component));
+                    break;
+                case Drawable::Kind::Particles:
+                    drawParticles(static_cast<const engine::ParticleEmitter&>(*item.component));
+                    break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_cache.endFrame();
+}
+
+}  // namespace desktop

@@ -1,0 +1,93 @@
+#include "platform/content/ContentFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/content/SceneFileError.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The parser's words as "line 3, column 7: not valid JSON: <what>", without
+// its exception tag and kept to printable ASCII, since it quotes the bytes it
+// choked on.
+std::string parseErrorText(const json::exception& e) {
+    std::string printable = e.what();
+    for (char& c : printable)
+        if (c < 0x20 || c > 0x7e) c = '?';
+    std::string_view text = printable;
+    if (const auto tagEnd = text.find("] "); tagEnd != std::string_view::npos) text.remove_prefix(tagEnd + 2);
+    constexpr std::string_view kAt = "parse error at ";
+    constexpr std::string_view kPlain = "parse error: ";
+    std::string out;
+    if (text.starts_with(kAt)) {
+        text.remove_prefix(kAt.size());
+        if (const auto colon = text.find(": "); colon != std::string_view::npos) {
+            out.append(text.substr(0, colon)).append(": not valid JSON: ").append(text.substr(colon + 2));
+            return out;
+        }
+    }
+    if (text.starts_with(kPlain)) text.remove_prefix(kPlain.size());
+    out.append("not valid JSON: ").append(text);
+    return out;
+}
+
+// "line 2, column 5" of the byte at offset, counted as the parser does.
+std::string positionOf(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const auto lines = std::count(before.begin(), before.end(), '\n');
+    const auto lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return "line " + std::to_string(lines + 1) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+bool readContentFile(const fs::path& file, std::string& text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    text = std::move(buffer).str();
+    return true;
+}
+
+std::string contentFileLabel(const fs::path& folder, std::string_view fileName) {
+    fs::path normal = folder.lexically_normal();
+    if (!normal.has_filename()) normal = normal.parent_path();
+    return (normal.filename() / std::string(fileName)).generic_string();
+}
+
+bool parseContentJson(std::string_view text, std::string_view fileLabel, json& document, std::string& error) {
+    // The parser takes a NUL byte for the end of the text and would quietly
+    // skip whatever follows it.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        error = std::string(fileLabel) + ": " + positionOf(text, nul) + ": not valid JSON: a NUL byte";
+        return false;
+    }
+    try {
+        document = json::parse(text.begin(), text.end());
+    } catch (const json::exception& e) {
+        error = std::string(fileLabel) + ": " + parseErrorText(e);
+        return false;
+    }
+    return true;
+}
+
+std::string contentErrorText(std::string_view fileLabel, const SceneFileError& e) {
+    std::string text(fileLabel);
+    text += ": ";
+    if (!e.at().isRoot()) text += e.at().text() + ": ";
+    return text + e.what();
+}
+
+}  // namespace engine

@@ -1,0 +1,337 @@
+#include "desktop/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/RenderStage.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "support/FixtureScenes.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using desktop::GameArea;
+using desktop::testing::kBlue;
+using desktop::testing::kGreen;
+using desktop::testing::kRed;
+using desktop::testing::kWhite;
+using desktop::testing::RenderStage;
+using desktop::testing::sameColour;
+
+constexpr SDL_Color kBlack{0, 0, 0, 255};
+constexpr SDL_Color kMagenta = desktop::SceneRenderer::kMissingPicture;
+
+struct Probe {
+    float x, y;
+    SDL_Color expected;
+};
+
+void expectColours(RenderStage& stage, const std::vector<Probe>& probes) {
+    for (const Probe& p : probes) {
+        SCOPED_TRACE("at world (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+        EXPECT_TRUE(sameColour(stage.at(p.x, p.y), p.expected));
+    }
+}
+
+// Red A (order 1), then blue B (order 0), then green C (order 1), overlapping
+// from left to right: order decides first, scene order breaks ties.
+TEST(SceneRendererTest, DrawsBySortOrderThenSceneOrder) {
+    RenderStage stage(R"(
+        {"name": "A", "position": [-2, 0], "components": [
+            {"type": "Sprite", "picture": "white", "size": [4, 4], "color": "#ff0000", "sortOrder": 1}]},
+        {"name": "B", "components": [{"type": "Sprite", "picture": "white", "size": [4, 4], "color": "#0000ff"}]},
+        {"name": "C", "position": [1, 0], "components": [
+            {"type": "Sprite", "picture": "white", "size": [4, 4], "color": "#00ff00", "sortOrder": 1}]}
+    )");
+    stage.draw();
+    expectColours(stage, {{-3.5f, 0, kRed},      // A alone
+                          {-1.5f, 0, kRed},      // A over B: the higher order
+                          {-0.5f, 0, kGreen},    // A, B and C: C is A's equal and comes later
+                          {1.5f, 1.5f, kGreen},  // C over B
+                          {-1.5f, 2.5f, kWhite},
+                          {3.5f, 0, kWhite}});
+}
+
+TEST(SceneRendererTest, BlendsByAlphaAndTints) {
+    RenderStage stage(R"(
+        {"name": "Back", "components": [{"type": "Sprite", "picture": "white", "size": [6, 4], "color": "#0000ff"}]},
+        {"name": "Half", "position": [-1.5, 0], "components": [
+            {"type": "Sprite", "picture": "white", "size": [3, 4], "color": "#ff000080", "sortOrder": 1}]},
+        {"name": "Gone", "position": [1.5, 0], "components": [
+            {"type": "Sprite", "picture": "white", "size": [3, 4], "color": "#ff000000", "sortOrder": 1}]},
+        {"name": "Over white", "position": [-6, 0], "components": [
+            {"type": "Sprite", "picture": "white", "size": [2, 2], "color": "#00800080"}]}
+    )");
+    stage.draw();
+    expectColours(stage, {{-1.5f, 0, {128, 0, 127, 255}}, {1.5f, 0, kBlue}, {-6, 0, {127, 191, 127, 255}}});
+}
+
+TEST(SceneRendererTest, FlipsAndScrollsThePicture) {
+    // The picture is red on its left half, green on its right; probes at its eighths.
+    const struct {
+        const char* name;
+        const char* fields;
+        std::vector<SDL_Color> eighths;  // at 1/8, 3/8, 5/8, 7/8 across
+    } cases[] = {
+        {"as drawn", "", {kRed, kRed, kGreen, kGreen}},
+        {"flipped", R"(, "flipX": true)", {kGreen, kGreen, kRed, kRed}},
+        {"scrolled by half", R"(, "textureOffset": [0.5, 0])", {kGreen, kGreen, kRed, kRed}},
+        {"scrolled by a quarter", R"(, "textureOffset": [0.25, 0])", {kRed, kGreen, kGreen, kRed}},
+        {"scrolled back a quarter", R"(, "textureOffset": [-0.25, 0])", {kGreen, kRed, kRed, kGreen}},
+        {"scrolled a whole turn and a half", R"(, "textureOffset": [1.5, 0])", {kGreen, kGreen, kRed, kRed}},
+        {"scrolled upwards", R"(, "textureOffset": [0, 0.3])", {kRed, kRed, kGreen, kGreen}},
+        {"scrolled and flipped", R"(, "textureOffset": [0.25, 0], "flipX": true)", {kRed, kGreen, kGreen, kRed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderStage stage(std::string(R"({"name": "Sign", "components": [
+            {"type": "Sprite", "picture": "halves", "size": [8, 4])") +
+                          c.fields + "}]}");
+        stage.draw();
+        expectColours(stage,
+                      {{-3, 1, c.eighths[0]}, {-1, -1, c.eighths[1]}, {1, 1, c.eighths[2]}, {3, -1, c.eighths[3]}});
+    }
+}
+
+TEST(SceneRendererTest, ShowsTheFilledPart) {
+    // A red 4 x 4 image at the centre; probes at the middles of its quarters and halves.
+    const struct {
+        const char* name;
+        const char* fields;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"horizontal half", R"("fillMethod": 0, "fillAmount": 0.5)", {{-1, 0, kRed}, {1, 0, kWhite}}},
+        {"horizontal half from the end",
+         R"("fillMethod": 0, "fillAmount": 0.5, "fillFromEnd": true)",
+         {{-1, 0, kWhite}, {1, 0, kRed}}},
+        {"vertical quarter", R"("fillMethod": 1, "fillAmount": 0.25)", {{0, -1.5f, kRed}, {0, -0.5f, kWhite}}},
+        {"vertical quarter from the top",
+         R"("fillMethod": 1, "fillAmount": 0.25, "fillFromEnd": true)",
+         {{0, 1.5f, kRed}, {0, 0.5f, kWhite}, {0, -1.5f, kWhite}}},
+        {"radial quarter, clockwise from the top",
+         R"("fillMethod": 2, "fillAmount": 0.25)",
+         {{1, 1, kRed}, {1, -1, kWhite}, {-1, -1, kWhite}, {-1, 1, kWhite}}},
+        {"radial quarter, counter-clockwise",
+         R"("fillMethod": 2, "fillAmount": 0.25, "fillFromEnd": true)",
+         {{-1, 1, kRed}, {1, 1, kWhite}, {1, -1, kWhite}}},
+        {"radial three quarters",
+         R"("fillMethod": 2, "fillAmount": 0.75)",
+         {{1, 1, kRed}, {1, -1, kRed}, {-1, -1, kRed}, {-1, 1, kWhite}}},
+        {"empty", R"("fillMethod": 0, "fillAmount": 0)", {{-1, 0, kWhite}, {1, 0, kWhite}}},
+        {"full", R"("fillMethod": 2, "fillAmount": 1)", {{-1, 1, kRed}, {1, -1, kRed}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderStage stage(std::string(R"({"name": "Bar", "components": [
+            {"type": "FilledImage", "picture": "white", "color": "#ff0000", "size": [4, 4], )") +
+                          c.fields + "}]}");
+        stage.draw();
+        expectColours(stage, c.probes);
+    }
+
+    // Without a picture the filled part is a plain bar of its colour.
+    RenderStage bar(R"({"name": "Bar", "components": [
+        {"type": "FilledImage", "color": "#0000ff", "size": [4, 1], "fillAmount": 0.5}]})");
+    bar.draw();
+    expectColours(bar, {{-1, 0, kBlue}, {1, 0, kWhite}});
+}
+
+// Counts the dark pixels of the canvas inside and outside a world rectangle.
+struct Ink {
+    int inside = 0, outside = 0;
+};
+
+Ink inkAround(RenderStage& stage, float left, float bottom, float right, float top) {
+    Ink ink;
+    for (int y = 0; y < stage.height(); ++y)
+        for (int x = 0; x < stage.width(); ++x) {
+            const SDL_Color c = stage.pixel(x, y);
+            if (c.r > 100 || c.g > 100 || c.b > 100) continue;
+            const float wx = (static_cast<float>(x) + 0.5f - 80) / 10, wy = (45 - static_cast<float>(y) - 0.5f) / 10;
+            (wx >= left && wx <= right && wy >= bottom && wy <= top ? ink.inside : ink.outside)++;
+        }
+    return ink;
+}
+
+TEST(SceneRendererTest, WritesTextLabelsAtTheirAnchor) {
+    // Digits 2 units high: their ink lies in the label's box, on the anchor's side.
+    const struct {
+        const char* anchor;
+        float left, right;
+    } cases[] = {{"1", -1.8f, 1.8f}, {"0", 0, 3.6f}, {"2", -3.6f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("anchor ") + c.anchor);
+        RenderStage stage(std::string(R"({"name": "Coins", "components": [
+            {"type": "TextLabel", "text": "42", "size": 2, "color": "#202020", "anchor": )") +
+                          c.anchor + "}]}");
+        stage.draw();
+        const Ink ink = inkAround(stage, c.left, -1.2f, c.right, 1.2f);
+        EXPECT_GT(ink.inside, 60);
+        EXPECT_EQ(ink.outside, 0);
+    }
+}
+
+TEST(SceneRendererTest, DrawsOnlyWhatIsVisible) {
+    const struct {
+        const char* name;
+        const char* objects;
+        SDL_Color atCentre;
+    } cases[] = {
+        {"a sprite", R"({"name": "S", "components": [{"type": "Sprite", "picture": "white", "color": "#ff0000"}]})",
+         kRed},
+        {"a disabled sprite", R"({"name": "S", "components": [
+            {"type": "Sprite", "picture": "white", "color": "#ff0000", "enabled": false}]})",
+         kWhite},
+        {"an inactive object", R"({"name": "S", "active": false, "components": [
+            {"type": "Sprite", "picture": "white", "color": "#ff0000"}]})",
+         kWhite},
+        {"under an inactive parent", R"({"name": "P", "active": false, "children": [
+            {"name": "S", "components": [{"type": "Sprite", "picture": "white", "color": "#ff0000"}]}]})",
+         kWhite},
+        {"a cleared sprite", R"({"name": "S", "components": [{"type": "Sprite", "picture": "", "color": "#ff0000"}]})",
+         kWhite},
+        {"a toolkit sprite",
+         R"({"name": "Sheet", "components": [{"type": "SpriteCollection", "sprites": ["halves", "white"]}]},
+            {"name": "S", "components": [
+                {"type": "ToolkitSprite", "collection": "Sheet", "spriteId": 1, "color": "#0000ff"}]})",
+         kBlue},
+        {"a toolkit sprite outside its collection",
+         R"({"name": "Sheet", "components": [{"type": "SpriteCollection", "sprites": ["white"]}]},
+            {"name": "S", "components": [{"type": "ToolkitSprite", "collection": "Sheet", "spriteId": 3}]})",
+         kWhite},
+        {"an empty text", R"({"name": "S", "components": [{"type": "TextLabel", "color": "#000000", "size": 3}]})",
+         kWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderStage stage(c.objects);
+        stage.draw();
+        EXPECT_TRUE(sameColour(stage.at(0, 0), c.atCentre));
+    }
+}
+
+TEST(SceneRendererTest, FollowsTheTransform) {
+    // A 4 x 1 bar one unit along its parent's x; the parent stands at (2, 1), turned a quarter
+    // counter-clockwise and squeezed to half in its own y: the bar stands upright from y 0 to 4, half a unit wide.
+    RenderStage stage(R"({"name": "Parent", "position": [2, 1], "rotation": [0, 0, 90], "scale": [1, 0.5], "children": [
+        {"name": "Bar", "position": [1, 0], "components": [
+            {"type": "Sprite", "picture": "halves", "size": [4, 1]}]}]})");
+    stage.draw();
+    // Local x runs up the screen; the picture's red left half lies below its green right half.
+    expectColours(stage, {{2, 0.5f, kRed}, {2, 3.5f, kGreen}, {2.5f, 1, kWhite}, {2, -0.5f, kWhite}});
+
+    // Turned the other way and large enough to be drawn in many pieces: 320 x 160 pixels on a 640 x 360 canvas.
+    RenderStage large(R"({"name": "Sign", "rotation": [0, 0, -90], "components": [
+        {"type": "Sprite", "picture": "halves", "size": [8, 4]}]})",
+                      640, 360);
+    large.draw();
+    expectColours(large, {{0, 3.5f, kRed},
+                          {1.5f, 0.5f, kRed},
+                          {-1.5f, -0.5f, kGreen},
+                          {0, -3.5f, kGreen},
+                          {2.5f, 0, kWhite},
+                          {-2.5f, 0, kWhite}});
+}
+
+TEST(SceneRendererTest, MissingPicturesShowMagentaAndAreReportedOnce) {
+    engine::testkit::LogCapture log;
+    RenderStage stage(R"(
+        {"name": "A", "position": [-4, 0], "components": [{"type": "Sprite", "picture": "nowhere"}]},
+        {"name": "B", "components": [{"type": "Sprite", "picture": "white"}]},
+        {"name": "C", "position": [4, 0], "components": [{"type": "Sprite", "picture": "broken"}]}
+    )");
+    // Scene files cannot name it; game code could.
+    stage.engine().scene().find("B")->findComponent<engine::Sprite>()->setSprite({"../art/white"});
+    stage.draw();
+    stage.draw();
+    expectColours(stage, {{-4, 0, kMagenta}, {0, 0, kMagenta}, {4, 0, kMagenta}});
+    const std::string folder = desktop::testing::kFixtureArt.string();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "picture \"nowhere\" has no file " + folder + "/nowhere.svg; drawn as a magenta box",
+                               "picture \"../art/white\" is not a plain picture name; drawn as a magenta box",
+                               "picture \"broken\" is not an SVG picture that can be read; drawn as a magenta box",
+                           }));
+}
+
+TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
+    // The far sprite is off the screen: it is never rasterised.
+    RenderStage stage(R"({"name": "S", "components": [
+        {"type": "Sprite", "picture": "white", "size": [4, 2], "color": "#ff0000"}]},
+        {"name": "Far", "position": [40, 0], "components": [{"type": "Sprite", "picture": "halves"}]})",
+                      320, 180);
+    const auto sizesOf = [&] {
+        std::vector<std::pair<int, int>> sizes;
+        for (const auto& r : stage.renderer().pictures().rasters()) sizes.emplace_back(r.width, r.height);
+        return sizes;
+    };
+    // As a 160 x 90 window first, twice: one raster, of about 40 x 20 pixels.
+    const GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
+    stage.draw(small);
+    stage.draw(small);
+    ASSERT_EQ(sizesOf().size(), 1u);
+    EXPECT_GE(sizesOf()[0].first, 40);
+    EXPECT_LT(sizesOf()[0].first, 44);
+    EXPECT_GE(sizesOf()[0].second, 20);
+    EXPECT_LT(sizesOf()[0].second, 22);
+    // Then resized to twice that: a raster of its own, drawn edge to edge.
+    stage.draw(large);
+    ASSERT_EQ(sizesOf().size(), 2u);
+    EXPECT_GE(sizesOf()[1].first, 80);
+    EXPECT_LT(sizesOf()[1].first, 88);
+    EXPECT_TRUE(sameColour(stage.pixel(121, 71), kRed));
+    EXPECT_TRUE(sameColour(stage.pixel(198, 108), kRed));
+    EXPECT_TRUE(sameColour(stage.pixel(118, 90), kWhite));
+    EXPECT_TRUE(sameColour(stage.pixel(202, 90), kWhite));
+}
+
+TEST(SceneRendererTest, ClipsAScrollViewsContentToItsView) {
+    // A 4 x 4 view at the centre; its content's 6-wide sprite reaches out on the right.
+    RenderStage stage(R"(
+        {"name": "List", "components": [{"type": "ScrollView", "content": "List/Content", "viewSize": [4, 4],
+                                         "contentSize": [8, 4], "contentMin": [-2, -2]}],
+         "children": [{"name": "Content", "children": [
+            {"name": "Row", "position": [2, 0], "components": [
+                {"type": "Sprite", "picture": "white", "size": [6, 2], "color": "#ff0000"}]}]}]},
+        {"name": "Beside", "position": [3.5, 3], "components": [
+            {"type": "Sprite", "picture": "white", "size": [1, 1], "color": "#0000ff"}]}
+    )");
+    stage.draw();
+    expectColours(stage, {{-0.5f, 0, kRed}, {1.5f, 0, kRed}, {2.5f, 0, kWhite}, {4.5f, 0, kWhite}, {3.5f, 3, kBlue}});
+}
+
+TEST(SceneRendererTest, DrawsParticlesAroundTheirEmitter) {
+    RenderStage stage(R"({"name": "Pop", "components": [
+        {"type": "ParticleEmitter", "style": 1, "color": "#ff0000", "burst": 30, "rate": 0, "speed": 0.2,
+         "size": 1, "lifetime": 10, "loop": false}]})");
+    engine::testkit::stepFrames(stage.engine(), 30);
+    stage.draw();
+    // Red on white: count the pixels it tinted, near the emitter and away from it.
+    int tinted = 0, far = 0;
+    for (int y = 0; y < stage.height(); ++y)
+        for (int x = 0; x < stage.width(); ++x) {
+            const SDL_Color c = stage.pixel(x, y);
+            if (c.g > 245) continue;
+            const float dx = (static_cast<float>(x) - 80) / 10, dy = (45 - static_cast<float>(y)) / 10;
+            (dx * dx + dy * dy < 9 ? tinted : far)++;
+        }
+    EXPECT_GT(tinted, 30);
+    EXPECT_EQ(far, 0);
+}
+
+TEST(SceneRendererTest, KeepsTheGameShapeWithBarsBeside) {
+    // A 200 x 90 canvas holds the 160 x 90 game area with 20-pixel bars.
+    RenderStage stage(R"({"name": "Left edge", "position": [-7.5, 0], "components": [
+        {"type": "Sprite", "picture": "white", "color": "#ff0000"}]})",
+                      200, 90);
+    stage.draw();
+    EXPECT_TRUE(sameColour(stage.pixel(10, 45), kBlack));
+    EXPECT_TRUE(sameColour(stage.pixel(190, 45), kBlack));
+    EXPECT_TRUE(sameColour(stage.pixel(25, 45), kRed));
+    EXPECT_TRUE(sameColour(stage.pixel(100, 20), kWhite));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "desktop/audio/MixerAudioBackend.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "desktop/audio/OpenDesktopAudio.h"
+#include "platform/Engine.h"
+#include "platform/audio/SoundFolder.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/audio/Synth.h"
+#include "platform/scene/Scene.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using engine::SoundClip;
+
+const std::filesystem::path kSounds = std::filesystem::path(TB_CONTENT_DIR) / "sounds";
+
+// SDL takes its sound driver from SDL_AUDIODRIVER: "dummy" plays into
+// nothing, so no test needs a real device. The old value comes back after.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        if (const char* old = getenv("SDL_AUDIODRIVER")) m_old = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (m_old)
+            setenv("SDL_AUDIODRIVER", m_old->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+    AudioDriver(const AudioDriver&) = delete;
+    AudioDriver& operator=(const AudioDriver&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+class MixerAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend = desktop::openDesktopAudio(kSounds);
+        ASSERT_TRUE(dynamic_cast<desktop::MixerAudioBackend*>(backend.get()))
+            << (log.lines().empty() ? "no log line" : log.lines().front());
+    }
+
+    // The first mixer channel that plays, -1 when none does.
+    static int firstPlayingChannel() {
+        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+            if (Mix_Playing(c)) return c;
+        return -1;
+    }
+    static int playingChannelCount() { return Mix_Playing(-1); }
+
+    AudioDriver driver{"dummy"};
+    engine::testkit::LogCapture log;
+    std::unique_ptr<engine::AudioBackend> backend;
+};
+
+TEST_F(MixerAudioBackendTest, PlaysLoopsAndStopsEachVoiceOnItsOwn) {
+    const int music = backend->play(SoundClip{"music"}, 1, true);
+    const int ding = backend->play(SoundClip{"ding"}, 1, false);
+    EXPECT_TRUE(backend->playing(music));
+    EXPECT_TRUE(backend->playing(ding));
+    EXPECT_EQ(playingChannelCount(), 2);
+
+    backend->stop(ding);
+    EXPECT_FALSE(backend->playing(ding));
+    EXPECT_TRUE(backend->playing(music));
+
+    // The channel the ding had is free again: a new voice takes it, and the
+    // stopped voice does not come back with it.
+    const int again = backend->play(SoundClip{"ding"}, 1, false);
+    EXPECT_TRUE(backend->playing(again));
+    EXPECT_FALSE(backend->playing(ding));
+    EXPECT_NE(again, ding);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(MixerAudioBackendTest, ClipsReachTheDeviceAtTheirSynthesisedLength) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    ASSERT_EQ(rate, engine::kSampleRate);
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    engine::SoundFolder folder(kSounds);
+    for (const char* name : {"ding", "music"}) {
+        SCOPED_TRACE(name);
+        const int voice = backend->play(SoundClip{name}, 1, false);
+        ASSERT_EQ(playingChannelCount(), 1);
+        const int channel = firstPlayingChannel();
+        // A mono clip is played on both speakers, at its own speed.
+        const auto frames = engine::clipFrames(*folder.recipe(name));
+        EXPECT_EQ(Mix_GetChunk(channel)->alen, static_cast<Uint32>(frames * 2 * channels));
+        backend->stop(voice);
+    }
+}
+
+TEST_F(MixerAudioBackendTest, SourceAndListenerVolumesReachTheMixer) {
+    engine::Engine eng;
+    eng.audio().setBackend(std::move(backend));
+    eng.audio().setListenerVolume(0.25f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 4);
+
+    auto& source = eng.scene().createObject("speaker").addComponent<engine::SoundSource>();
+    source.clip = SoundClip{"coin"};
+    source.volume = 0.5f;
+    source.playOnAwake = false;
+    eng.step(1.0 / 60);
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+    ASSERT_EQ(playingChannelCount(), 1);
+    EXPECT_EQ(Mix_Volume(firstPlayingChannel(), -1), MIX_MAX_VOLUME / 2);
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(playingChannelCount(), 0);
+}
+
+TEST_F(MixerAudioBackendTest, PauseHoldsEveryVoiceAndResumeLetsThemGoOn) {
+    const int music = backend->play(SoundClip{"music"}, 1, true);
+    backend->play(SoundClip{"ding"}, 1, false);
+    backend->setPaused(true);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_TRUE(backend->playing(music)) << "a paused voice still plays";
+    backend->play(SoundClip{"tap"}, 1, false);
+    EXPECT_EQ(Mix_Paused(-1), 3) << "a voice started while paused waits too";
+    backend->setPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(backend->playing(music));
+}
+
+TEST_F(MixerAudioBackendTest, SoundWithoutAUsableRecipeSaysSoOnceAndNeverPlays) {
+    const struct {
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"no-such", "Sound \"no-such\" can't be played: sounds/no-such.json: can't be read"},
+        {"../music", "Sound \"../music\" can't be played: \"../music\" is not a sound name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const int first = backend->play(SoundClip{c.name}, 1, false);
+        const int second = backend->play(SoundClip{c.name}, 1, true);
+        EXPECT_FALSE(backend->playing(first));
+        EXPECT_FALSE(backend->playing(second));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0], c.line);
+    }
+    EXPECT_EQ(playingChannelCount(), 0);
+}
+
+TEST(DesktopAudioFallbackTest, NoSoundDeviceMeansOneLineAndASilentGameWithRecipeLengths) {
+    AudioDriver driver("no-such-driver");
+    engine::testkit::LogCapture log;
+    auto backend = desktop::openDesktopAudio(kSounds);
+    ASSERT_TRUE(dynamic_cast<engine::SilentAudioBackend*>(backend.get()));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.lines()[0].starts_with("Sound is off: no sound device (")) << log.lines()[0];
+    EXPECT_TRUE(log.lines()[0].ends_with("); the game runs silent")) << log.lines()[0];
+
+    // The tap lasts 0.07 s.
+    const int tap = backend->play(SoundClip{"tap"}, 1, false);
+    backend->update(0.06);
+    EXPECT_TRUE(backend->playing(tap));
+    backend->update(0.02);
+    EXPECT_FALSE(backend->playing(tap));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "headless/SoundLengths.h"
+#include "platform/audio/SoundFolder.h"
+#include "platform/audio/Synth.h"
+#include "platform/audio/SynthTestSupport.h"
+
+namespace {
+
+using namespace engine;
+using testkit::largestStep;
+using testkit::rmsOf;
+using testkit::sampleAt;
+
+const std::filesystem::path kSounds = std::filesystem::path(TB_CONTENT_DIR) / "sounds";
+
+struct Plan {
+    double seconds;
+    int channels;
+};
+
+// The starter set, each with the length its recipe is written for.
+const std::map<std::string, Plan> kPlans = {
+    {"tap", {0.07, 1}},
+    {"pop", {0.11, 1}},
+    {"coin", {0.47, 1}},
+    {"ding", {1.5, 1}},
+    {"whoosh", {0.5, 1}},
+    {"splash", {1.1, 1}},
+    {"sizzle", {1.55, 1}},
+    {"yay", {1.4, 1}},
+    {"click", {0.022, 1}},
+    // 16 bars of 4 beats at 144 beats a minute.
+    {"music", {64 * 60.0 / 144, 2}},
+};
+
+TEST(SynthContentTest, EveryRecipeIsPlannedAndEveryPlannedSoundHasARecipe) {
+    std::map<std::string, bool> found;
+    for (const auto& entry : std::filesystem::directory_iterator(kSounds))
+        if (entry.path().extension() == ".json") found[entry.path().stem().string()] = true;
+    for (const auto& [name, plan] : kPlans) EXPECT_TRUE(found.count(name)) << name << " has no recipe";
+    for (const auto& [name, yes] : found) EXPECT_TRUE(kPlans.count(name)) << name << " has no plan here";
+}
+
+TEST(SynthContentTest, EveryStarterSoundIsAudibleSoftAndExactlyAsLongAsPlanned) {
+    SoundFolder folder(kSounds);
+    headless::SoundLengths silentLengths(kSounds);
+    for (const auto& [name, plan] : kPlans) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const SoundRecipe* recipe = folder.recipe(name, &error);
+        ASSERT_TRUE(recipe) << error;
+        const PcmClip clip = synthesise(*recipe);
+        EXPECT_EQ(clip.frames(), framesOf(plan.seconds));
+        EXPECT_EQ(clip.channels, plan.channels);
+        EXPECT_EQ(std::llround(silentLengths(name) * kSampleRate), clip.frames())
+            << "the headless runner lets it play exactly as long";
+        EXPECT_GT(rmsOf(clip, 0, plan.seconds), 0.02) << "audible";
+        EXPECT_LT(clip.peak, 0.8) << "headroom below full scale";
+        if (recipe->loop) continue;
+        for (int c = 0; c < clip.channels; ++c) {
+            EXPECT_LT(std::fabs(sampleAt(clip, 0, c)), 0.01) << "starts from silence";
+            EXPECT_LT(std::fabs(sampleAt(clip, clip.frames() - 1, c)), 0.01) << "fades out to silence";
+        }
+    }
+}
+
+TEST(SynthContentTest, MusicLoopsWithoutASeam) {
+    SoundFolder folder(kSounds);
+    const SoundRecipe* music = folder.recipe("music");
+    ASSERT_TRUE(music);
+    ASSERT_TRUE(music->loop);
+    const PcmClip clip = synthesise(*music);
+    for (int c = 0; c < clip.channels; ++c) {
+        SCOPED_TRACE(c);
+        const double seam = std::fabs(sampleAt(clip, 0, c) - sampleAt(clip, clip.frames() - 1, c));
+        EXPECT_LE(seam, largestStep(clip, c)) << "the step from the end back to the start is like any other";
+        EXPECT_LT(seam, 0.05);
+    }
+}
+
+}  // namespace
