@@ -1,0 +1,31 @@
+#include "ads/AdsIds.h"
+
+#include "platform/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/AppServices.h"
+
+namespace game {
+
+void AdsIds::declare(engine::ClassDecl<AdsIds>& d) {
+    d.field("unitRewarded", &AdsIds::unitRewarded)
+        .field("placementGameId", &AdsIds::placementGameId)
+        .field("moreGames", &AdsIds::moreGames)
+        .field("privacypolicy", &AdsIds::privacypolicy)
+        .field("storeHost", &AdsIds::storeHost);
+}
+
+std::string AdsIds::storePageAddress(std::string_view host, std::string_view applicationId) {
+    return "https://" + std::string(host) + "/store/apps/details?id=" + std::string(applicationId);
+}
+
+void AdsIds::awake() {
+    engine().scene().keepAlive(object());
+    unitReward = unitRewarded;
+    more_games = moreGames;
+    rates_us = storePageAddress(storeHost, engine().app().applicationId());
+    privacy_policy = privacypolicy;
+}
+
+TB_REGISTER(AdsIds)
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Behaviour.h"
+
+namespace game {
+
+// The advertising identifiers and the three outside links. Its object lives
+// for the whole run; the class-wide values are filled as soon as it wakes,
+// before any start of its scene, and the main menu reads the links there.
+// Nothing guards against a second copy: it belongs in a scene that loads once.
+class AdsIds : public engine::BehaviourOf<AdsIds> {
+public:
+    TB_TYPE(AdsIds)
+    static void declare(engine::ClassDecl<AdsIds>& d);
+
+    inline static std::string unitReward;
+    inline static std::string more_games;
+    inline static std::string rates_us;
+    inline static std::string privacy_policy;
+
+    std::string unitRewarded;
+    // For the placement network, which the game does not carry yet.
+    std::string placementGameId;
+    std::string moreGames;
+    std::string privacypolicy;
+    // The web host of the app store whose page rates the game, such as "store.example".
+    std::string storeHost;
+
+    // The store's secure app-details page of the application.
+    static std::string storePageAddress(std::string_view host, std::string_view applicationId);
+
+    void awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "menus/MainMenu.h"
+
+#include "frame/TapButton.h"
+#include "platform/Engine.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace game {
+
+namespace {
+
+void setTapEnabled(const engine::ObjectRef& button, bool enabled) {
+    button->getComponent<TapButton>()->setEnabled(enabled);
+}
+
+}  // namespace
+
+void MainMenu::declare(engine::ClassDecl<MainMenu>& d) {
+    d.field("SettingBtn", &MainMenu::SettingBtn)
+        .field("SettingAllBtn", &MainMenu::SettingAllBtn)
+        .method("SettingsAnim", &MainMenu::SettingsAnim)
+        .method("SettingBtnHandleOn", &MainMenu::SettingBtnHandleOn)
+        .method("SettingBtnHandleOff", &MainMenu::SettingBtnHandleOff)
+        .method("Play", &MainMenu::Play);
+    declareBanner(d);
+}
+
+void MainMenu::start() { instance = this; }
+
+void MainMenu::SettingsAnim(int no) {
+    setTapEnabled(SettingBtn, false);
+    if (no == kFold)
+        foldFan();
+    else if (no == kOpen)
+        openFan();
+}
+
+void MainMenu::openFan() {
+    SettingBtn->getComponent<TapButton>()->ObjectNumber = kFold;
+    moveFanButton(0, kOpenPlaces[0], 0, engine::Ease::EaseOutBack, "");
+    moveFanButton(1, kOpenPlaces[1], kFanStagger, engine::Ease::EaseOutBack, "");
+    moveFanButton(2, kOpenPlaces[2], 2 * kFanStagger, engine::Ease::EaseOutBack, "SettingBtnHandleOn");
+    turnSettingBtn(kOpenTurn, engine::Ease::EaseInBack);
+}
+
+void MainMenu::foldFan() {
+    SettingBtn->getComponent<TapButton>()->ObjectNumber = kOpen;
+    moveFanButton(0, kFoldPoint, 2 * kFanStagger, engine::Ease::EaseInBack, "");
+    moveFanButton(1, kFoldPoint, kFanStagger, engine::Ease::EaseInBack, "");
+    moveFanButton(2, kFoldPoint, 0, engine::Ease::EaseInBack, "SettingBtnHandleOff");
+    turnSettingBtn(0, engine::Ease::EaseOutBack);
+}
+
+void MainMenu::moveFanButton(int index, engine::Vec2 place, float delay, engine::Ease ease, const char* onComplete) {
+    engine::TweenOptions options;
+    options.toXY(place.x, place.y);
+    options.time = kFanSeconds;
+    options.delay = delay;
+    options.ease = ease;
+    options.local = true;
+    options.onComplete = onComplete;
+    options.onCompleteTarget = objectRef();
+    engine().tweens().moveTo(*SettingAllBtn[index], options);
+}
+
+void MainMenu::turnSettingBtn(float degrees, engine::Ease ease) {
+    engine::TweenOptions options;
+    options.z = degrees;
+    options.time = kFanSeconds;
+    options.ease = ease;
+    options.local = true;
+    options.onCompleteTarget = objectRef();
+    engine().tweens().rotateTo(*SettingBtn, options);
+}
+
+void MainMenu::SettingBtnHandleOn() {
+    setTapEnabled(SettingBtn, true);
+    setFanTapsEnabled(true);
+}
+
+void MainMenu::SettingBtnHandleOff() {
+    setTapEnabled(SettingBtn, true);
+    setFanTapsEnabled(false);
+}
+
+void MainMenu::setFanTapsEnabled(bool enabled) {
+    for (const engine::ObjectRef& button : SettingAllBtn) setTapEnabled(button, enabled);
+}
+
+void MainMenu::Play() { engine().loadScene("Selection"); }
+
+TB_REGISTER(MainMenu)
+
+}  // namespace game

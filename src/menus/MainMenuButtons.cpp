@@ -1,0 +1,100 @@
+#include "menus/MainMenuButtons.h"
+
+#include "ads/AdsIds.h"
+#include "frame/PrefKeys.h"
+#include "frame/TapButton.h"
+#include "menus/MainMenu.h"
+#include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/NamedLookup.h"
+#include "platform/services/AppServices.h"
+#include "platform/services/PrefStore.h"
+
+namespace game {
+
+void MainMenuButtons::declare(engine::ClassDecl<MainMenuButtons>& d) {
+    d.field("ExistPanel", &MainMenuButtons::ExistPanel)
+        .field("RateUs", &MainMenuButtons::RateUs)
+        .field("GDPRPanel", &MainMenuButtons::GDPRPanel)
+        .field("ispanel", &MainMenuButtons::ispanel)
+        .field("soundon", &MainMenuButtons::soundon)
+        .field("soundoff", &MainMenuButtons::soundoff)
+        .method("ClosePanel", &MainMenuButtons::ClosePanel)
+        .method("SoundHandle", &MainMenuButtons::SoundHandle)
+        .method("ExitApplication", &MainMenuButtons::ExitApplication)
+        .method("RateUsPanelOpen", &MainMenuButtons::RateUsPanelOpen)
+        .method("CloseGDPRPanel", &MainMenuButtons::CloseGDPRPanel)
+        .method("MoreGames", &MainMenuButtons::MoreGames)
+        .method("RateUsLink", &MainMenuButtons::RateUsLink)
+        .method("PrivacyPolicyLink", &MainMenuButtons::PrivacyPolicyLink);
+}
+
+void MainMenuButtons::start() {
+    if (engine().prefs().getInt(prefkeys::Privacy, 0) == 0) {
+        GDPRPanel->setActive(true);
+        ispanel = true;
+    }
+}
+
+void MainMenuButtons::update() {
+    if (!engine().input().backKeyDown()) return;
+    if (ispanel) {
+        ClosePanel();
+        return;
+    }
+    ispanel = true;
+    if (engine().prefs().getInt(prefkeys::RateUs, 0) != 0)
+        ExistPanel->setActive(true);
+    else
+        RateUs->setActive(true);
+}
+
+void MainMenuButtons::ClosePanel() {
+    RateUs->setActive(false);
+    ExistPanel->setActive(false);
+    ispanel = false;
+}
+
+void MainMenuButtons::SoundHandle(int no) {
+    // Folds even a folded fan: the buttons fly to where they are and the settings button pauses.
+    MainMenu::instance->SettingsAnim(MainMenu::kFold);
+    if (no == kSoundOn)
+        showSoundSwitch(soundon, kSoundOff, 1);
+    else if (no == kSoundOff)
+        showSoundSwitch(soundoff, kSoundOn, 0);
+}
+
+void MainMenuButtons::showSoundSwitch(const engine::Picture& picture, int nextAction, float volume) {
+    engine::Scene& scene = engine().scene();
+    engine::componentOfNamed<engine::Sprite>(scene, "sound-on")->setSprite(picture);
+    engine::componentOfNamed<TapButton>(scene, "sound-on")->ObjectNumber = nextAction;
+    // The listener volume outlives the menu: every sound of the run follows it, the music too.
+    engine().audio().setListenerVolume(volume);
+}
+
+void MainMenuButtons::ExitApplication() { engine().app().quit(); }
+
+void MainMenuButtons::RateUsPanelOpen() {
+    MainMenu::instance->SettingsAnim(MainMenu::kFold);
+    RateUs->setActive(true);
+}
+
+void MainMenuButtons::CloseGDPRPanel() {
+    engine().prefs().setInt(prefkeys::Privacy, 1);
+    GDPRPanel->setActive(false);
+}
+
+void MainMenuButtons::MoreGames() { engine().app().openUrl(AdsIds::more_games); }
+
+void MainMenuButtons::RateUsLink() {
+    engine().prefs().setInt(prefkeys::RateUs, 1);
+    engine().app().openUrl(AdsIds::rates_us);
+}
+
+void MainMenuButtons::PrivacyPolicyLink() { engine().app().openUrl(AdsIds::privacy_policy); }
+
+TB_REGISTER(MainMenuButtons)
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "menus/MainMenuButtons.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/AdsIds.h"
+#include "frame/PrefKeys.h"
+#include "frame/TapButton.h"
+#include "menus/MainMenuScene.h"
+#include "platform/services/FilePrefStore.h"
+#include "platform/services/RecordingAppServices.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using menus_test::objectAt;
+
+// One run of the game on the menu, with its preferences in a file that outlives the run.
+class MenuRun {
+public:
+    explicit MenuRun(const std::filesystem::path& prefsFile) {
+        eng.setPrefs(std::make_unique<engine::FilePrefStore>(prefsFile));
+        auto app = std::make_unique<engine::RecordingAppServices>();
+        links = app.get();
+        eng.setApp(std::move(app));
+        scenes.add("MainMenu", menus_test::mainMenuText());
+        eng.setSceneSource(&scenes);
+        EXPECT_TRUE(eng.loadSceneNow("MainMenu"));
+        eng.step(menus_test::kFrame);
+    }
+
+    // Which panels show, in the order consent, rate-us, exit, and the panel flag.
+    std::string panels() {
+        std::string out;
+        for (const char* name : {"Consent", "RatePanel", "Exit"}) out += objectAt(eng, name).activeSelf() ? '1' : '0';
+        return out + (buttons().ispanel ? " open" : " closed");
+    }
+    void back() {
+        eng.input().backKey();
+        eng.step(menus_test::kFrame);
+    }
+    void call(const char* method) {
+        objectAt(eng, "Menu").sendMessage(method);
+        eng.step(menus_test::kFrame);
+    }
+    game::MainMenuButtons& buttons() { return *objectAt(eng, "Menu").findComponent<game::MainMenuButtons>(); }
+
+    engine::Engine eng;
+    menus_test::TextScenes scenes;
+    engine::RecordingAppServices* links = nullptr;
+};
+
+class MainMenuButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::AdsIds::rates_us = "https://store.example/store/apps/details?id=com.tinybistro.game";
+        game::AdsIds::privacy_policy = "https://bistro.example/privacy";
+        game::AdsIds::more_games = "https://bistro.example/games";
+    }
+    void TearDown() override {
+        game::AdsIds::rates_us.clear();
+        game::AdsIds::privacy_policy.clear();
+        game::AdsIds::more_games.clear();
+    }
+
+    engine::testkit::LogCapture log;
+    engine::testkit::TempDir dir;
+};
+
+TEST_F(MainMenuButtonsTest, ConsentThenBackKeyOffersRatingUntilTheLinkWasFollowedInEveryLaterRun) {
+    const auto prefs = dir / "prefs.txt";
+    {
+        MenuRun first(prefs);
+        EXPECT_EQ(first.panels(), "100 open") << "first start ever: consent asked";
+        first.back();
+        EXPECT_EQ(first.panels(), "100 closed") << "the consent panel stays until accepted";
+        first.call("PrivacyPolicyLink");
+        first.call("CloseGDPRPanel");
+        EXPECT_EQ(first.panels(), "000 closed");
+        first.back();
+        EXPECT_EQ(first.panels(), "010 open");
+        first.back();
+        EXPECT_EQ(first.panels(), "000 closed");
+        first.back();
+        first.call("RateUsLink");
+        first.back();
+        EXPECT_EQ(first.panels(), "000 closed");
+        first.back();
+        EXPECT_EQ(first.panels(), "001 open") << "rated: the back key offers the exit";
+        first.call("ExitApplication");
+        EXPECT_TRUE(first.eng.app().quitRequested());
+        EXPECT_EQ(first.links->openedUrls(),
+                  (std::vector<std::string>{game::AdsIds::privacy_policy, game::AdsIds::rates_us}));
+    }
+    {
+        MenuRun second(prefs);
+        EXPECT_EQ(second.panels(), "000 closed") << "consent is never asked again";
+        second.back();
+        EXPECT_EQ(second.panels(), "001 open");
+        second.back();
+        EXPECT_EQ(second.panels(), "000 closed");
+        second.call("MoreGames");
+        EXPECT_EQ(second.links->openedUrls(), std::vector<std::string>{game::AdsIds::more_games});
+    }
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
+}
+
+TEST_F(MainMenuButtonsTest, TheRateUsButtonFoldsTheFanAndLeavesThePanelFlag) {
+    MenuRun run(dir / "prefs.txt");
+    run.call("CloseGDPRPanel");
+    run.back();
+    ASSERT_EQ(run.panels(), "000 closed");
+    run.call("RateUsPanelOpen");
+    EXPECT_EQ(run.panels(), "010 closed");
+    EXPECT_FALSE(objectAt(run.eng, "Settings").findComponent<game::TapButton>()->enabled()) << "the fan folds";
+    run.back();
+    EXPECT_EQ(run.panels(), "010 open") << "the flag was clear, so the back key opens a panel rather than closing";
+    run.back();
+    EXPECT_EQ(run.panels(), "000 closed");
+}
+
+}  // namespace
