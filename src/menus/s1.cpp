@@ -36,6 +36,8 @@ void s1::slideTo(const char* name, engine::Vec2 landing, engine::Ease ease, floa
     engine().tweens().moveTo(*engine::namedObject(engine().scene(), name), options);
 }
 
+void s1::update() { engine().app().setOrientation(engine::Orientation::Landscape); }
+
 void s1::StartMenuObjects() { slideTo("name", kTitleLanding, engine::Ease::EaseOutBack, 0, "nameefect"); }
 
 void s1::nameefect() {

@@ -9,8 +9,7 @@ namespace game {
 // The title intro: the title "name" slides in and starts to bob, then the
 // "play" and "rateus" buttons bounce in and start to swing; the screen leaves
 // full-screen mode and the "bgsound" music starts unless it already plays.
-// The screen is kept in landscape by every backend, so the intro asks for no
-// orientation itself.
+// Every frame it asks for the landscape-left screen.
 class s1 : public engine::BehaviourOf<s1> {
 public:
     TB_TYPE(s1)
@@ -23,6 +22,7 @@ public:
     static constexpr float kRateUsDelay = 0.1f;
 
     void start() override;
+    void update() override;
 
     void StartMenuObjects();
     void nameefect();

@@ -62,6 +62,19 @@ TEST(s1Test, TheTitleLandsThenTheButtonsBounceInAndSwing) {
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
+TEST(s1Test, AsksForLandscapeEveryFrame) {
+    engine::Engine eng;
+    menus_test::TextScenes scenes;
+    scenes.add("Title", introText(false));
+    eng.setSceneSource(&scenes);
+    ASSERT_TRUE(eng.loadSceneNow("Title"));
+    for (int frame = 0; frame < 3; ++frame) {
+        eng.app().setOrientation(engine::Orientation::Portrait);
+        eng.step(menus_test::kFrame);
+        EXPECT_EQ(eng.app().orientation(), engine::Orientation::Landscape) << "frame " << frame;
+    }
+}
+
 TEST(s1Test, MusicThatAlreadyPlaysIsNotRestarted) {
     engine::Engine eng;
     menus_test::TextScenes scenes;

@@ -6,7 +6,8 @@
 namespace engine {
 
 enum class PlatformKind { Android, Desktop, Browser, Headless };
-enum class Orientation { Landscape, Portrait };
+// Landscape is landscape-left, the way the game is held.
+enum class Orientation { Landscape, LandscapeRight, Portrait };
 
 inline constexpr std::string_view kDefaultApplicationId = "com.tinybistro.game";
 
@@ -26,6 +27,7 @@ public:
     virtual bool fullScreen() const = 0;
     virtual void setFullScreen(bool on) = 0;
     virtual Orientation orientation() const = 0;
+    virtual void setOrientation(Orientation orientation) = 0;
 };
 
 }  // namespace engine

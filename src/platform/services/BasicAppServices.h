@@ -19,7 +19,7 @@ public:
     void setFullScreen(bool on) override;
     Orientation orientation() const override;
     // Called by the window layer when the window's shape changes.
-    void setOrientation(Orientation orientation);
+    void setOrientation(Orientation orientation) override;
 
 private:
     std::string m_applicationId;
