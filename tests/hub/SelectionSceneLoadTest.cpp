@@ -2,22 +2,34 @@
 // picture the hall's behaviours rely on is filled in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "effects/FanEffect.h"
+#include "effects/FishEffect.h"
+#include "effects/LightEffect.h"
 #include "frame/BuildOrder.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
+#include "frame/TouchTestKit.h"
 #include "hub/CharacterHandler.h"
 #include "hub/LevelSelection.h"
 #include "hub/TableDustTrigger.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/JsonSceneSource.h"
+#include "platform/core/Math.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScrollView.h"
+#include "support/FixtureScenes.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -30,12 +42,16 @@ class SelectionSceneLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::GameManager::Instance().ActiveChars = 0;
+        game::GameManager::Instance().lightspeedcount = 0;
         eng.setSceneSource(&scenes);
         eng.setBuildList(game::buildOrder());
         ASSERT_TRUE(eng.loadSceneNow("Selection")) << (log.lines().empty() ? "" : log.lines().back());
         eng.step(1.0 / 60);
     }
-    void TearDown() override { game::GameManager::Instance().ActiveChars = 0; }
+    void TearDown() override {
+        game::GameManager::Instance().ActiveChars = 0;
+        game::GameManager::Instance().lightspeedcount = 0;
+    }
 
     template <class T>
     T* firstOf() {
@@ -48,6 +64,16 @@ protected:
 
     static bool pictureExists(const engine::Picture& p) {
         return !p.empty() && fs::is_regular_file(kContent / "art" / (p.name + ".svg"));
+    }
+
+    // A finger lands on the point and lifts a few frames later, as a child
+    // taps; then the button's pressed pause passes and it sends its call.
+    void tapAt(engine::Vec3 world) {
+        const engine::Vec2 at = game::testing::screenOf(eng, world);
+        eng.input().touchDown(0, at);
+        engine::testkit::stepFrames(eng, 6);
+        eng.input().touchUp(0, at);
+        engine::testkit::stepFrames(eng, 24);
     }
 
     engine::testkit::LogCapture log;
@@ -136,6 +162,100 @@ TEST_F(SelectionSceneLoadTest, TheRosterTheDustAndTheNamedSoundsAreThere) {
         ASSERT_TRUE(o) << particles;
         EXPECT_NE(o->findComponent<engine::ParticleEmitter>(), nullptr) << particles;
     }
+}
+
+// The world rectangle a sprite covers.
+struct Area {
+    float left, bottom, right, top;
+    bool overlaps(const Area& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+Area areaOf(const engine::Object& o, const engine::Sprite& sprite, engine::Vec3 shift = {}) {
+    const engine::Vec3 at = o.position() + shift;
+    const engine::Vec3 scale = o.lossyScale();
+    const float halfW = sprite.size.x * std::fabs(scale.x) / 2, halfH = sprite.size.y * std::fabs(scale.y) / 2;
+    return {at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH};
+}
+
+void forEachSprite(engine::Object& root, const std::function<void(engine::Object&, engine::Sprite&)>& visit) {
+    if (auto* sprite = root.findComponent<engine::Sprite>()) visit(root, *sprite);
+    for (engine::Object* child : root.children()) forEachSprite(*child, visit);
+}
+
+// The fish tank, fan and lamp hang in the scrolling room, stay clear of
+// every guest and order, draw under the buttons, and come alive: the fish
+// flaps and swims, and taps reach the fan and the lamp.
+TEST_F(SelectionSceneLoadTest, TheHallDecorationsLiveInTheRoomAndAnswerTheirTaps) {
+    game::LevelSelection* hall = firstOf<game::LevelSelection>();
+    game::CharacterHandler* roster = firstOf<game::CharacterHandler>();
+    game::FishEffect* fish = firstOf<game::FishEffect>();
+    game::FanEffect* fan = firstOf<game::FanEffect>();
+    game::LightEffect* lamp = firstOf<game::LightEffect>();
+    ASSERT_TRUE(hall && roster && fish && fan && lamp);
+    ASSERT_TRUE(fish->ObjFish1 && fish->ObjFish2 && fish->FishParent && fan->ObjFan);
+    engine::ObjectRef blades = eng.scene().findAny("par");
+    ASSERT_TRUE(blades);
+
+    // Guests sit on the chairs the roster leads them to; each is drawn as the first figure is.
+    std::vector<Area> crowd;
+    for (long slot = 1; slot <= 8; ++slot) {
+        for (engine::Object* o : {hall->AllCharParent[slot].get(), hall->ThinkingBubble[slot].get()})
+            forEachSprite(*o, [&](engine::Object& piece, engine::Sprite& s) { crowd.push_back(areaOf(piece, s)); });
+    }
+    engine::Object& guest = *roster->_Character[0];
+    for (long seat = 0; seat < roster->_ChairPos.size(); ++seat) {
+        const engine::Vec3 shift = roster->_ChairPos[seat]->position() - guest.position();
+        forEachSprite(guest,
+                      [&](engine::Object& piece, engine::Sprite& s) { crowd.push_back(areaOf(piece, s, shift)); });
+    }
+    int lowestBarOrder = 1 << 20;
+    for (const char* bar : {"Back", "Watch Video", "Coin Bar"})
+        forEachSprite(*eng.scene().findAny(bar), [&](engine::Object&, engine::Sprite& s) {
+            lowestBarOrder = std::min(lowestBarOrder, s.sortOrder);
+        });
+
+    engine::Object* lampFixture = lamp->object().parent().get();
+    ASSERT_NE(lampFixture, nullptr);
+    engine::Object* decorations[] = {&fish->object(), fan->ObjFan.get(), lampFixture};
+    for (engine::Object* decoration : decorations) {
+        SCOPED_TRACE(decoration->name());
+        EXPECT_TRUE(decoration->isChildOf(*hall->_ContentParent));
+        forEachSprite(*decoration, [&](engine::Object& piece, engine::Sprite& s) {
+            EXPECT_TRUE(pictureExists(s.picture)) << piece.name();
+            EXPECT_LT(s.sortOrder, lowestBarOrder) << piece.name();
+        });
+    }
+
+    // A second and a half of the loops: the fish frames every frame, overlaps four times a second.
+    const engine::Vec3 fishFrom = fish->FishParent->position();
+    bool sawFrame1 = false, sawFrame2 = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        eng.step(1.0 / 60);
+        EXPECT_NE(fish->ObjFish1->activeSelf(), fish->ObjFish2->activeSelf()) << "frame " << frame;
+        sawFrame1 |= fish->ObjFish1->activeSelf();
+        sawFrame2 |= fish->ObjFish2->activeSelf();
+        if (frame % 15 != 0) continue;
+        for (engine::Object* decoration : decorations) {
+            forEachSprite(*decoration, [&](engine::Object& piece, engine::Sprite& s) {
+                const Area mine = areaOf(piece, s);
+                for (const Area& other : crowd)
+                    EXPECT_FALSE(mine.overlaps(other)) << piece.name() << " frame " << frame;
+            });
+        }
+    }
+    EXPECT_TRUE(sawFrame1 && sawFrame2);
+    EXPECT_NE(fish->FishParent->position().x, fishFrom.x);
+
+    tapAt(fan->ObjFan->position());
+    EXPECT_GT(std::fabs(engine::wrapDegrees(blades->eulerAngles().z)), 1.0f);
+    EXPECT_FALSE(fan->ObjFan->findComponent<game::TapButton>()->enabled());
+
+    auto* lampCollider = lampFixture->findComponent<engine::BoxCollider>();
+    ASSERT_NE(lampCollider, nullptr);
+    tapAt(lampFixture->transformPoint(lampCollider->center));
+    EXPECT_EQ(game::GameManager::Instance().lightspeedcount, 1);
+    const std::vector<std::string> clips = game::testing::playedClips(eng);
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "click"), clips.end());
 }
 
 }  // namespace
