@@ -6,6 +6,7 @@
 #include "desktop/FrameTimes.h"
 #include "desktop/GameArea.h"
 #include "desktop/OffscreenCanvas.h"
+#include "desktop/OffscreenRun.h"
 #include "desktop/RunSupport.h"
 #include "desktop/SceneRenderer.h"
 #include "headless/HeadlessBackend.h"
@@ -34,39 +35,29 @@ std::string summaryLine(const char* what, const std::vector<double>& samples) {
 
 int benchFrames(const DesktopOptions& options, const headless::GameSetup& game, std::ostream& out, std::ostream& err) {
     const headless::HeadlessOptions& run = options.run;
-    const GameArea area =
-        GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
-    const auto font = fontFileOrWarn(err);
-    headless::RunStage stage;
-    stage.prepare = [&](engine::Engine& engine) { engine.setScreenSize(area.size()); };
-    stage.drive = [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner, headless::ReplayPlayer*,
-                      double) {
-        OffscreenCanvas canvas(options.size.width, options.size.height);
-        if (!canvas.ok()) {
-            err << kProgram << canvas.error() << '\n';
-            return headless::kExitNotStarted;
-        }
-        SceneRenderer renderer(canvas.renderer(), run.contentDir / "art", font);
-        std::vector<double> update, draw;
-        update.reserve(options.benchFrames);
-        draw.reserve(options.benchFrames);
-        for (unsigned frame = 0; frame < options.benchFrames; ++frame) {
-            const auto start = Clock::now();
-            // One frame, by the runner's own clock; none when the game quit.
-            if (runner.runUntil(runner.runTime() + run.step) == 0) break;
-            const auto stepped = Clock::now();
-            renderer.draw(backend.engine(), area);
-            canvas.finish();
-            const auto drawn = Clock::now();
-            update.push_back(millisecondsBetween(start, stepped));
-            draw.push_back(millisecondsBetween(stepped, drawn));
-        }
-        out << "frames: " << update.size() << " at " << options.size.width << "x" << options.size.height << ", scene "
-            << backend.engine().sceneName() << ", software renderer, no vsync\n"
-            << summaryLine("update:", update) << summaryLine("draw:", draw);
-        return headless::kExitDone;
-    };
-    return headless::runHeadless(run, game, out, err, stage);
+    return runOffscreen(options, run, game, out, err,
+                        [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner,
+                            OffscreenCanvas& canvas, SceneRenderer& renderer, const GameArea& area, double) {
+                            std::vector<double> update, draw;
+                            update.reserve(options.benchFrames);
+                            draw.reserve(options.benchFrames);
+                            for (unsigned frame = 0; frame < options.benchFrames; ++frame) {
+                                const auto start = Clock::now();
+                                // One frame, by the runner's own clock; none when the game quit.
+                                if (runner.runUntil(runner.runTime() + run.step) == 0) break;
+                                const auto stepped = Clock::now();
+                                renderer.draw(backend.engine(), area);
+                                canvas.finish();
+                                const auto drawn = Clock::now();
+                                update.push_back(millisecondsBetween(start, stepped));
+                                draw.push_back(millisecondsBetween(stepped, drawn));
+                            }
+                            out << "frames: " << update.size() << " at " << options.size.width << "x"
+                                << options.size.height << ", scene " << backend.engine().sceneName()
+                                << ", software renderer, no vsync\n"
+                                << summaryLine("update:", update) << summaryLine("draw:", draw);
+                            return headless::kExitDone;
+                        });
 }
 
 }  // namespace desktop

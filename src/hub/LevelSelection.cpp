@@ -4,6 +4,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/PrefKeys.h"
+#include "frame/RandomSound.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
 #include "platform/Engine.h"
@@ -29,8 +30,6 @@ constexpr int kMeatSlot = 4;
 constexpr int kPastaSlot = 6;
 constexpr int kExtraTeaSlot = 7;
 constexpr int kExtraShakeSlot = 8;
-constexpr int kLaughFirst = 1;
-constexpr int kLaughEndExclusive = 4;
 constexpr int kCharAnimEndExclusive = 5;
 
 // Drinks lose only their content; the cup or glass stays on the table.
@@ -183,8 +182,8 @@ void LevelSelection::Back() {
 
 void LevelSelection::CharAnimHandling(int CharNo) {
     startRoutine(CharAnim(CharNo));
-    const int laugh = engine().random().range(kLaughFirst, kLaughEndExclusive);
-    engine().scene().find("ha" + std::to_string(laugh))->getComponent<engine::SoundSource>()->play();
+    static constexpr const char* kLaughs[] = {"ha1", "ha2", "ha3"};
+    playOneOf(engine(), kLaughs);
 }
 
 engine::Routine LevelSelection::CharAnim(int CharNo) {
