@@ -98,6 +98,15 @@ void dg::onPointerUp(const engine::PointerEvent&) {
     if (ActionUpEvent.hasSubscribers()) ActionUpEvent.raise();
 }
 
+void removeDragHandle(engine::Object& object, float delaySeconds) {
+    if (dg* handle = object.findComponent<dg>()) engine::Engine::current().scene().destroy(*handle, delaySeconds);
+}
+
+void removeDragHandleAndCollider(engine::Object& object) {
+    removeDragHandle(object);
+    if (auto* box = object.findComponent<engine::BoxCollider>()) engine::Engine::current().scene().destroy(*box);
+}
+
 TB_REGISTER(dg)
 
 }  // namespace game

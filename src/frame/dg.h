@@ -83,4 +83,11 @@ public:
     engine::Vec3 Pos;
 };
 
+// Takes an object out of the player's hand: its drag handle goes (after the
+// delay, or at the end of the frame), so a finger still on it neither moves
+// it nor sends it home. Nothing happens when it has no handle.
+void removeDragHandle(engine::Object& object, float delaySeconds = 0);
+// Its box collider goes too, so it can land nowhere again.
+void removeDragHandleAndCollider(engine::Object& object);
+
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "frame/Cheer.h"
 #include "frame/dg.h"
 #include "hub/LevelSelection.h"
-#include "hub/VoiceLine.h"
+#include "frame/VoiceLine.h"
 #include "platform/Engine.h"
 #include "platform/core/DebugLog.h"
 #include "platform/physics/Collider.h"
@@ -45,8 +45,7 @@ void TableDustTrigger::finishCleaning(engine::Object& sponge) {
 
     // Without its handle and collider the sponge can neither be dragged nor
     // rub again in this visit.
-    if (dg* handle = sponge.findComponent<dg>()) scene.destroy(*handle);
-    if (engine::BoxCollider* box = sponge.findComponent<engine::BoxCollider>()) scene.destroy(*box);
+    removeDragHandleAndCollider(sponge);
     sponge.getComponent<engine::Sprite>()->sortOrder = kRestingSortOrder;
     sponge.setLocalPosition(LevelSelection::kSpongeRest);
 

@@ -36,16 +36,8 @@ protected:
     bool logged(const std::string& line) const {
         return std::find(log.lines().begin(), log.lines().end(), line) != log.lines().end();
     }
-    // The finger moves there in a few frames, so the trigger sees the way.
     void slideFinger(engine::Vec2& at, engine::Vec2 to) {
-        constexpr int kSteps = 6;
-        const engine::Vec2 from = at;
-        for (int i = 1; i <= kSteps; ++i) {
-            const float t = static_cast<float>(i) / kSteps;
-            at = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-            eng.input().touchMove(0, at);
-            eng.step(kFrame);
-        }
+        game::testing::slideFinger(eng, at, to, 6, [] {});
     }
 
     engine::testkit::LogCapture log;

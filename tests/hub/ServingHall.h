@@ -11,6 +11,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "support/FixtureScenes.h"
+#include "support/SoundObjectsJson.h"
 
 namespace hub_test {
 
@@ -45,15 +46,6 @@ inline std::string tableJson(int slot) {
         {"name": "Deliver", "position": [0, 1, 0]},
         {"name": "Eater", "components": [{"type": "Animator", "enabled": false}]},
         {"name": "View", "position": [0, 0, 0]}]})";
-}
-
-inline std::string numberedSounds(const char* prefix, int count, const char* clip) {
-    std::string objects;
-    for (int k = 1; k <= count; ++k) {
-        objects += R"(, {"name": ")" + std::string(prefix) + std::to_string(k) +
-                   R"(", "components": [{"type": "SoundSource", "clip": ")" + clip + R"(", "playOnAwake": false}]})";
-    }
-    return objects;
 }
 
 inline std::string bubblesJson() {
@@ -116,7 +108,7 @@ inline std::string hallJson() {
       {"name": "jump", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]},
       {"name": "foodeat", "components": [{"type": "SoundSource", "clip": "sizzle", "loop": true,
                                           "playOnAwake": false}]})" +
-           numberedSounds("random", 14, "yay") + numberedSounds("v", 10, "pop") + "]}";
+           engine::testkit::numberedSounds("random", 14, "yay") + engine::testkit::numberedSounds("v", 10, "pop") + "]}";
 }
 
 // One game whose "Selection" is the miniature hall.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Math.h"
 #include "platform/reflect/Arg.h"
@@ -38,6 +39,24 @@ struct TweenOptions {
     TweenOptions& toXY(float tx, float ty) {
         x = tx;
         y = ty;
+        return *this;
+    }
+    TweenOptions& toZ(float tz) {
+        z = tz;
+        return *this;
+    }
+    TweenOptions& over(float seconds) {
+        time = seconds;
+        return *this;
+    }
+    TweenOptions& eased(Ease e) {
+        ease = e;
+        return *this;
+    }
+    // The receiver of the completion, and the method it gets ("" for none).
+    TweenOptions& completing(ObjectRef target, std::string method = {}) {
+        onCompleteTarget = target;
+        onComplete = std::move(method);
         return *this;
     }
 };

@@ -1,4 +1,4 @@
-#include "hub/VoiceLine.h"
+#include "frame/VoiceLine.h"
 
 #include "frame/RandomSound.h"
 

@@ -1,0 +1,96 @@
+#include "levels/LevelFrame.h"
+
+#include "coins/ScoreHandling.h"
+#include "frame/Cheer.h"
+#include "frame/GameManager.h"
+#include "frame/TapButton.h"
+#include "frame/VoiceLine.h"
+#include "platform/Engine.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/DebugLog.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/scene/NamedLookup.h"
+#include "platform/scene/Object.h"
+#include "platform/services/PrefStore.h"
+#include "platform/tween/TweenOptions.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace game::level {
+
+namespace {
+
+void playItemTick(engine::Engine& eng) { engine::componentOfNamed<engine::SoundSource>(eng.scene(), "item")->play(); }
+
+engine::TweenOptions gridMove(engine::Behaviour& owner, float y, std::string completion) {
+    return engine::TweenOptions{}
+        .toXY(kGridUpX, y)
+        .over(kGridSeconds)
+        .eased(engine::Ease::Linear)
+        .completing(owner.objectRef(), std::move(completion));
+}
+
+engine::TweenOptions buttonScale(engine::Behaviour& owner, float size, float seconds, engine::Ease ease) {
+    return engine::TweenOptions{}.toXY(size, size).over(seconds).eased(ease).completing(owner.objectRef());
+}
+
+}  // namespace
+
+engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
+                            engine::ObjectRef layer) {
+    engine::Engine& eng = owner.engine();
+    eng.tweens().moveTo(*grid, gridMove(owner, kGridUpY, ""));
+    co_await engine::waitSeconds(kLayerDelaySeconds);
+    layer->setActive(true);
+    co_await engine::waitSeconds(kFirstButtonDelaySeconds);
+    // The count is read again each time: the grid may change meanwhile.
+    for (int i = 0; grid && i < grid->childCount(); ++i) {
+        engine::Object& button = *grid->child(i);
+        eng.tweens().scaleTo(button,
+                             buttonScale(owner, values.gridButtonScale, kButtonGrowSeconds, engine::Ease::Spring));
+        button.getComponent<TapButton>()->setEnabled(true);
+        co_await engine::waitSeconds(kButtonIntervalSeconds);
+        playItemTick(eng);
+    }
+}
+
+void storeChoice(engine::Behaviour& owner, const LevelValues& values, int no) {
+    if (values.choiceKey) owner.engine().prefs().setInt(values.choiceKey, no);
+}
+
+engine::Routine sendGridAway(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
+                             engine::ObjectRef layer, std::string completion) {
+    engine::Engine& eng = owner.engine();
+    // An index past the last child ends the hiding at once: the buttons stay
+    // up and enabled as the grid leaves.
+    for (int i = values.firstHideIndex; grid && i >= 0 && i < grid->childCount(); --i) {
+        engine::Object& button = *grid->child(i);
+        eng.tweens().scaleTo(button, buttonScale(owner, 0, kButtonShrinkSeconds, engine::Ease::EaseInBack));
+        button.getComponent<TapButton>()->setEnabled(false);
+        co_await engine::waitSeconds(kHideIntervalSeconds);
+        playItemTick(eng);
+    }
+    co_await engine::waitSeconds(values.afterHideSeconds);
+    layer->setActive(false);
+    eng.tweens().moveTo(*grid, gridMove(owner, kGridAwayY, std::move(completion)));
+}
+
+engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,
+                         std::optional<engine::ObjectRef> coinOrigin) {
+    engine::Engine& eng = owner.engine();
+    co_await engine::waitSeconds(values.bellWaitSeconds);
+    if (values.logsSceneComplete) engine::debugLog().write("SceneComplete");
+    if (coinOrigin) ScoreHandling::instance->AddScore(kDishCoins, *coinOrigin);
+    eng.tweens().localJump(*engine::namedObject(eng.scene(), "BellParent"), values.bellEnd, kBellJumpPower, kBellJumps,
+                           kBellJumpSeconds);
+    co_await engine::waitSeconds(kCelebrationDelaySeconds);
+    engine::componentOfNamed<engine::ParticleEmitter>(eng.scene(), "sceneend")->play();
+    playCheer(eng);
+    playVoiceLine(eng);
+}
+
+void abandonOrder(engine::Behaviour& owner) {
+    GameManager::Instance().ActiveChars = 0;
+    owner.engine().loadScene(kHallScene);
+}
+
+}  // namespace game::level

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "levels/LevelValues.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Behaviour.h"
+
+// The steps every cooking level shares: the choice grid coming up and going
+// away, the bell that ends the level and the way back to the hall. The level
+// controller is the owner; its values tell the levels apart.
+namespace game::level {
+
+inline constexpr float kGridSeconds = 1.0f;
+inline constexpr float kGridUpX = 0.0f;
+inline constexpr float kGridUpY = -2.44f;
+inline constexpr float kGridAwayY = -5.0f;
+inline constexpr float kLayerDelaySeconds = 0.2f;
+inline constexpr float kFirstButtonDelaySeconds = 1.0f;
+inline constexpr float kButtonGrowSeconds = 1.0f;
+inline constexpr float kButtonIntervalSeconds = 0.5f;
+inline constexpr float kButtonShrinkSeconds = 1.0f;
+inline constexpr float kHideIntervalSeconds = 0.3f;
+inline constexpr float kBellJumpPower = 1.0f;
+inline constexpr int kBellJumps = 1;
+inline constexpr float kBellJumpSeconds = 1.0f;
+inline constexpr float kCelebrationDelaySeconds = 0.8f;
+inline constexpr int kDishCoins = 10;
+inline constexpr const char* kHallScene = "Selection";
+
+// The grid moves up, the overlay comes on and the buttons grow in one by
+// one, each tappable from the moment it starts to grow.
+engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
+                            engine::ObjectRef layer);
+
+// Writes the level's choice key, where it has one.
+void storeChoice(engine::Behaviour& owner, const LevelValues& values, int no);
+
+// The buttons shrink away from the first index down (while the index is a
+// child), the overlay goes off and the grid moves down; its arrival calls
+// completion on the owner ("" calls nothing).
+engine::Routine sendGridAway(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
+                             engine::ObjectRef layer, std::string completion);
+
+// The bell jumps in and the scene celebrates; coinOrigin, when given, is
+// where the dish's coins fly from.
+engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,
+                         std::optional<engine::ObjectRef> coinOrigin);
+
+// The order is given up: no dish for the hall to serve.
+void abandonOrder(engine::Behaviour& owner);
+
+}  // namespace game::level
