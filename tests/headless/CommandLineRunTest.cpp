@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,9 +7,8 @@
 
 #include "headless/CommandLineRun.h"
 #include "headless/HeadlessOptions.h"
+#include "support/GameBinary.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -23,10 +18,8 @@ using engine::testkit::TempDir;
 const fs::path kContent = fs::path(TB_TEST_DATA_DIR) / "replay-content";
 const headless::GameSetup kGame{{"Lobby"}, kContent};
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
+using Outcome = engine::testkit::BinaryOutcome;
+using engine::testkit::runGameBinary;
 
 Outcome runInProcess(const std::vector<std::string>& args, const headless::GameSetup& game = kGame) {
     std::ostringstream out, err;
@@ -34,37 +27,6 @@ Outcome runInProcess(const std::vector<std::string>& args, const headless::GameS
     run.code = headless::runCommandLine(args, game, out, err);
     run.out = out.str();
     run.err = err.str();
-    return run;
-}
-
-// The game binary itself, started without a shell, its output kept in files.
-Outcome runGameBinary(const std::vector<std::string>& args) {
-    TempDir dir;
-    const std::string outFile = (dir / "out.txt").string();
-    const std::string errFile = (dir / "err.txt").string();
-    std::vector<std::string> argv0 = {TB_GAME_BINARY};
-    argv0.insert(argv0.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argv0) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    Outcome run;
-    EXPECT_EQ(spawned, 0) << "cannot start " << TB_GAME_BINARY;
-    if (spawned != 0) return run;
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = engine::testkit::readTextFile(outFile);
-    run.err = engine::testkit::readTextFile(errFile);
     return run;
 }
 

@@ -24,7 +24,7 @@ struct Plan {
     int channels;
 };
 
-// The starter set, each with the length its recipe is written for.
+// Every sound, each with the length its recipe is written for.
 const std::map<std::string, Plan> kPlans = {
     {"tap", {0.07, 1}},
     {"pop", {0.11, 1}},
@@ -37,6 +37,26 @@ const std::map<std::string, Plan> kPlans = {
     {"click", {0.022, 1}},
     // 16 bars of 4 beats at 144 beats a minute.
     {"music", {64 * 60.0 / 144, 2}},
+    // The kitchen.
+    {"pour", {4.0, 1}},
+    {"boil", {3.0, 1}},
+    {"switch", {0.18, 1}},
+    {"tray", {0.48, 1}},
+    {"chew", {0.76, 1}},
+    {"bell", {1.4, 1}},
+    {"sparkle", {0.74, 2}},
+    // The hall's cheers and happy voices.
+    {"cheer-1", {1.0, 1}},
+    {"cheer-2", {1.03, 1}},
+    {"cheer-3", {0.96, 1}},
+    {"cheer-4", {1.15, 1}},
+    {"cheer-5", {1.01, 1}},
+    {"cheer-6", {1.12, 1}},
+    {"voice-1", {0.44, 1}},
+    {"voice-2", {0.59, 1}},
+    {"voice-3", {0.64, 1}},
+    {"voice-4", {0.7, 1}},
+    {"voice-5", {0.475, 1}},
 };
 
 TEST(SynthContentTest, EveryRecipeIsPlannedAndEveryPlannedSoundHasARecipe) {
@@ -47,7 +67,7 @@ TEST(SynthContentTest, EveryRecipeIsPlannedAndEveryPlannedSoundHasARecipe) {
     for (const auto& [name, yes] : found) EXPECT_TRUE(kPlans.count(name)) << name << " has no plan here";
 }
 
-TEST(SynthContentTest, EveryStarterSoundIsAudibleSoftAndExactlyAsLongAsPlanned) {
+TEST(SynthContentTest, EverySoundIsAudibleSoftAndExactlyAsLongAsPlanned) {
     SoundFolder folder(kSounds);
     headless::SoundLengths silentLengths(kSounds);
     for (const auto& [name, plan] : kPlans) {
