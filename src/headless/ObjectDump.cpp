@@ -28,10 +28,12 @@ std::string describeObject(const engine::Object& object) {
     line += " pos=" + pointText(object.position());
     line += " scale=" + pointText(object.localScale());
     line += " rotz=" + angleText(object.eulerAngles().z);
-    if (const auto* sprite = object.findComponent<engine::Sprite>())
+    if (const auto* sprite = object.findComponent<engine::Sprite>()) {
         line += " alpha=" + fixed2(sprite->alpha()) + " order=" + std::to_string(sprite->sortOrder);
-    else
-        line += " alpha=- order=-";
+        line += " pic=" + (sprite->picture.empty() ? std::string("-") : sprite->picture.name);
+    } else {
+        line += " alpha=- order=- pic=-";
+    }
     return line;
 }
 

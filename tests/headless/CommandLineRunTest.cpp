@@ -49,13 +49,13 @@ TEST(CommandLineRunTest, PlaysAReplayAndPrintsTheLogThenTheDump) {
               "[3.000] replay: back\n"
               // Two seconds after the last input.
               "== dump at 5.000 s: 7 objects ==\n"
-              "Main Camera active=1 pos=(0.00, 0.00, -10.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n"
-              "Door active=1 pos=(-4.00, -1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=0.50 order=2\n"
-              "Hall active=1 pos=(2.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n"
-              "Hall/Table 1 active=1 pos=(3.00, 1.00, 0.00) scale=(2.00, 2.00, 1.00) rotz=90.00 alpha=- order=-\n"
-              "Hall/Table 1/Plate active=1 pos=(1.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=90.00 alpha=- order=-\n"
-              "Hall/Table 2 active=0 pos=(5.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n"
-              "Exit active=1 pos=(7.00, -4.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n");
+              "Main Camera active=1 pos=(0.00, 0.00, -10.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
+              "Door active=1 pos=(-4.00, -1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=0.50 order=2 pic=-\n"
+              "Hall active=1 pos=(2.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
+              "Hall/Table 1 active=1 pos=(3.00, 1.00, 0.00) scale=(2.00, 2.00, 1.00) rotz=90.00 alpha=- order=- pic=-\n"
+              "Hall/Table 1/Plate active=1 pos=(1.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=90.00 alpha=- order=- pic=-\n"
+              "Hall/Table 2 active=0 pos=(5.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
+              "Exit active=1 pos=(7.00, -4.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n");
 }
 
 TEST(CommandLineRunTest, SaysWhyItDidNotRun) {

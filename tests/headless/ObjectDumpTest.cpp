@@ -21,6 +21,7 @@ TEST(ObjectDumpTest, PrintsOneFixedLinePerObjectAfterAHeader) {
     auto& sprite = table.addComponent<engine::Sprite>();
     sprite.sortOrder = -3;
     sprite.setAlpha(0.25f);
+    sprite.setSprite({"cups/blue"});
     auto& asleep = scene.createObject("Asleep");
     asleep.setActive(false);
     scene.createObject("Under asleep", &asleep).setLocalPosition({-0.001f, 0.004f, 0});
@@ -31,14 +32,14 @@ TEST(ObjectDumpTest, PrintsOneFixedLinePerObjectAfterAHeader) {
     headless::dumpScene(scene, out);
     EXPECT_EQ(out.str(),
               "== dump at 0.500 s: 5 objects ==\n"
-              "Hall active=1 pos=(2.00, 1.00, 0.00) scale=(2.00, 2.00, 1.00) rotz=90.00 alpha=- order=-\n"
+              "Hall active=1 pos=(2.00, 1.00, 0.00) scale=(2.00, 2.00, 1.00) rotz=90.00 alpha=- order=- pic=-\n"
               // Scaled by two and turned a quarter by its parent.
-              "Hall/Table 1 active=1 pos=(2.00, 3.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=90.00 alpha=0.25 order=-3\n"
-              "Asleep active=0 pos=(0.00, 0.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n"
+              "Hall/Table 1 active=1 pos=(2.00, 3.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=90.00 alpha=0.25 order=-3 pic=cups/blue\n"
+              "Asleep active=0 pos=(0.00, 0.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
               // Active itself, but not in the hierarchy; tiny values print as 0.00, never -0.00.
               "Asleep/Under asleep active=0 pos=(0.00, 0.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- "
-              "order=-\n"
-              "Nearly round active=1 pos=(0.00, 0.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=-\n");
+              "order=- pic=-\n"
+              "Nearly round active=1 pos=(0.00, 0.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n");
 }
 
 }  // namespace
