@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "headless/NumberText.h"
+#include "headless/ObjectDump.h"
 #include "headless/TargetResolver.h"
 #include "platform/Engine.h"
 #include "platform/core/DebugLog.h"
@@ -35,11 +37,22 @@ const char* actionName(ReplayAction::Kind kind) {
             return "drag";
         case ReplayAction::Kind::Back:
             return "back";
+        case ReplayAction::Kind::Dump:
+            return "dump";
     }
     return "?";
 }
 
 void say(const std::string& text) { engine::debugLog().write("replay: " + text); }
+
+// The dump's lines, each as a log line of its own, so they stand in time
+// among the others.
+void logDump(const engine::Scene& scene) {
+    std::ostringstream lines;
+    dumpScene(scene, lines);
+    std::istringstream in(lines.str());
+    for (std::string line; std::getline(in, line);) engine::debugLog().write("dump: " + line);
+}
 
 void sayOnLine(const ReplayAction& action, const std::string& text) {
     say("line " + std::to_string(action.line) + ": " + text);
@@ -100,6 +113,10 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
         case Kind::Back:
             say("back");
             engine.input().backKey();
+            return;
+        case Kind::Dump:
+            say("dump");
+            logDump(engine.scene());
             return;
         case Kind::Release:
             if (m_gesture == Gesture::None) {

@@ -75,8 +75,8 @@ public:
             if (rest.empty()) return std::string(word) + " needs a target";
             return target(rest, m_action.target);
         }
-        if (word == "release" || word == "back") {
-            m_action.kind = word == "back" ? Kind::Back : Kind::Release;
+        if (word == "release" || word == "back" || word == "dump") {
+            m_action.kind = word == "back" ? Kind::Back : word == "dump" ? Kind::Dump : Kind::Release;
             if (!rest.empty()) return std::string(word) + " takes nothing after it";
             return {};
         }
@@ -84,7 +84,7 @@ public:
             m_action.kind = Kind::Drag;
             return drag(rest);
         }
-        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, back)";
+        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, back, dump)";
     }
 
 private:

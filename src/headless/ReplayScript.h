@@ -10,7 +10,7 @@
 namespace headless {
 
 struct ReplayAction {
-    enum class Kind { Tap, Press, Release, Drag, Back };
+    enum class Kind { Tap, Press, Release, Drag, Back, Dump };
 
     double time = 0;  // seconds of the run
     Kind kind = Kind::Tap;

@@ -39,23 +39,38 @@ TEST(CommandLineRunTest, PlaysAReplayAndPrintsTheLogThenTheDump) {
     const Outcome run = runInProcess(kTour);
     EXPECT_EQ(run.code, headless::kExitDone);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "[0.500] replay: tap Door at (-3.50, -1.00)\n"
-              "[1.000] replay: press Hall/Table 1/Plate at (1.00, 1.00)\n"
-              "[1.200] replay: release\n"
-              "[1.500] replay: drag Door at (-3.50, -1.00) to 3,-2 at (3.00, -2.00) over 0.25 s\n"
-              "[2.000] replay: tap Hall/1 at (5.00, 1.00)\n"
-              "[2.500] replay: line 7: no target \"Nobody\", tap skipped\n"
-              "[3.000] replay: back\n"
-              // Two seconds after the last input.
-              "== dump at 5.000 s: 7 objects ==\n"
-              "Main Camera active=1 pos=(0.00, 0.00, -10.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
-              "Door active=1 pos=(-4.00, -1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=0.50 order=2 pic=-\n"
-              "Hall active=1 pos=(2.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
-              "Hall/Table 1 active=1 pos=(3.00, 1.00, 0.00) scale=(2.00, 2.00, 1.00) rotz=90.00 alpha=- order=- pic=-\n"
-              "Hall/Table 1/Plate active=1 pos=(1.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=90.00 alpha=- order=- pic=-\n"
-              "Hall/Table 2 active=0 pos=(5.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
-              "Exit active=1 pos=(7.00, -4.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n");
+    EXPECT_EQ(
+        run.out,
+        "[0.500] replay: tap Door at (-3.50, -1.00)\n"
+        "[1.000] replay: press Hall/Table 1/Plate at (1.00, 1.00)\n"
+        "[1.200] replay: release\n"
+        "[1.500] replay: drag Door at (-3.50, -1.00) to 3,-2 at (3.00, -2.00) over 0.25 s\n"
+        "[2.000] replay: tap Hall/1 at (5.00, 1.00)\n"
+        "[2.500] replay: line 7: no target \"Nobody\", tap skipped\n"
+        "[3.000] replay: back\n"
+        "[3.500] replay: dump\n"
+        "[3.500] dump: == dump at 3.500 s: 7 objects ==\n"
+        "[3.500] dump: Main Camera active=1 pos=(0.00, 0.00, -10.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- "
+        "order=- pic=-\n"
+        "[3.500] dump: Door active=1 pos=(-4.00, -1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=0.50 order=2 "
+        "pic=-\n"
+        "[3.500] dump: Hall active=1 pos=(2.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
+        "[3.500] dump: Hall/Table 1 active=1 pos=(3.00, 1.00, 0.00) scale=(2.00, 2.00, 1.00) rotz=90.00 alpha=- "
+        "order=- pic=-\n"
+        "[3.500] dump: Hall/Table 1/Plate active=1 pos=(1.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=90.00 alpha=- "
+        "order=- pic=-\n"
+        "[3.500] dump: Hall/Table 2 active=0 pos=(5.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- "
+        "pic=-\n"
+        "[3.500] dump: Exit active=1 pos=(7.00, -4.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
+        // Two seconds after the last input.
+        "== dump at 5.500 s: 7 objects ==\n"
+        "Main Camera active=1 pos=(0.00, 0.00, -10.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
+        "Door active=1 pos=(-4.00, -1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=0.50 order=2 pic=-\n"
+        "Hall active=1 pos=(2.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
+        "Hall/Table 1 active=1 pos=(3.00, 1.00, 0.00) scale=(2.00, 2.00, 1.00) rotz=90.00 alpha=- order=- pic=-\n"
+        "Hall/Table 1/Plate active=1 pos=(1.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=90.00 alpha=- order=- pic=-\n"
+        "Hall/Table 2 active=0 pos=(5.00, 1.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n"
+        "Exit active=1 pos=(7.00, -4.00, 0.00) scale=(1.00, 1.00, 1.00) rotz=0.00 alpha=- order=- pic=-\n");
 }
 
 TEST(CommandLineRunTest, SaysWhyItDidNotRun) {
@@ -118,7 +133,7 @@ TEST(CommandLineRunTest, TheGameBinaryReplaysTheSameWayEachTime) {
               std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("[2.500] replay: line 7: no target \"Nobody\", tap skipped\n"), std::string::npos);
-    EXPECT_NE(first.out.find("== dump at 5.000 s: 7 objects ==\n"), std::string::npos);
+    EXPECT_NE(first.out.find("== dump at 5.500 s: 7 objects ==\n"), std::string::npos);
     EXPECT_EQ(second.code, 0);
     EXPECT_EQ(second.out, first.out);
     EXPECT_EQ(first.out, runInProcess(kTour).out);

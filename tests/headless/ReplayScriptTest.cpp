@@ -55,6 +55,7 @@ TEST(ReplayScriptTest, ReadsEachKindOfLine) {
          0},
         {"3 release", 3, Kind::Release, {}, {}, 0},
         {"4 back\r", 4, Kind::Back, {}, {}, 0},
+        {"4.5 dump", 4.5, Kind::Dump, {}, {}, 0},
         {"0 tap 1.5,-2", 0, Kind::Tap, point("1.5,-2", 1.5f, -2), {}, 0},
         {"0 tap  -3 , +4 ", 0, Kind::Tap, point("-3 , +4", -3, 4), {}, 0},
         {"5 tap Seating.seats[1]/Grid/2",
@@ -84,7 +85,7 @@ TEST(ReplayScriptTest, ReadsEachKindOfLine) {
         EXPECT_EQ(a.line, 3);
         EXPECT_DOUBLE_EQ(a.time, c.time);
         EXPECT_EQ(a.kind, c.kind);
-        if (c.kind != Kind::Release && c.kind != Kind::Back) {
+        if (c.kind != Kind::Release && c.kind != Kind::Back && c.kind != Kind::Dump) {
             EXPECT_EQ(a.target, c.target);
         }
         if (c.kind == Kind::Drag) {
@@ -105,12 +106,13 @@ TEST(ReplayScriptTest, ErrorsNameTheFileAndLine) {
         {"1.5s tap A", "bad time \"1.5s\" (a line is \"SECONDS ACTION\")"},
         {"-1 tap A", "negative time -1"},
         {"1", "missing action after the time"},
-        {"1 jump A", "unknown action \"jump\" (tap, press, release, drag, back)"},
-        {"1 Tap A", "unknown action \"Tap\" (tap, press, release, drag, back)"},
+        {"1 jump A", "unknown action \"jump\" (tap, press, release, drag, back, dump)"},
+        {"1 Tap A", "unknown action \"Tap\" (tap, press, release, drag, back, dump)"},
         {"1 tap", "tap needs a target"},
         {"1 press   # nothing", "press needs a target"},
         {"1 release now", "release takes nothing after it"},
         {"1 back 2", "back takes nothing after it"},
+        {"1 dump Hall", "dump takes nothing after it"},
         {"1 drag A to B", "drag needs \"TARGET to TARGET over SECONDS\""},
         {"1 drag A B over 1", "drag needs \"TARGET to TARGET over SECONDS\""},
         {"1 drag to B over 1", "drag needs \"TARGET to TARGET over SECONDS\""},
