@@ -11,6 +11,7 @@
 
 #include "effects/FanEffect.h"
 #include "effects/FishEffect.h"
+#include "effects/LeftArrowEffect.h"
 #include "effects/LightEffect.h"
 #include "frame/BuildOrder.h"
 #include "frame/GameManager.h"
@@ -25,6 +26,7 @@
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -37,6 +39,24 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kContent = TB_CONTENT_DIR;
+
+// The world rectangle a sprite covers.
+struct Area {
+    float left, bottom, right, top;
+    bool overlaps(const Area& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+Area areaOf(const engine::Object& o, const engine::Sprite& sprite, engine::Vec3 shift = {}) {
+    const engine::Vec3 at = o.position() + shift;
+    const engine::Vec3 scale = o.lossyScale();
+    const float halfW = sprite.size.x * std::fabs(scale.x) / 2, halfH = sprite.size.y * std::fabs(scale.y) / 2;
+    return {at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH};
+}
+
+void forEachSprite(engine::Object& root, const std::function<void(engine::Object&, engine::Sprite&)>& visit) {
+    if (auto* sprite = root.findComponent<engine::Sprite>()) visit(root, *sprite);
+    for (engine::Object* child : root.children()) forEachSprite(*child, visit);
+}
 
 class SelectionSceneLoadTest : public ::testing::Test {
 protected:
@@ -64,6 +84,23 @@ protected:
 
     static bool pictureExists(const engine::Picture& p) {
         return !p.empty() && fs::is_regular_file(kContent / "art" / (p.name + ".svg"));
+    }
+
+    // Where the hall's customers and their bubbles are drawn now; guests sit
+    // on the chairs the roster leads them to, each drawn as the first figure is.
+    static std::vector<Area> crowdAreas(game::LevelSelection& hall, game::CharacterHandler& roster) {
+        std::vector<Area> crowd;
+        for (long slot = 1; slot <= 8; ++slot) {
+            for (engine::Object* o : {hall.AllCharParent[slot].get(), hall.ThinkingBubble[slot].get()})
+                forEachSprite(*o, [&](engine::Object& piece, engine::Sprite& s) { crowd.push_back(areaOf(piece, s)); });
+        }
+        engine::Object& guest = *roster._Character[0];
+        for (long seat = 0; seat < roster._ChairPos.size(); ++seat) {
+            const engine::Vec3 shift = roster._ChairPos[seat]->position() - guest.position();
+            forEachSprite(guest,
+                          [&](engine::Object& piece, engine::Sprite& s) { crowd.push_back(areaOf(piece, s, shift)); });
+        }
+        return crowd;
     }
 
     // A finger lands on the point and lifts a few frames later, as a child
@@ -164,24 +201,6 @@ TEST_F(SelectionSceneLoadTest, TheRosterTheDustAndTheNamedSoundsAreThere) {
     }
 }
 
-// The world rectangle a sprite covers.
-struct Area {
-    float left, bottom, right, top;
-    bool overlaps(const Area& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-};
-
-Area areaOf(const engine::Object& o, const engine::Sprite& sprite, engine::Vec3 shift = {}) {
-    const engine::Vec3 at = o.position() + shift;
-    const engine::Vec3 scale = o.lossyScale();
-    const float halfW = sprite.size.x * std::fabs(scale.x) / 2, halfH = sprite.size.y * std::fabs(scale.y) / 2;
-    return {at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH};
-}
-
-void forEachSprite(engine::Object& root, const std::function<void(engine::Object&, engine::Sprite&)>& visit) {
-    if (auto* sprite = root.findComponent<engine::Sprite>()) visit(root, *sprite);
-    for (engine::Object* child : root.children()) forEachSprite(*child, visit);
-}
-
 // The fish tank, fan and lamp hang in the scrolling room, stay clear of
 // every guest and order, draw under the buttons, and come alive: the fish
 // flaps and swims, and taps reach the fan and the lamp.
@@ -196,18 +215,7 @@ TEST_F(SelectionSceneLoadTest, TheHallDecorationsLiveInTheRoomAndAnswerTheirTaps
     engine::ObjectRef blades = eng.scene().findAny("par");
     ASSERT_TRUE(blades);
 
-    // Guests sit on the chairs the roster leads them to; each is drawn as the first figure is.
-    std::vector<Area> crowd;
-    for (long slot = 1; slot <= 8; ++slot) {
-        for (engine::Object* o : {hall->AllCharParent[slot].get(), hall->ThinkingBubble[slot].get()})
-            forEachSprite(*o, [&](engine::Object& piece, engine::Sprite& s) { crowd.push_back(areaOf(piece, s)); });
-    }
-    engine::Object& guest = *roster->_Character[0];
-    for (long seat = 0; seat < roster->_ChairPos.size(); ++seat) {
-        const engine::Vec3 shift = roster->_ChairPos[seat]->position() - guest.position();
-        forEachSprite(guest,
-                      [&](engine::Object& piece, engine::Sprite& s) { crowd.push_back(areaOf(piece, s, shift)); });
-    }
+    const std::vector<Area> crowd = crowdAreas(*hall, *roster);
     int lowestBarOrder = 1 << 20;
     for (const char* bar : {"Back", "Watch Video", "Coin Bar"})
         forEachSprite(*eng.scene().findAny(bar), [&](engine::Object&, engine::Sprite& s) {
@@ -256,6 +264,90 @@ TEST_F(SelectionSceneLoadTest, TheHallDecorationsLiveInTheRoomAndAnswerTheirTaps
     EXPECT_EQ(game::GameManager::Instance().lightspeedcount, 1);
     const std::vector<std::string> clips = game::testing::playedClips(eng);
     EXPECT_NE(std::find(clips.begin(), clips.end(), "click"), clips.end());
+}
+
+// The pulsing arrows are screen furniture: root objects that stay put while
+// the hall scrolls under them, drawn over the hall and under the popup, never
+// on a guest, bubble or button, and never off the screen as they bob.
+TEST_F(SelectionSceneLoadTest, TheHintArrowsBobInPlaceWhileTheHallScrolls) {
+    game::LevelSelection* hall = firstOf<game::LevelSelection>();
+    game::CharacterHandler* roster = firstOf<game::CharacterHandler>();
+    engine::Camera* camera = eng.mainCamera();
+    ASSERT_TRUE(hall && roster && camera && hall->_ContentParent);
+
+    int highestHallOrder = -(1 << 20), lowestPopupOrder = 1 << 20;
+    forEachSprite(*eng.scene().findAny("Scroll View"), [&](engine::Object&, engine::Sprite& s) {
+        highestHallOrder = std::max(highestHallOrder, s.sortOrder);
+    });
+    forEachSprite(*eng.scene().findAny("Watch Video Popup"), [&](engine::Object&, engine::Sprite& s) {
+        lowestPopupOrder = std::min(lowestPopupOrder, s.sortOrder);
+    });
+    std::vector<Area> buttons;
+    for (const char* fixed : {"Back", "Watch Video", "Coin Bar", "Sponge"})
+        forEachSprite(*eng.scene().findAny(fixed),
+                      [&](engine::Object& piece, engine::Sprite& s) { buttons.push_back(areaOf(piece, s)); });
+
+    // reach: how far the arrow's bob takes it from where it rests.
+    struct Hint {
+        const char* name;
+        bool (*hasEffect)(engine::Object&);
+        float reach;
+    };
+    const Hint hints[] = {
+        {"Scroll Hint", [](engine::Object& o) { return o.findComponent<game::LeftArrowEffect>() != nullptr; }, 0.2f},
+    };
+    struct Watched {
+        engine::Object* arrow;
+        engine::Sprite* sprite;
+        engine::Vec3 rest;
+        float reach;
+        float farthest = 0;
+    };
+    std::vector<Watched> watched;
+    for (const Hint& hint : hints) {
+        SCOPED_TRACE(hint.name);
+        engine::ObjectRef arrow = eng.scene().findAny(hint.name);
+        ASSERT_TRUE(arrow);
+        EXPECT_TRUE(hint.hasEffect(*arrow));
+        EXPECT_FALSE(arrow->parent());
+        auto* sprite = arrow->findComponent<engine::Sprite>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(pictureExists(sprite->picture));
+        EXPECT_GT(sprite->sortOrder, highestHallOrder);
+        EXPECT_LT(sprite->sortOrder, lowestPopupOrder);
+        // The bob's far end lies at depth 0, so an arrow resting elsewhere would drift in depth.
+        EXPECT_EQ(arrow->position().z, 0.0f);
+        watched.push_back({arrow.get(), sprite, arrow->position(), hint.reach});
+    }
+
+    // Three seconds of bobbing, with a finger dragging the hall a screen along in the middle of them.
+    const engine::Vec3 contentFrom = hall->_ContentParent->position();
+    const engine::Vec2 viewMin = camera->worldMin(), viewMax = camera->worldMax();
+    engine::Vec2 finger = game::testing::screenOf(eng, {6, 2.6f, 0});
+    for (int frame = 0; frame < 180; ++frame) {
+        if (frame == 60) eng.input().touchDown(0, finger);
+        if (frame > 60 && frame <= 90) {
+            finger.x -= 30;
+            eng.input().touchMove(0, finger);
+        }
+        if (frame == 91) eng.input().touchUp(0, finger);
+        eng.step(1.0 / 60);
+        std::vector<Area> blocked = crowdAreas(*hall, *roster);
+        blocked.insert(blocked.end(), buttons.begin(), buttons.end());
+        for (Watched& w : watched) {
+            const Area mine = areaOf(*w.arrow, *w.sprite);
+            const float away = engine::Vec3::distance(w.arrow->position(), w.rest);
+            w.farthest = std::max(w.farthest, away);
+            EXPECT_LE(away, w.reach + 1e-3f) << w.arrow->name() << " frame " << frame;
+            EXPECT_TRUE(mine.left >= viewMin.x && mine.right <= viewMax.x && mine.bottom >= viewMin.y &&
+                        mine.top <= viewMax.y)
+                << w.arrow->name() << " frame " << frame;
+            for (const Area& other : blocked)
+                EXPECT_FALSE(mine.overlaps(other)) << w.arrow->name() << " frame " << frame;
+        }
+    }
+    EXPECT_LT(hall->_ContentParent->position().x, contentFrom.x - 5);
+    for (const Watched& w : watched) EXPECT_GT(w.farthest, 0.9f * w.reach) << w.arrow->name();
 }
 
 }  // namespace
