@@ -33,6 +33,7 @@
 #include "platform/ui/ScrollView.h"
 #include "support/FixtureScenes.h"
 #include "support/LogCapture.h"
+#include "support/SceneQueries.h"
 
 namespace {
 
@@ -75,11 +76,7 @@ protected:
 
     template <class T>
     T* firstOf() {
-        T* found = nullptr;
-        eng.scene().forEachObject([&](engine::Object& o) {
-            if (!found) found = o.findComponent<T>();
-        });
-        return found;
+        return engine::testkit::firstComponentOf<T>(eng.scene());
     }
 
     static bool pictureExists(const engine::Picture& p) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/DebugLog.h"
 #include "platform/scene/ContentContext.h"
 #include "platform/scene/Object.h"
@@ -49,7 +50,8 @@ void ParticleEmitter::declare(ClassDecl<ParticleEmitter>& d) {
         .field("size", &ParticleEmitter::size)
         .field("speed", &ParticleEmitter::speed)
         .field("maxParticles", &ParticleEmitter::maxParticles)
-        .field("sortOrder", &ParticleEmitter::sortOrder);
+        .field("sortOrder", &ParticleEmitter::sortOrder)
+        .field("withSound", &ParticleEmitter::withSound);
 }
 
 TB_REGISTER(ParticleEmitter)
@@ -81,9 +83,13 @@ void ParticleEmitter::play() {
     m_state->emitting = true;
     startCycle();
     if (!loop && duration <= 0) m_state->emitting = false;
+    if (withSound) object().getComponent<SoundSource>()->play();
 }
 
-void ParticleEmitter::stop() { m_state->emitting = false; }
+void ParticleEmitter::stop() {
+    m_state->emitting = false;
+    if (withSound && attached()) object().getComponent<SoundSource>()->stop();
+}
 
 void ParticleEmitter::clear() { m_state->particles.clear(); }
 

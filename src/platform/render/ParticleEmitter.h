@@ -29,7 +29,7 @@ struct Particle {
 // repeat until stop(); without it emission ends after one cycle. A duration
 // of 0 means one endless cycle with loop, or the burst alone without.
 // stop() ends emission and lets the live particles finish their lifetime;
-// clear() removes them at once. Disabling the emitter stops and clears it;
+// clear() removes them at once (and leaves the sound alone). Disabling the emitter stops and clears it;
 // with playOnAwake it plays each time it is enabled.
 //
 // The live particles sit in a pool of maxParticles, filled in advance, so a
@@ -54,6 +54,9 @@ public:
     float speed = 1;     // start speed in world units per second
     int maxParticles = 100;
     int sortOrder = 0;
+    // Play and stop also play and stop the sound source on the same object,
+    // so a pour or a boil sounds as long as it is seen.
+    bool withSound = false;
 
     void play();
     void stop();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/content/JsonSceneSource.h"
 #include "platform/scene/Scene.h"
 #include "support/FixtureScenes.h"
@@ -198,6 +199,44 @@ TEST(ParticleEmitterTest, DisabledItHoldsNoParticlesAndPlaysOnlyWhenEnabled) {
     e.play();
     EXPECT_FALSE(e.isPlaying());
     EXPECT_EQ(log.lines(), std::vector<std::string>{"particle emitter on \"pan\" is disabled"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleEmitterTest, WithSoundItsStreamIsHeardAsLongAsItIsSeen) {
+    for (const bool withSound : {true, false}) {
+        SCOPED_TRACE(withSound ? "with sound" : "without sound");
+        Engine eng;
+        ParticleEmitter& pour = emitter(eng);
+        pour.withSound = withSound;
+        auto& sound = pour.object().addComponent<SoundSource>();
+        sound.clip = {"pour"};
+        sound.loop = true;
+        sound.playOnAwake = false;
+        stepFrames(eng, 1);
+
+        pour.play();
+        stepFrames(eng, 10);
+        EXPECT_EQ(sound.isPlaying(), withSound);
+        pour.stop();
+        stepFrames(eng, 1);
+        EXPECT_FALSE(sound.isPlaying());
+    }
+
+    // Without a sound source to play, the stream still flows; the lack is reported.
+    testkit::LogCapture log;
+    Engine eng;
+    ParticleEmitter& steam = emitter(eng);
+    steam.withSound = true;
+    stepFrames(eng, 1);
+    steam.play();
+    stepFrames(eng, 10);
+    EXPECT_TRUE(steam.isPlaying());
+    EXPECT_GT(count(steam), 0);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().front().find("missing"), std::string::npos) << log.lines().front();
 }
 
 }  // namespace

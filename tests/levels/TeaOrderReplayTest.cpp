@@ -1,0 +1,109 @@
+// The whole tea order, played by the game binary from the hall with the
+// committed replay script: two orders cooked, served, eaten and wiped away,
+// then one given up with the back button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/services/PrefFileFormat.h"
+#include "support/GameBinary.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScript = fs::path(TB_TEST_DATA_DIR) / "replays" / "tea-orders.txt";
+
+// A printed line without its "[12.345] " time.
+std::string untimed(const std::string& line) {
+    const auto close = line.find("] ");
+    return line.starts_with("[") && close != std::string::npos ? line.substr(close + 2) : line;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(untimed(line));
+    return lines;
+}
+
+// The lines of the n-th dump in the log (from 0), each without its "dump: ".
+std::vector<std::string> dumpNumber(const std::vector<std::string>& lines, int n) {
+    std::vector<std::string> dump;
+    int seen = -1;
+    for (const std::string& line : lines) {
+        if (line.starts_with("dump: == dump at ")) ++seen;
+        if (seen == n && line.starts_with("dump: ")) dump.push_back(line.substr(6));
+        if (seen > n) break;
+    }
+    return dump;
+}
+
+// The dump line of the object at path, or "" when it is not there.
+std::string objectLine(const std::vector<std::string>& dump, const std::string& path) {
+    for (const std::string& line : dump)
+        if (line.starts_with(path + " active=")) return line;
+    return "";
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
+    engine::testkit::TempDir dir;
+    const std::string prefs = (dir / "prefs.txt").string();
+    const engine::testkit::BinaryOutcome run = engine::testkit::runGameBinary(
+        {"--headless", "--scene", "Selection", "--replay", kScript.string(), "--prefs", prefs, "--log"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = linesOf(run.out);
+
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(contains(line, "missing") || contains(line, "couldn't") || contains(line, "skipped") ||
+                     contains(line, "no behaviour"))
+            << line;
+    }
+
+    // Each step of both orders, in the order a child plays them.
+    const std::vector<std::string> steps = {
+        "MainScore::0",   "other.name::Kettle",      "hit is::teabag", "trig obj ready cup::Cup",
+        "TrayClicked",    "Next Char bubble Active", "MainScore::30",  "other.name::Kettle",
+        "hit is::teabag", "trig obj ready cup::Cup", "TrayClicked",    "Next Char bubble Active",
+        "MainScore::60",
+    };
+    std::size_t next = 0;
+    for (const std::string& line : lines)
+        if (next < steps.size() && line == steps[next]) ++next;
+    EXPECT_EQ(next, steps.size()) << "stopped before \"" << (next < steps.size() ? steps[next] : "") << "\"";
+
+    // Table 1 was served the tea in the cup chosen for it, and drank it.
+    const std::vector<std::string> afterFirst = dumpNumber(lines, 0);
+    EXPECT_TRUE(contains(objectLine(afterFirst, "Service/Plate/Tea"), "pic=hall/cup-front-2"));
+    EXPECT_TRUE(contains(objectLine(afterFirst, "Service/Plate/Tea/Cup Back"), "pic=hall/cup-back-2"));
+    EXPECT_TRUE(contains(objectLine(afterFirst, "Service/Plate/Tea/Tea"), "scale=(0.00, 0.00, 1.00)"));
+    EXPECT_TRUE(contains(objectLine(afterFirst, "Scroll View/Viewport/Content/Slot 1/Dust"), "alpha=0.00"));
+
+    // The second tea table drank from its mug.
+    const std::vector<std::string> afterSecond = dumpNumber(lines, 1);
+    EXPECT_TRUE(contains(objectLine(afterSecond, "Service/Plate/Mug Tea/Tea"), "scale=(0.00, 0.00, 1.00)"));
+    EXPECT_TRUE(contains(objectLine(afterSecond, "Scroll View/Viewport/Content/Slot 7/Dust"), "alpha=0.00"));
+
+    // Given up: the hall stays where it starts, the tray below the screen.
+    const std::vector<std::string> afterBack = dumpNumber(lines, 2);
+    EXPECT_TRUE(contains(objectLine(afterBack, "Scroll View/Viewport/Content"), "pos=(0.00, 0.00, 0.00)"));
+    EXPECT_TRUE(contains(objectLine(afterBack, "Service/Tray"), "pos=(0.00, -7.63, 0.00)"));
+    for (const char* dish : {"Tea", "Mug Tea"}) {
+        EXPECT_TRUE(contains(objectLine(afterBack, std::string("Service/Plate/") + dish), "active=0")) << dish;
+    }
+
+    engine::PrefMap saved;
+    std::string error;
+    ASSERT_TRUE(engine::decodePrefFile(engine::testkit::readTextFile(prefs), saved, error)) << error;
+    EXPECT_EQ(saved.at("TotalScore"), 60) << "10 for each tea and 20 for each wiped table";
+    EXPECT_EQ(saved.at("CupType"), 3) << "the choice of the order given up stays";
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+// The shipped "Food1" file: it loads cleanly, every object, field, picture,
+// sound and particle the tea level relies on is filled in, and the things a
+// child touches are in view once they have arrived.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/BuildOrder.h"
+#include "frame/GameManager.h"
+#include "frame/TapButton.h"
+#include "levels/Food1.h"
+#include "levels/Food1TrayHit.h"
+#include "levels/Food1TrrigerStay.h"
+#include "levels/Food1Trrigerhiting.h"
+#include "platform/Engine.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/content/JsonSceneSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Scene.h"
+#include "support/FixtureScenes.h"
+#include "support/LogCapture.h"
+#include "support/SceneQueries.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = TB_CONTENT_DIR;
+
+class TeaSceneLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::GameManager::Instance().ActiveChars = 0;
+        eng.setSceneSource(&scenes);
+        eng.setBuildList(game::buildOrder());
+        ASSERT_TRUE(eng.loadSceneNow("Food1")) << (log.lines().empty() ? "" : log.lines().back());
+        eng.step(1.0 / 60);
+        level = firstOf<game::Food1>();
+        ASSERT_NE(level, nullptr);
+    }
+    void TearDown() override { game::GameManager::Instance().ActiveChars = 0; }
+
+    template <class T>
+    T* firstOf() {
+        return engine::testkit::firstComponentOf<T>(eng.scene());
+    }
+
+    engine::Object& named(const char* name) {
+        engine::ObjectRef o = eng.scene().findAny(name);
+        EXPECT_TRUE(o) << name;
+        return o ? *o : level->object();
+    }
+
+    int countNamed(const std::string& name) {
+        int count = 0;
+        eng.scene().forEachObject([&](engine::Object& o) { count += o.name() == name ? 1 : 0; });
+        return count;
+    }
+
+    static bool pictureExists(const engine::Picture& p) {
+        return !p.empty() && fs::is_regular_file(kContent / "art" / (p.name + ".svg"));
+    }
+
+    // A button that calls the level by name.
+    void expectCallsLevel(engine::Object& o, const char* call) {
+        SCOPED_TRACE(o.name());
+        auto* button = o.findComponent<game::TapButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->targetObject.get(), &level->object());
+        EXPECT_EQ(button->TouchUp, call);
+        EXPECT_NE(o.findComponent<engine::BoxCollider>(), nullptr);
+    }
+
+    engine::testkit::LogCapture log;
+    engine::JsonSceneSource scenes{kContent / "scenes"};
+    engine::Engine eng;
+    game::Food1* level = nullptr;
+};
+
+// The grid intro (up, overlay on, six buttons one by one) reaches every object it names.
+TEST_F(TeaSceneLoadTest, LoadsAndPlaysTheGridIntroWithoutAContentReport) {
+    engine::testkit::stepSeconds(eng, 5);
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+        EXPECT_EQ(line.find("stays empty"), std::string::npos) << line;
+        EXPECT_EQ(line.find("couldn't"), std::string::npos) << line;
+    }
+}
+
+TEST_F(TeaSceneLoadTest, TheLevelControllerHasSixCupsAndEveryObject) {
+    struct PictureList {
+        const char* name;
+        const engine::Array<engine::Picture>& items;
+    };
+    for (const PictureList& list :
+         {PictureList{"CupBottom", level->CupBottom}, PictureList{"CupUpper", level->CupUpper}}) {
+        SCOPED_TRACE(list.name);
+        ASSERT_EQ(list.items.size(), 6);
+        for (long k = 0; k < 6; ++k) EXPECT_TRUE(pictureExists(list.items[k])) << "cup " << k + 1;
+    }
+    struct Field {
+        const char* name;
+        const engine::ObjectRef& ref;
+    };
+    const Field fields[] = {{"Grid", level->Grid},
+                            {"ObjCupParent", level->ObjCupParent},
+                            {"ObjCattle", level->ObjCattle},
+                            {"ObjTeaBag", level->ObjTeaBag},
+                            {"ObjTeaBagCup", level->ObjTeaBagCup},
+                            {"TransparentLayer", level->TransparentLayer}};
+    for (const Field& f : fields) EXPECT_TRUE(f.ref) << f.name;
+    ASSERT_TRUE(level->TransparentLayer && level->ObjTeaBagCup);
+    EXPECT_FALSE(level->TransparentLayer->activeSelf());
+    EXPECT_EQ(level->TransparentLayer->findComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(level->ObjTeaBagCup->name(), "teabagcup");
+}
+
+TEST_F(TeaSceneLoadTest, TheCupKettleTeaBagAndTraySpotAreBuiltAsTheLevelUsesThem) {
+    struct Draggable {
+        const engine::ObjectRef& ref;
+        const char* tag;
+        bool trigger;
+    };
+    for (const Draggable& d :
+         {Draggable{level->ObjCupParent, "tray", true}, Draggable{level->ObjCattle, "cattle", false},
+          Draggable{level->ObjTeaBag, "teabag", false}}) {
+        ASSERT_TRUE(d.ref) << d.tag;
+        engine::Object& o = *d.ref;
+        SCOPED_TRACE(o.name());
+        EXPECT_FALSE(o.parent());
+        EXPECT_EQ(o.tag(), d.tag);
+        auto* sprite = o.findComponent<engine::Sprite>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(sprite->picture.empty() || pictureExists(sprite->picture));
+        auto* box = o.findComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isTrigger, d.trigger);
+        EXPECT_NE(o.findComponent<engine::Rigidbody>(), nullptr);
+    }
+
+    engine::Object& cup = *level->ObjCupParent;
+    ASSERT_NE(cup.findComponent<game::Food1TrrigerStay>(), nullptr);
+    ASSERT_NE(cup.findComponent<game::Food1Trrigerhiting>(), nullptr);
+    EXPECT_TRUE(cup.findComponent<game::Food1TrrigerStay>()->enabled());
+    EXPECT_FALSE(cup.findComponent<game::Food1Trrigerhiting>()->enabled());
+    const char* cupParts[] = {"tea", "Cup Back", "Cup Front", "teabagcup"};
+    ASSERT_EQ(cup.childCount(), 4);
+    std::vector<int> orders;
+    for (int i = 0; i < 4; ++i) {
+        engine::Object& part = *cup.child(i);
+        EXPECT_EQ(part.name(), cupParts[i]);
+        auto* sprite = part.findComponent<engine::Sprite>();
+        ASSERT_NE(sprite, nullptr) << part.name();
+        EXPECT_TRUE(pictureExists(sprite->picture)) << part.name();
+        orders.push_back(sprite->sortOrder);
+    }
+    // Back, then tea, then the dipped bag, then the front.
+    EXPECT_LT(orders[1], orders[0]);
+    EXPECT_LT(orders[0], orders[3]);
+    EXPECT_LT(orders[3], orders[2]);
+    EXPECT_LT(cup.child(0)->localScale().x, 1.0f);
+    EXPECT_EQ(level->ObjTeaBagCup->findComponent<engine::Sprite>()->color.a, 0.0f);
+
+    engine::Object& kettle = *level->ObjCattle;
+    ASSERT_EQ(kettle.childCount(), 2);
+    const char* kettleParts[] = {"Pour", "Boil"};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(kettle.child(i)->name(), kettleParts[i]);
+        auto* emitter = kettle.child(i)->findComponent<engine::ParticleEmitter>();
+        ASSERT_NE(emitter, nullptr) << kettleParts[i];
+        EXPECT_FALSE(emitter->playOnAwake) << kettleParts[i];
+    }
+
+    engine::Object& traySpot = named("Tray Spot");
+    auto* trayBox = traySpot.findComponent<engine::BoxCollider>();
+    ASSERT_NE(trayBox, nullptr);
+    EXPECT_TRUE(trayBox->isTrigger);
+    EXPECT_NE(traySpot.findComponent<engine::Rigidbody>(), nullptr);
+    ASSERT_NE(traySpot.findComponent<game::Food1Trrigerhiting>(), nullptr);
+    EXPECT_TRUE(traySpot.findComponent<game::Food1Trrigerhiting>()->enabled());
+    EXPECT_NE(traySpot.findComponent<game::Food1TrayHit>(), nullptr);
+}
+
+TEST_F(TeaSceneLoadTest, TheCupButtonsTheSwitchTheBellAndBackCallTheLevel) {
+    ASSERT_TRUE(level->Grid);
+    engine::Object& grid = *level->Grid;
+    ASSERT_EQ(grid.childCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        engine::Object& button = *grid.child(i);
+        expectCallsLevel(button, "SelectCup");
+        auto* tap = button.findComponent<game::TapButton>();
+        ASSERT_NE(tap, nullptr);
+        EXPECT_EQ(tap->ObjectNumber, i + 1);
+    }
+
+    engine::Object& switchOn = named("btnon");
+    expectCallsLevel(switchOn, "CattleOn");
+    EXPECT_FALSE(switchOn.findComponent<game::TapButton>()->enabled());
+    EXPECT_EQ(switchOn.localScale(), engine::Vec3::one());
+    // Nearer the camera than the kettle, so a tap on it is never the kettle's.
+    EXPECT_LT(switchOn.position().z, level->ObjCattle->position().z);
+    auto* lit = named("btnoff").findComponent<engine::Sprite>();
+    ASSERT_NE(lit, nullptr);
+    EXPECT_FALSE(lit->visible());
+    EXPECT_TRUE(pictureExists(lit->picture));
+
+    engine::Object& bell = named("BellParent");
+    expectCallsLevel(bell, "OnClickNext");
+    engine::ObjectRef dome = bell.findChild("mid");
+    ASSERT_TRUE(dome);
+    EXPECT_NE(dome->findComponent<engine::Sprite>(), nullptr);
+
+    expectCallsLevel(named("Back"), "Back");
+}
+
+TEST_F(TeaSceneLoadTest, EveryNamedSoundAndParticleIsThereOnce) {
+    std::vector<std::string> sounds = {"item", "show", "hide", "coins"};
+    for (int i = 1; i <= 14; ++i) sounds.push_back("random" + std::to_string(i));
+    for (int i = 1; i <= 10; ++i) sounds.push_back("v" + std::to_string(i));
+    for (const std::string& name : sounds) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(countNamed(name), 1);
+        engine::ObjectRef o = eng.scene().find(name);
+        ASSERT_TRUE(o);
+        const auto* source = o->findComponent<engine::SoundSource>();
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(fs::is_regular_file(kContent / "sounds" / (source->clip.name + ".json")));
+    }
+    for (const char* name : {"sceneend", "cupsteam", "taskcomplt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(countNamed(name), 1);
+        engine::ObjectRef o = eng.scene().find(name);
+        ASSERT_TRUE(o);
+        const auto* emitter = o->findComponent<engine::ParticleEmitter>();
+        ASSERT_NE(emitter, nullptr);
+        EXPECT_FALSE(emitter->playOnAwake);
+    }
+    // Streams that sound while they flow bring a sound that exists.
+    eng.scene().forEachObject([&](engine::Object& o) {
+        const auto* emitter = o.findComponent<engine::ParticleEmitter>();
+        if (!emitter || !emitter->withSound) return;
+        SCOPED_TRACE(o.path());
+        const auto* source = o.findComponent<engine::SoundSource>();
+        ASSERT_NE(source, nullptr);
+        EXPECT_FALSE(source->playOnAwake);
+        EXPECT_TRUE(fs::is_regular_file(kContent / "sounds" / (source->clip.name + ".json")));
+    });
+    for (const char* name : {"tea", "mid", "btnon", "btnoff", "teabagcup", "BellParent"})
+        EXPECT_EQ(countNamed(name), 1) << name;
+}
+
+// A world rectangle.
+struct Area {
+    float left, bottom, right, top;
+    bool inside(engine::Vec2 min, engine::Vec2 max) const {
+        return left >= min.x && right <= max.x && bottom >= min.y && top <= max.y;
+    }
+};
+
+Area spriteArea(const engine::Object& o) {
+    const engine::Sprite* sprite = o.findComponent<engine::Sprite>();
+    const engine::Vec3 at = o.position(), scale = o.lossyScale();
+    const float halfW = sprite ? sprite->size.x * std::fabs(scale.x) / 2 : 0;
+    const float halfH = sprite ? sprite->size.y * std::fabs(scale.y) / 2 : 0;
+    return {at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH};
+}
+
+Area colliderArea(const engine::Object& o) {
+    const auto* box = o.findComponent<engine::BoxCollider>();
+    if (!box) return spriteArea(o);
+    const engine::Bounds b = box->worldBounds();
+    return {b.min.x, b.min.y, b.max.x, b.max.y};
+}
+
+// With everything where the level brings it, the pictures and touch areas
+// of what the child plays with lie inside the camera's view, on a wide and
+// on a squarer screen; nothing that waits to be dragged starts a drop by
+// itself.
+TEST_F(TeaSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewOnWideAndSquareScreens) {
+    engine::Object& grid = *level->Grid;
+    engine::Object& cup = *level->ObjCupParent;
+    engine::Object& kettle = *level->ObjCattle;
+    engine::Object& bag = *level->ObjTeaBag;
+    engine::Object& traySpot = named("Tray Spot");
+    engine::Object& bell = named("BellParent");
+    grid.setPosition({0, -2.44f, grid.position().z});
+    for (int i = 0; i < grid.childCount(); ++i) grid.child(i)->setLocalScale(engine::Vec3::one());
+    cup.setPosition({0, 0, 0});
+    kettle.setPosition({4.32f, 0.71f, 0});
+    bell.setLocalPosition({0, 0, 0});
+
+    const auto colliders = [](engine::Object& a, engine::Object& b) {
+        return a.findComponent<engine::BoxCollider>()->worldBounds().overlaps(
+            b.findComponent<engine::BoxCollider>()->worldBounds());
+    };
+    EXPECT_FALSE(colliders(bag, cup));
+    EXPECT_FALSE(colliders(bag, kettle));
+    EXPECT_FALSE(colliders(kettle, cup));
+    EXPECT_FALSE(colliders(cup, traySpot));
+
+    const engine::Camera* camera = eng.mainCamera();
+    ASSERT_NE(camera, nullptr);
+    for (const engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}}) {
+        eng.setScreenSize(screen);
+        const engine::Vec2 min = camera->worldMin(), max = camera->worldMax();
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        const auto expectInView = [&](const char* what, const Area& a) {
+            EXPECT_TRUE(a.inside(min, max))
+                << what << " spans x " << a.left << ".." << a.right << ", y " << a.bottom << ".." << a.top;
+        };
+        for (int i = 0; i < grid.childCount(); ++i) {
+            const std::string label = "cup button " + std::to_string(i + 1);
+            expectInView(label.c_str(), spriteArea(*grid.child(i)));
+            expectInView(label.c_str(), colliderArea(*grid.child(i)));
+        }
+        expectInView("cup", colliderArea(cup));
+        expectInView("cup picture", spriteArea(*cup.child(2)));
+        expectInView("kettle", spriteArea(kettle));
+        expectInView("kettle touch", colliderArea(kettle));
+        expectInView("switch", colliderArea(named("btnon")));
+        expectInView("tea bag", spriteArea(bag));
+        expectInView("tea bag touch", colliderArea(bag));
+        expectInView("tray spot", colliderArea(traySpot));
+        expectInView("bell", colliderArea(bell));
+        for (engine::Object* part : bell.children()) expectInView(part->name().c_str(), spriteArea(*part));
+        expectInView("back", colliderArea(named("Back")));
+
+        // The served cup, standing on the tray.
+        cup.setPosition(traySpot.position());
+        expectInView("served cup picture", spriteArea(*cup.child(2)));
+        expectInView("served cup back", spriteArea(*cup.child(1)));
+        cup.setPosition({0, 0, 0});
+    }
+}
+
+}  // namespace
