@@ -1,7 +1,9 @@
 #include "desktop/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "desktop/ParticleShapes.h"
 #include "desktop/RasterSize.h"
@@ -38,6 +40,35 @@ constexpr int kMostSplits = 6;
 
 // How far from upright, in output pixels over a picture's width, still counts as upright.
 constexpr float kUpright = 1e-3f;
+
+// SDL's software renderer draws two triangles in a row that share an edge as
+// one upright rectangle when some of their corners line up exactly, and gets
+// it wrong (a blank box) when they do not really form one: a square turned
+// by exactly 45 degrees, or parts of a long picture at that turn. A
+// triangle with no area between the two keeps them apart and draws nothing.
+bool mistakenForARectangle(const std::array<SDL_Vertex, 3>& previous, const std::array<SDL_Vertex, 3>& next) {
+    const auto same = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x == q.x && p.y == q.y; };
+    std::vector<SDL_FPoint> corners;
+    for (const SDL_Vertex& v : previous) corners.push_back(v.position);
+    int shared = 0;
+    for (const SDL_Vertex& v : next) {
+        bool found = false;
+        for (const SDL_Vertex& p : previous) found = found || same(v.position, p.position);
+        if (found)
+            ++shared;
+        else
+            corners.push_back(v.position);
+    }
+    if (shared != 2 || corners.size() != 4) return false;
+    std::vector<float> xs, ys;
+    for (const SDL_FPoint& p : corners) {
+        if (std::find(xs.begin(), xs.end(), p.x) == xs.end()) xs.push_back(p.x);
+        if (std::find(ys.begin(), ys.end(), p.y) == ys.end()) ys.push_back(p.y);
+    }
+    const bool upright = xs.size() == 2 && ys.size() == 2;
+    const bool linedUp = xs.size() < 4 || ys.size() < 4;
+    return linedUp && !upright;
+}
 
 }  // namespace
 
@@ -109,6 +140,9 @@ void SceneRenderer::append(const Placement& placement, SDL_Color color, const st
 
 void SceneRenderer::appendTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits) {
     if (splits <= 0) {
+        const std::size_t n = m_vertices.size();
+        if (n >= 3 && mistakenForARectangle({m_vertices[n - 3], m_vertices[n - 2], m_vertices[n - 1]}, {a, b, c}))
+            m_vertices.insert(m_vertices.end(), {a, a, a});
         m_vertices.insert(m_vertices.end(), {a, b, c});
         return;
     }

@@ -237,6 +237,29 @@ TEST(SceneRendererTest, FollowsTheTransform) {
                           {-2.5f, 0, kWhite}});
 }
 
+TEST(SceneRendererTest, SquaresTurnedByEighthsAreDrawnWhole) {
+    // At exactly 45 degrees the corners of neighbouring triangles line up, which
+    // the software renderer once took for upright rectangles and left blank.
+    for (const int degrees : {45, 135, 225, 315}) {
+        for (const float side : {2.0f, 3.0f, 4.5f}) {
+            SCOPED_TRACE(std::to_string(degrees) + " degrees, side " + std::to_string(side));
+            const std::string size = std::to_string(side);
+            RenderStage stage(R"({"name": "Diamond", "rotation": [0, 0, )" + std::to_string(degrees) +
+                                  R"(], "components": [{"type": "Sprite", "picture": "halves", "size": [)" + size +
+                                  ", " + size + "]}]}",
+                              640, 360);
+            stage.draw();
+            // Inside the turned square, along both of its diagonals: red or green, never blank.
+            const float reach = side / 2 * 0.6f;
+            for (const auto& [x, y] :
+                 {std::pair{reach, 0.0f}, {-reach, 0.0f}, {0.0f, reach}, {0.0f, -reach}, {0.0f, 0.0f}}) {
+                const SDL_Color c = stage.at(x, y);
+                EXPECT_FALSE(c.r > 200 && c.g > 200 && c.b > 200) << "blank at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(SceneRendererTest, MissingPicturesShowMagentaAndAreReportedOnce) {
     engine::testkit::LogCapture log;
     RenderStage stage(R"(
