@@ -289,7 +289,7 @@ void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
         if (turn == ParticleTurn::Tumble)
             radians = p.age * (i % 2 ? 1.0f : -1.0f) * (1.5f + 0.7f * static_cast<float>(i % 5)) +
                       static_cast<float>(i) * 0.9f;
-        append(placeTurned(p.position, {p.size * aspect, p.size}, radians), sdlColor(emitter.color, p.alpha), m_points);
+        append(placeTurned(p.position, {p.size * aspect, p.size}, radians), sdlColor(p.color, p.alpha), m_points);
     }
     flush(texture->texture);
 }

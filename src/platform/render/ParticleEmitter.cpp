@@ -41,6 +41,7 @@ void refreshLook(Particle& p, const ParticleMotion& motion, float baseAlpha) {
 void ParticleEmitter::declare(ClassDecl<ParticleEmitter>& d) {
     d.field("style", &ParticleEmitter::style)
         .field("color", &ParticleEmitter::color)
+        .field("palette", &ParticleEmitter::palette)
         .field("rate", &ParticleEmitter::rate)
         .field("lifetime", &ParticleEmitter::lifetime)
         .field("burst", &ParticleEmitter::burst)
@@ -166,6 +167,10 @@ void ParticleEmitter::emit(long count) {
         const float offset = random.range(0.0f, motion.spawnRadius * p.startSize);
         p.position = origin + Vec3{std::cos(offsetAngle) * offset, std::sin(offsetAngle) * offset, 0};
         p.lifetime = lifetime;
+        // Drawn only with a palette, so plain emitters keep their sequence.
+        p.color = palette.empty()
+                      ? color
+                      : palette[static_cast<std::size_t>(random.range(0, static_cast<int>(palette.size())))];
         refreshLook(p, motion, color.a);
         particles.push_back(p);
     }

@@ -18,8 +18,9 @@ struct Particle {
     float age = 0;  // seconds since it was emitted
     float lifetime = 1;
     float startSize = 0;
-    float size = 0;   // world units now
-    float alpha = 0;  // 0 to 1 now, the colour's alpha included
+    float size = 0;                // world units now
+    float alpha = 0;               // 0 to 1 now, the colour's alpha included
+    Color color = Color::white();  // its own colour; alpha is the field above
 };
 
 // Emits particles from its object's position and moves them on game time.
@@ -44,6 +45,9 @@ public:
 
     ParticleStyle style = ParticleStyle::Stars;
     Color color = Color::white();
+    // When not empty, each particle takes one of these colours, drawn at
+    // emission (confetti in many colours); color's alpha still applies.
+    std::vector<Color> palette;
     float rate = 10;     // particles per second while emitting
     float lifetime = 1;  // seconds
     int burst = 0;       // particles at the start of each cycle

@@ -240,3 +240,35 @@ TEST(ParticleEmitterTest, WithSoundItsStreamIsHeardAsLongAsItIsSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleEmitterTest, APaletteGivesEachParticleOneOfItsColours) {
+    const std::vector<Color> palette = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    Engine eng;
+    ParticleEmitter& confetti = emitter(eng);
+    confetti.palette = palette;
+    confetti.color = {1, 1, 1, 0.5f};
+    confetti.burst = 60;
+    confetti.loop = false;
+    ParticleEmitter& plain = emitter(eng);
+    plain.color = {0.2f, 0.4f, 0.6f, 1};
+    plain.burst = 5;
+    plain.loop = false;
+    stepFrames(eng, 1);
+    confetti.play();
+    plain.play();
+    stepFrames(eng, 2);
+
+    std::vector<int> seen(palette.size(), 0);
+    for (const Particle& p : confetti.particles()) {
+        const auto it = std::find(palette.begin(), palette.end(), p.color);
+        ASSERT_NE(it, palette.end());
+        ++seen[static_cast<std::size_t>(it - palette.begin())];
+        EXPECT_LE(p.alpha, 0.5f) << "the emitter's alpha still applies";
+    }
+    for (const int n : seen) EXPECT_GT(n, 5);
+    for (const Particle& p : plain.particles()) EXPECT_EQ(p.color, plain.color);
+}
+
+}  // namespace
