@@ -1,8 +1,8 @@
 #include "effects/FanEffect.h"
 
-#include "platform/scene/NamedLookup.h"
 #include "frame/TapButton.h"
 #include "platform/Engine.h"
+#include "platform/scene/NamedLookup.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void FanEffect::FanPaused() {
     blades.setEulerAngles({0, 0, 0});
 }
 
-void FanEffect::setFanTappable(bool tappable) { ObjFan->getComponent<TapButton>()->setEnabled(tappable); }
+void FanEffect::setFanTappable(bool tappable) { setTapEnabled(*ObjFan, tappable); }
 
 TB_REGISTER(FanEffect)
 

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ToolkitSprite.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 
@@ -87,5 +88,10 @@ private:
     engine::RoutineHandle m_press;
     engine::Vec3 m_pressRestScale = engine::Vec3::one();
 };
+
+// Switches the tap button of a button object on or off.
+inline void setTapEnabled(engine::Object& button, bool enabled) {
+    button.getComponent<TapButton>()->setEnabled(enabled);
+}
 
 }  // namespace game

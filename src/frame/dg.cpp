@@ -52,11 +52,9 @@ void dg::setCupHighlight(float alpha) const {
 }
 
 void dg::turnJugLid(float degrees) const {
-    engine::TweenOptions lid;
-    lid.z = degrees;
-    lid.time = kLidSeconds;
-    lid.ease = engine::Ease::EaseOutBounce;
-    engine().tweens().rotateTo(*engine::namedObject(engine().scene(), "jugcap"), lid);
+    engine().tweens().rotateTo(
+        *engine::namedObject(engine().scene(), "jugcap"),
+        engine::TweenOptions{}.toZ(degrees).over(kLidSeconds).eased(engine::Ease::EaseOutBounce));
 }
 
 bool dg::holdsLidIngredient() const { return object().compareTag("milk") || object().compareTag("fruit"); }
@@ -70,7 +68,7 @@ void dg::onPointerDown(const engine::PointerEvent& e) {
     if (sceneIs(engine(), "Food1") && object().compareTag("teabag")) setCupHighlight(kCupHighlightAlpha);
     if (sceneIs(engine(), "Food2") && holdsLidIngredient()) turnJugLid(kLidOpenDegrees);
 
-    if (ActionDownEvent.hasSubscribers()) ActionDownEvent.raise();
+    ActionDownEvent.raise();
 }
 
 void dg::onPointerDrag(const engine::PointerEvent& e) {
@@ -78,7 +76,7 @@ void dg::onPointerDrag(const engine::PointerEvent& e) {
     Pos = object().position();
     flag1 = 1;
     flag2 = 0;
-    if (ActionMoveEvent.hasSubscribers()) ActionMoveEvent.raise();
+    ActionMoveEvent.raise();
 }
 
 void dg::onPointerUp(const engine::PointerEvent&) {
@@ -95,7 +93,7 @@ void dg::onPointerUp(const engine::PointerEvent&) {
     }
     if (sceneIs(engine(), "Food2") && holdsLidIngredient()) turnJugLid(0);
 
-    if (ActionUpEvent.hasSubscribers()) ActionUpEvent.raise();
+    ActionUpEvent.raise();
 }
 
 void removeDragHandle(engine::Object& object, float delaySeconds) {

@@ -38,12 +38,8 @@ bool isDrinkSlot(int slot) {
 }
 
 engine::TweenOptions linearLocalMove(float x, float y, float seconds) {
-    engine::TweenOptions move;
-    move.x = x;
-    move.y = y;
-    move.time = seconds;
+    engine::TweenOptions move = engine::TweenOptions{}.toXY(x, y).over(seconds).eased(engine::Ease::Linear);
     move.local = true;
-    move.ease = engine::Ease::Linear;
     return move;
 }
 
@@ -105,7 +101,7 @@ void LevelSelection::start() {
 
     const int served = GameManager::Instance().ActiveChars;
     if (served <= 0) return;
-    setHallScrolling(false);
+    setHallScrolling(engine(), false);
     startRoutine(MoveScrollToCharacter(served));
     AssignSelectedSprite(served);
     DisableAllBtn();
@@ -152,16 +148,16 @@ void LevelSelection::DisableAllBtn() { setBubbleButtonsEnabled(false); }
 void LevelSelection::EnableAllBtn() { setBubbleButtonsEnabled(true); }
 
 void LevelSelection::setBubbleButtonsEnabled(bool enabled) {
-    for (long i = 1; i < ThinkingBubble.size(); ++i) ThinkingBubble[i]->getComponent<TapButton>()->setEnabled(enabled);
+    for (long i = 1; i < ThinkingBubble.size(); ++i) setTapEnabled(*ThinkingBubble[i], enabled);
 }
 
-void LevelSelection::setHallScrolling(bool enabled) {
-    engine().scene().find("Scroll View")->getComponent<engine::ScrollView>()->setScrollingEnabled(enabled);
+void LevelSelection::setHallScrolling(engine::Engine& eng, bool enabled) {
+    eng.scene().find("Scroll View")->getComponent<engine::ScrollView>()->setScrollingEnabled(enabled);
 }
 
 void LevelSelection::ThinkingBubbleActive(int no) {
     engine().tweens().scale(*ThinkingBubble[no], 1, 1);
-    ThinkingBubble[no]->getComponent<TapButton>()->setEnabled(true);
+    setTapEnabled(*ThinkingBubble[no], true);
 }
 
 void LevelSelection::openLevel(int slot, int dish) {
@@ -188,7 +184,7 @@ void LevelSelection::CharAnimHandling(int CharNo) {
 
 engine::Routine LevelSelection::CharAnim(int CharNo) {
     const int animation = engine().random().range(0, kCharAnimEndExclusive);
-    AllCharParent[CharNo]->getComponent<TapButton>()->setEnabled(false);
+    setTapEnabled(*AllCharParent[CharNo], false);
     engine::Object& figure = *AllCharParent[CharNo]->child(0);
     engine::TweenSystem& tweens = engine().tweens();
     switch (animation) {
@@ -218,9 +214,7 @@ engine::Routine LevelSelection::CharAnim(int CharNo) {
     AnimErrorHandling(CharNo);
 }
 
-void LevelSelection::AnimErrorHandling(int CharNo) {
-    AllCharParent[CharNo]->getComponent<TapButton>()->setEnabled(true);
-}
+void LevelSelection::AnimErrorHandling(int CharNo) { setTapEnabled(*AllCharParent[CharNo], true); }
 
 void LevelSelection::WatchAdsPopOpenForCoin() { WatchAdsPop->setActive(true); }
 
@@ -237,18 +231,11 @@ engine::Routine LevelSelection::OnClickTray() {
     engine().scene().find("dustpar")->setPosition(delivery);
     engine().scene().find("taskcomplt")->setPosition(delivery);
 
-    engine::TweenOptions land;
-    land.x = delivery.x;
-    land.y = delivery.y;
-    land.time = 1;
-    land.ease = engine::Ease::EaseOutBounce;
-    tweens.moveTo(*FoodPlate, land);
-    engine::TweenOptions grow;
-    grow.x = kPlateTableScale;
-    grow.y = kPlateTableScale;
-    grow.time = 1;
-    grow.ease = engine::Ease::EaseOutBounce;
-    tweens.scaleTo(*FoodPlate, grow);
+    tweens.moveTo(*FoodPlate,
+                  engine::TweenOptions{}.toXY(delivery.x, delivery.y).over(1).eased(engine::Ease::EaseOutBounce));
+    tweens.scaleTo(
+        *FoodPlate,
+        engine::TweenOptions{}.toXY(kPlateTableScale, kPlateTableScale).over(1).eased(engine::Ease::EaseOutBounce));
 
     engine().scene().find("jump")->getComponent<engine::SoundSource>()->play();
     engine::debugLog().write("TrayClicked");
@@ -259,15 +246,12 @@ engine::Routine LevelSelection::OnClickTray() {
 engine::Routine LevelSelection::FoodStartEat(int EatItem) {
     co_await engine::waitSeconds(1);
     engine::ObjectRef eaten = isDrinkSlot(EatItem) ? EatingFood[EatItem]->child(0) : EatingFood[EatItem];
-    engine::TweenOptions shrink;
-    shrink.x = 0;
-    shrink.y = 0;
-    shrink.time = kMealSeconds;
-    shrink.local = true;
-    shrink.ease = engine::Ease::Linear;
-    shrink.onComplete = "DustActive";
-    shrink.onCompleteTarget = objectRef();
-    engine().tweens().scaleTo(*eaten, shrink);
+    // Scale tweens are local anyway.
+    engine().tweens().scaleTo(*eaten, engine::TweenOptions{}
+                                          .toXY(0, 0)
+                                          .over(kMealSeconds)
+                                          .eased(engine::Ease::Linear)
+                                          .completing(objectRef(), "DustActive"));
     FoodEatAnimStart(EatItem);
     co_await engine::waitSeconds(kMealSeconds);
     FoodEatAnimStop(EatItem);

@@ -88,9 +88,11 @@ public:
     int selectedMeat() const { return _SelectedMeat; }
     int selectedPastaLayer() const { return _SelectedPastaLayer; }
 
+    // Lets the child drag the hall's "Scroll View", or not.
+    static void setHallScrolling(engine::Engine& eng, bool enabled);
+
 private:
     void setBubbleButtonsEnabled(bool enabled);
-    void setHallScrolling(bool enabled);
     // Switches a level on by slot and scene, the way every bubble does.
     void openLevel(int slot, int dish);
 

@@ -2,9 +2,9 @@
 
 #include "coins/ScoreHandling.h"
 #include "frame/Cheer.h"
+#include "frame/VoiceLine.h"
 #include "frame/dg.h"
 #include "hub/LevelSelection.h"
-#include "frame/VoiceLine.h"
 #include "platform/Engine.h"
 #include "platform/core/DebugLog.h"
 #include "platform/physics/Collider.h"
@@ -12,7 +12,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/ScrollView.h"
 
 namespace game {
 
@@ -49,7 +48,7 @@ void TableDustTrigger::finishCleaning(engine::Object& sponge) {
     sponge.getComponent<engine::Sprite>()->sortOrder = kRestingSortOrder;
     sponge.setLocalPosition(LevelSelection::kSpongeRest);
 
-    scene.find("Scroll View")->getComponent<engine::ScrollView>()->setScrollingEnabled(true);
+    LevelSelection::setHallScrolling(engine(), true);
     LevelSelection::instance->EnableAllBtn();
     engine::debugLog().write("Next Char bubble Active");
 }

@@ -74,7 +74,7 @@ engine::Routine Food1::SelectCup(int no) {
 void Food1::CattleIn() {
     engine().tweens().localJump(*ObjCattle, kKettleStand, kKettleInPower, kKettleInJumps, kKettleInSeconds);
     const engine::ObjectRef switchOn = engine::namedObject(engine().scene(), "btnon");
-    switchOn->getComponent<TapButton>()->setEnabled(true);
+    setTapEnabled(*switchOn, true);
     switchOn->addComponent<SimpleScale>();
     engine::componentOfNamed<engine::SoundSource>(engine().scene(), "show")->play();
 }
@@ -87,7 +87,7 @@ void Food1::CattleOn() {
     engine().tweens().punchRotation(*ObjCattle, kSwitchPunch, kSwitchPunchSeconds, kSwitchPunchVibrato,
                                     kSwitchPunchElasticity);
     switchOn->getComponent<engine::Sprite>()->setVisible(false);
-    switchOn->getComponent<TapButton>()->setEnabled(false);
+    setTapEnabled(*switchOn, false);
     engine::componentOfNamed<engine::Sprite>(scene, "btnoff")->setVisible(true);
     invoke("ResetCattle", kBoilSeconds);
 }

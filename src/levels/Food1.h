@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PrefKeys.h"
 #include "levels/CookingLevel.h"
 #include "platform/render/Picture.h"
 #include "platform/scene/Array.h"
@@ -16,7 +17,7 @@ public:
     TB_TYPE(Food1)
     static void declare(engine::ClassDecl<Food1>& d);
 
-    static constexpr level::LevelValues kLevel{.choiceKey = "CupType", .firstHideIndex = 5};
+    static constexpr level::LevelValues kLevel{.choiceKey = prefkeys::CupType, .firstHideIndex = 5};
 
     static constexpr float kCupInSeconds = 1.0f;
     static constexpr engine::Vec3 kKettleStand = {4.32f, 0.71f, 0};

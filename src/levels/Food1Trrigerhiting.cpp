@@ -4,6 +4,7 @@
 #include "frame/Cheer.h"
 #include "frame/dg.h"
 #include "levels/Food1.h"
+#include "levels/LevelFrame.h"
 #include "platform/Engine.h"
 #include "platform/core/DebugLog.h"
 #include "platform/physics/Collider.h"
@@ -36,7 +37,7 @@ void Food1Trrigerhiting::serveCup(engine::Object& cup) {
     cup.setLocalScale(engine::Vec3::one());
     // Ends the pulse; the scale above already undid any pulse in progress.
     engine().tweens().stop(cup);
-    ScoreHandling::instance->AddScore(kDishCoins, objectRef());
+    ScoreHandling::instance->AddScore(level::kDishCoins, objectRef());
     playCheer(engine());
     startRoutine(Food1::instance->BellComes());
 }

@@ -13,8 +13,6 @@ public:
     TB_TYPE(Food1Trrigerhiting)
     static void declare(engine::ClassDecl<Food1Trrigerhiting>& d) { declareBanner(d); }
 
-    static constexpr int kDishCoins = 10;
-
     // Raised by the drag handle when the tea bag is let go; nothing reads it.
     static inline bool& MouseUp = TeaTriggerFlags::TrrigerhitingMouseUp;
 

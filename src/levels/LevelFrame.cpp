@@ -2,6 +2,7 @@
 
 #include "coins/ScoreHandling.h"
 #include "frame/Cheer.h"
+#include "frame/CompletionBanner.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
 #include "frame/VoiceLine.h"
@@ -47,7 +48,7 @@ engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values,
         engine::Object& button = *grid->child(i);
         eng.tweens().scaleTo(button,
                              buttonScale(owner, values.gridButtonScale, kButtonGrowSeconds, engine::Ease::Spring));
-        button.getComponent<TapButton>()->setEnabled(true);
+        setTapEnabled(button, true);
         co_await engine::waitSeconds(kButtonIntervalSeconds);
         playItemTick(eng);
     }
@@ -65,7 +66,7 @@ engine::Routine sendGridAway(engine::Behaviour& owner, const LevelValues& values
     for (int i = values.firstHideIndex; grid && i >= 0 && i < grid->childCount(); --i) {
         engine::Object& button = *grid->child(i);
         eng.tweens().scaleTo(button, buttonScale(owner, 0, kButtonShrinkSeconds, engine::Ease::EaseInBack));
-        button.getComponent<TapButton>()->setEnabled(false);
+        setTapEnabled(button, false);
         co_await engine::waitSeconds(kHideIntervalSeconds);
         playItemTick(eng);
     }
@@ -90,7 +91,7 @@ engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,
 
 void abandonOrder(engine::Behaviour& owner) {
     GameManager::Instance().ActiveChars = 0;
-    owner.engine().loadScene(kHallScene);
+    owner.engine().loadScene(banner::kHallScene);
 }
 
 }  // namespace game::level

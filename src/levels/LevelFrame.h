@@ -27,7 +27,6 @@ inline constexpr int kBellJumps = 1;
 inline constexpr float kBellJumpSeconds = 1.0f;
 inline constexpr float kCelebrationDelaySeconds = 0.8f;
 inline constexpr int kDishCoins = 10;
-inline constexpr const char* kHallScene = "Selection";
 
 // The grid moves up, the overlay comes on and the buttons grow in one by
 // one, each tappable from the moment it starts to grow.

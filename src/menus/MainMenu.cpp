@@ -6,14 +6,6 @@
 
 namespace game {
 
-namespace {
-
-void setTapEnabled(const engine::ObjectRef& button, bool enabled) {
-    button->getComponent<TapButton>()->setEnabled(enabled);
-}
-
-}  // namespace
-
 void MainMenu::declare(engine::ClassDecl<MainMenu>& d) {
     d.field("SettingBtn", &MainMenu::SettingBtn)
         .field("SettingAllBtn", &MainMenu::SettingAllBtn)
@@ -27,7 +19,7 @@ void MainMenu::declare(engine::ClassDecl<MainMenu>& d) {
 void MainMenu::start() { instance = this; }
 
 void MainMenu::SettingsAnim(int no) {
-    setTapEnabled(SettingBtn, false);
+    setTapEnabled(*SettingBtn, false);
     if (no == kFold)
         foldFan();
     else if (no == kOpen)
@@ -51,42 +43,35 @@ void MainMenu::foldFan() {
 }
 
 void MainMenu::moveFanButton(int index, engine::Vec2 place, float delay, engine::Ease ease, const char* onComplete) {
-    engine::TweenOptions options;
-    options.toXY(place.x, place.y);
-    options.time = kFanSeconds;
+    engine::TweenOptions options =
+        engine::TweenOptions{}.toXY(place.x, place.y).over(kFanSeconds).eased(ease).completing(objectRef(), onComplete);
     options.delay = delay;
-    options.ease = ease;
     options.local = true;
-    options.onComplete = onComplete;
-    options.onCompleteTarget = objectRef();
     engine().tweens().moveTo(*SettingAllBtn[index], options);
 }
 
 void MainMenu::turnSettingBtn(float degrees, engine::Ease ease) {
-    engine::TweenOptions options;
-    options.z = degrees;
-    options.time = kFanSeconds;
-    options.ease = ease;
+    engine::TweenOptions options =
+        engine::TweenOptions{}.toZ(degrees).over(kFanSeconds).eased(ease).completing(objectRef());
     options.local = true;
-    options.onCompleteTarget = objectRef();
     engine().tweens().rotateTo(*SettingBtn, options);
 }
 
 void MainMenu::SettingBtnHandleOn() {
-    setTapEnabled(SettingBtn, true);
+    setTapEnabled(*SettingBtn, true);
     setFanTapsEnabled(true);
 }
 
 void MainMenu::SettingBtnHandleOff() {
-    setTapEnabled(SettingBtn, true);
+    setTapEnabled(*SettingBtn, true);
     setFanTapsEnabled(false);
 }
 
 void MainMenu::setFanTapsEnabled(bool enabled) {
-    for (const engine::ObjectRef& button : SettingAllBtn) setTapEnabled(button, enabled);
+    for (const engine::ObjectRef& button : SettingAllBtn) setTapEnabled(*button, enabled);
 }
 
-void MainMenu::Play() { engine().loadScene("Selection"); }
+void MainMenu::Play() { engine().loadScene(banner::kHallScene); }
 
 TB_REGISTER(MainMenu)
 

@@ -26,13 +26,12 @@ void s1::start() {
 }
 
 void s1::slideTo(const char* name, engine::Vec2 landing, engine::Ease ease, float delay, const char* onComplete) {
-    engine::TweenOptions options;
-    options.toXY(landing.x, landing.y);
-    options.time = kSlideSeconds;
+    engine::TweenOptions options = engine::TweenOptions{}
+                                       .toXY(landing.x, landing.y)
+                                       .over(kSlideSeconds)
+                                       .eased(ease)
+                                       .completing(objectRef(), onComplete);
     options.delay = delay;
-    options.ease = ease;
-    options.onComplete = onComplete;
-    options.onCompleteTarget = objectRef();
     engine().tweens().moveTo(*engine::namedObject(engine().scene(), name), options);
 }
 

@@ -1,4 +1,5 @@
 #include "frame/CompletionBanner.h"
+#include "frame/TouchTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,7 @@ struct BannerGame {
         eng.step(1.0 / 60);
     }
     engine::Object& object(const char* name) { return *eng.scene().find(name); }
-    std::vector<std::string> clipsPlayed() const {
-        std::vector<std::string> clips;
-        for (const auto& played : audio->played()) clips.push_back(played.clip);
-        return clips;
-    }
+    std::vector<std::string> clipsPlayed() { return game::testing::playedClips(eng); }
 
     engine::Engine eng;
     engine::testkit::FixtureScenes scenes;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
+#include "frame/TouchTestKit.h"
 #include "hub/LevelSelection.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
@@ -162,10 +164,9 @@ struct Hall {
     bool bubbleEnabled(int slot) { return slotObject("Bubble", slot).findComponent<game::TapButton>()->enabled(); }
     bool scrolling() { return object("Scroll View").findComponent<engine::ScrollView>()->scrollingEnabled(); }
     game::LevelSelection& hall() { return *game::LevelSelection::instance; }
-    int playedCount(const std::string& clip) const {
-        int count = 0;
-        for (const auto& played : audio->played()) count += played.clip == clip ? 1 : 0;
-        return count;
+    int playedCount(const std::string& clip) {
+        const std::vector<std::string> clips = game::testing::playedClips(eng);
+        return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
     }
 
     engine::Engine eng;
