@@ -5,8 +5,8 @@
 namespace game {
 
 void playCheer(engine::Engine& engine) {
-    static constexpr const char* kCheerNames[] = {"random1",  "random2",  "random3",  "random4", "random5",
-                                                  "random6",  "random7",  "random8",  "random9", "random10",
+    static constexpr const char* kCheerNames[] = {"random1", "random2",  "random3",  "random4",  "random5",
+                                                  "random6", "random7",  "random8",  "random9",  "random10",
                                                   "random11", "random12", "random13", "random14"};
     playOneOf(engine, kCheerNames);
 }

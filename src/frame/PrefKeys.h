@@ -5,15 +5,15 @@
 // Every key the game keeps in the preference store, with its default on read.
 namespace game::prefkeys {
 
-inline constexpr const char* TotalScore = "TotalScore";            // default 0
-inline constexpr const char* CupType = "CupType";                  // default 1
-inline constexpr const char* ShakeType = "ShakeType";              // default 1
-inline constexpr const char* MeatType = "MeatType";                // default 1
-inline constexpr const char* LayerType = "LayerType";              // default 1
-inline constexpr const char* FirstTime = "FirstTime";              // default 0
+inline constexpr const char* TotalScore = "TotalScore";  // default 0
+inline constexpr const char* CupType = "CupType";        // default 1
+inline constexpr const char* ShakeType = "ShakeType";    // default 1
+inline constexpr const char* MeatType = "MeatType";      // default 1
+inline constexpr const char* LayerType = "LayerType";    // default 1
+inline constexpr const char* FirstTime = "FirstTime";    // default 0
 inline constexpr const char* ActiveCharacter = "ActiveCharacter";  // default 0
-inline constexpr const char* Privacy = "privacy";                  // default 0
-inline constexpr const char* RateUs = "rateus";                    // default 0
+inline constexpr const char* Privacy = "privacy";        // default 0
+inline constexpr const char* RateUs = "rateus";          // default 0
 
 inline constexpr int kChoiceDefault = 1;
 

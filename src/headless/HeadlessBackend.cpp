@@ -5,7 +5,6 @@
 #include "platform/content/JsonSceneSource.h"
 #include "platform/core/DebugLog.h"
 #include "platform/services/FilePrefStore.h"
-#include "platform/services/MemoryPrefStore.h"
 #include "platform/services/RecordingAppServices.h"
 
 namespace headless {
@@ -17,10 +16,8 @@ HeadlessBackend::HeadlessBackend(const BackendSettings& settings, std::unique_pt
     : m_scenes(std::move(scenes)), m_engine(engine::Engine::Config{settings.seed}) {
     m_engine.setSceneSource(m_scenes.get());
     m_engine.setBuildList(settings.buildList);
-    if (settings.prefsFile)
-        m_engine.setPrefs(std::make_unique<engine::FilePrefStore>(*settings.prefsFile));
-    else
-        m_engine.setPrefs(std::make_unique<engine::MemoryPrefStore>());
+    // Without a file the engine's own store keeps them in memory.
+    if (settings.prefsFile) m_engine.setPrefs(std::make_unique<engine::FilePrefStore>(*settings.prefsFile));
     auto app = std::make_unique<engine::RecordingAppServices>();
     app->setPlatformKind(engine::PlatformKind::Headless);
     m_engine.setApp(std::move(app));

@@ -150,14 +150,13 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
     m_position = from->screen;
     m_startedAt = action.time;
     m_startedThisFeed = true;
+    m_endsAt = action.endTime();
     switch (action.kind) {
         case Kind::Tap:
             m_gesture = Gesture::Tap;
-            m_endsAt = action.time + kTapHoldSeconds;
             break;
         case Kind::Drag:
             m_gesture = Gesture::Drag;
-            m_endsAt = action.time + action.duration;
             m_from = from->screen;
             m_to = to->screen;
             break;

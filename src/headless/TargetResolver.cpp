@@ -48,30 +48,29 @@ Object* findPreferringActive(std::span<const std::string> parts, Start start) {
 
 Object* TargetResolver::findByField(const ReplayTarget& target) const {
     // Only the first component of the class counts, even when its field is empty.
-    engine::Object* found = nullptr;
-    bool seen = false;
-    m_engine.scene().forEachObject([&](Object& o) {
-        if (seen) return;
-        for (const auto& c : o.components()) {
-            if (c->destroying() || c->type().name != target.className) continue;
-            seen = true;
-            const engine::FieldInfo* field = c->type().field(target.fieldName);
-            if (!field || (field->kind != engine::FieldKind::Object && field->kind != engine::FieldKind::Component) ||
-                field->isArray != (target.index >= 0))
-                return;
-            void* address = field->address(*c);
-            if (field->isArray) {
-                if (static_cast<std::size_t>(target.index) >= field->size(address)) return;
-                address = field->element(address, static_cast<std::size_t>(target.index));
+    engine::Component* holder = nullptr;
+    m_engine.scene().findFirst([&](Object& o) {
+        for (const auto& c : o.components())
+            if (!c->destroying() && c->type().name == target.className) {
+                holder = c.get();
+                return true;
             }
-            void* raw = engine::slots().get(field->getRef(address));
-            if (!raw) return;
-            found = field->kind == engine::FieldKind::Object ? static_cast<Object*>(raw)
-                                                             : &static_cast<engine::Component*>(raw)->object();
-            return;
-        }
+        return false;
     });
-    return found;
+    if (!holder) return nullptr;
+    const engine::FieldInfo* field = holder->type().field(target.fieldName);
+    if (!field || (field->kind != engine::FieldKind::Object && field->kind != engine::FieldKind::Component) ||
+        field->isArray != (target.index >= 0))
+        return nullptr;
+    void* address = field->address(*holder);
+    if (field->isArray) {
+        if (static_cast<std::size_t>(target.index) >= field->size(address)) return nullptr;
+        address = field->element(address, static_cast<std::size_t>(target.index));
+    }
+    void* raw = engine::slots().get(field->getRef(address));
+    if (!raw) return nullptr;
+    return field->kind == engine::FieldKind::Object ? static_cast<Object*>(raw)
+                                                    : &static_cast<engine::Component*>(raw)->object();
 }
 
 Object* TargetResolver::findObject(const ReplayTarget& target) const {

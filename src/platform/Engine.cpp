@@ -58,17 +58,18 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
-
 void Engine::setPrefs(std::unique_ptr<PrefStore> prefs) { m_prefs = std::move(prefs); }
 
 void Engine::setApp(std::unique_ptr<AppServices> app) { m_app = std::move(app); }
 
+bool Engine::knowsScene(std::string_view name) const {
+    if (m_source && m_source->contains(name)) return true;
+    debugLog().write("Scene \"" + std::string(name) + "\" couldn't be loaded: it is not in the build list");
+    return false;
+}
+
 void Engine::loadScene(std::string_view name) {
-    if (!m_source || !m_source->contains(name)) {
-        debugLog().write("Scene \"" + std::string(name) + "\" couldn't be loaded: it is not in the build list");
-        return;
-    }
+    if (!knowsScene(name)) return;
     m_pendingScene = std::string(name);
     m_hasPendingScene = true;
 }
@@ -83,18 +84,13 @@ void Engine::loadScene(int buildIndex) {
 }
 
 bool Engine::loadSceneNow(std::string_view name) {
-    if (!m_source || !m_source->contains(name)) {
-        debugLog().write("Scene \"" + std::string(name) + "\" couldn't be loaded: it is not in the build list");
-        return false;
-    }
-    m_pendingScene = std::string(name);
-    m_hasPendingScene = true;
-    return switchScene();
+    if (!knowsScene(name)) return false;
+    return switchScene(std::string(name));
 }
 
-bool Engine::switchScene() {
+bool Engine::switchScene(std::string name) {
+    // A load asked for earlier in the frame gives way to this one.
     m_hasPendingScene = false;
-    const std::string name = std::move(m_pendingScene);
     m_pendingScene.clear();
     // The new objects are built aside first: a content error keeps the old scene.
     std::string error;
@@ -111,10 +107,14 @@ bool Engine::switchScene() {
 }
 
 Camera* Engine::mainCamera() {
-    for (Object* o : m_scene->findWithTag("MainCamera"))
-        if (auto* camera = o->findComponent<Camera>())
-            if (camera->isActiveAndEnabled()) return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    m_scene->findFirst([&found](Object& o) {
+        if (!o.activeInHierarchy() || !o.compareTag("MainCamera")) return false;
+        auto* camera = o.findComponent<Camera>();
+        if (camera && camera->isActiveAndEnabled()) found = camera;
+        return found != nullptr;
+    });
+    return found;
 }
 
 void Engine::step(double realSeconds) {
@@ -131,7 +131,7 @@ void Engine::step(double realSeconds) {
     m_invokes->runDue(m_time.gameTime);
     m_tweens->update(m_time.deltaTime);
     m_scene->processDestroys(m_time.gameTime);
-    if (m_hasPendingScene) switchScene();
+    if (m_hasPendingScene) switchScene(std::move(m_pendingScene));
     m_audio->backend().update(realSeconds);
 }
 

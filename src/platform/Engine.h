@@ -52,7 +52,6 @@ public:
 
     // The engine that game code talks to; one at a time per process.
     static Engine& current();
-    static bool hasCurrent();
 
     Time& time() { return m_time; }
     const Time& time() const { return m_time; }
@@ -91,7 +90,9 @@ public:
     void setPaused(bool paused) { m_time.paused = paused; }
 
 private:
-    bool switchScene();
+    // Writes the "not in the build list" line when the name is unknown.
+    bool knowsScene(std::string_view name) const;
+    bool switchScene(std::string name);
 
     Time m_time;
     Random m_random;

@@ -1,5 +1,4 @@
 #include "frame/CompletionBanner.h"
-#include "frame/TouchTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "effects/rightarrow.h"
 #include "frame/BannerTrio.h"
 #include "frame/GameManager.h"
+#include "frame/TouchTestKit.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/JsonSceneSource.h"

@@ -28,7 +28,6 @@ public:
         const Slot& slot = m_slots[id.index - 1];
         return slot.generation == id.generation ? slot.target : nullptr;
     }
-    std::size_t liveCount() const { return m_slots.size() - m_free.size(); }
     // Goes up with every removal: a holder of raw pointers that saw the same
     // count last time knows they are all still alive.
     std::uint64_t removals() const { return m_removals; }

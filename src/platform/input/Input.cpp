@@ -20,14 +20,6 @@ void Input::mouseMove(Vec2 position) { m_queue.push_back({Kind::MouseMove, -1, p
 void Input::mouseUp(Vec2 position) { m_queue.push_back({Kind::MouseUp, -1, position}); }
 void Input::backKey() { m_queue.push_back({Kind::Back, 0, {}}); }
 
-void Input::clear() {
-    m_queue.clear();
-    m_touches.clear();
-    m_mouseHeld = m_realMouseHeld = m_mouseDownThisFrame = m_mouseUpThisFrame = m_backThisFrame = false;
-    m_mouseFinger = -1;
-    m_pressed = {};
-}
-
 void Input::beginFrame() {
     std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : m_touches) t.phase = TouchPhase::Stationary;
@@ -112,6 +104,8 @@ void sendPointer(Object& target, const PointerEvent& event, const char* method, 
 }  // namespace
 
 void Input::dispatchPointer(Engine& engine) {
+    // No finger: nothing is pressed, so there is nobody to tell.
+    if (!m_mouseDownThisFrame && !m_mouseHeld && !m_mouseUpThisFrame) return;
     Camera* camera = engine.mainCamera();
     if (!camera) {
         m_pressed = {};

@@ -57,8 +57,6 @@ public:
     bool cursorVisible() const { return m_cursorVisible; }
     void setCursorVisible(bool visible) { m_cursorVisible = visible; }
 
-    void clear();
-
 private:
     enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseMove, MouseUp, Back };
     struct Event {

@@ -57,16 +57,28 @@ void Physics::step() {
     };
     static thread_local std::vector<Event> events;
     events.clear();
+    // Nothing moves during the pass (hooks run after it), so each collider's
+    // box and body are read once.
+    struct Placed {
+        Collider* collider;
+        Bounds bounds;
+        bool body;
+    };
+    static thread_local std::vector<Placed> placed;
+    placed.clear();
+    for (Id id : m_colliders) {
+        Collider* c = resolve(id);
+        placed.push_back({c, c->worldBounds(), hasBody(c->object())});
+    }
 
-    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
-        Collider* a = resolve(m_colliders[i]);
-        const Bounds ba = a->worldBounds();
-        for (std::size_t j = i + 1; j < m_colliders.size(); ++j) {
-            Collider* b = resolve(m_colliders[j]);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        Collider* a = placed[i].collider;
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            Collider* b = placed[j].collider;
             if (&a->object() == &b->object()) continue;
             if (!a->isTrigger && !b->isTrigger) continue;
-            if (!ba.overlaps(b->worldBounds())) continue;
-            if (!hasBody(a->object()) && !hasBody(b->object())) continue;
+            if (!placed[i].bounds.overlaps(placed[j].bounds)) continue;
+            if (!placed[i].body && !placed[j].body) continue;
             auto it = std::find_if(m_contacts.begin(), m_contacts.end(), [&](const Contact& c) {
                 return (c.a == a->id() && c.b == b->id()) || (c.a == b->id() && c.b == a->id());
             });

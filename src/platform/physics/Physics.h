@@ -32,7 +32,6 @@ public:
     // Nearest first.
     std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance) const;
     bool raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
-    std::size_t colliderCount() const { return m_colliders.size(); }
 
 private:
     struct Contact {

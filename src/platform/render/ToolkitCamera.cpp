@@ -9,10 +9,12 @@ TB_REGISTER(ToolkitCamera)
 
 Camera* ToolkitCamera::find(const Scene& scene) {
     Camera* found = nullptr;
-    scene.forEachObject([&found](Object& o) {
-        if (found || !o.activeInHierarchy()) return;
-        if (auto* marker = o.findComponent<ToolkitCamera>(); marker && marker->enabled())
-            found = o.findComponent<Camera>();
+    scene.findFirst([&found](Object& o) {
+        if (!o.activeInHierarchy()) return false;
+        auto* marker = o.findComponent<ToolkitCamera>();
+        if (!marker || !marker->enabled()) return false;
+        found = o.findComponent<Camera>();
+        return found != nullptr;
     });
     return found;
 }

@@ -18,7 +18,6 @@ public:
     // Calls everything due at gameTime; calls added meanwhile wait for the next step.
     void runDue(double gameTime);
     std::size_t count() const { return m_calls.size(); }
-    void clear() { m_calls.clear(); }
 
 private:
     struct Call {

@@ -104,34 +104,27 @@ void RoutineScheduler::finish(std::uint32_t slot) {
     if (top) top.destroy();
 }
 
-void RoutineScheduler::stop(RoutineHandle handle) {
-    if (!running(handle)) return;
-    Entry& entry = m_entries[handle.slot - 1];
+// A routine stopped from inside itself ends when it next suspends.
+void RoutineScheduler::stopSlot(std::uint32_t slot) {
+    Entry& entry = m_entries[slot - 1];
     if (entry.running)
         entry.stopRequested = true;
     else
-        finish(handle.slot);
+        finish(slot);
+}
+
+void RoutineScheduler::stop(RoutineHandle handle) {
+    if (running(handle)) stopSlot(handle.slot);
 }
 
 void RoutineScheduler::stopAll(Id owner) {
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        Entry& entry = m_entries[i];
-        if (!entry.active || entry.owner != owner) continue;
-        if (entry.running)
-            entry.stopRequested = true;
-        else
-            finish(static_cast<std::uint32_t>(i + 1));
-    }
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].active && m_entries[i].owner == owner) stopSlot(static_cast<std::uint32_t>(i + 1));
 }
 
 void RoutineScheduler::stopEverything() {
     for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].active) {
-            if (m_entries[i].running)
-                m_entries[i].stopRequested = true;
-            else
-                finish(static_cast<std::uint32_t>(i + 1));
-        }
+        if (m_entries[i].active) stopSlot(static_cast<std::uint32_t>(i + 1));
 }
 
 }  // namespace engine

@@ -72,6 +72,7 @@ private:
     bool due(const Entry& entry) const;
     void resumeSlot(std::uint32_t slot);
     void finish(std::uint32_t slot);
+    void stopSlot(std::uint32_t slot);
 
     std::vector<Entry> m_entries;
     std::vector<std::function<bool()>> m_conditions;  // by slot, for condition waits only

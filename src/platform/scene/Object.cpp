@@ -122,12 +122,6 @@ ObjectRef Object::findChild(std::string_view path) const {
     return ObjectRef(const_cast<Object*>(at));
 }
 
-int Object::siblingIndex() const {
-    const auto& list = m_parent ? m_parent->m_children : m_scene->roots();
-    const auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
-}
-
 void Object::setSiblingIndex(int index) {
     if (!m_parent) return;
     auto& list = m_parent->m_children;

@@ -64,7 +64,6 @@ public:
     const std::vector<Object*>& children() const { return m_children; }
     // Exact, case-sensitive; "a/b" walks down.
     ObjectRef findChild(std::string_view path) const;
-    int siblingIndex() const;
     void setSiblingIndex(int index);
     bool isChildOf(const Object& ancestor) const;
     std::string path() const;
@@ -87,8 +86,6 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    template <class T>
-    T* findComponentInChildren() const;
     template <class T>
     T& addComponent() {
         return static_cast<T&>(attach(std::make_unique<T>()));
@@ -126,14 +123,6 @@ private:
 template <class T>
 Ref<T> Component::getComponent() const {
     return object().getComponent<T>();
-}
-
-template <class T>
-T* Object::findComponentInChildren() const {
-    if (auto* t = findComponent<T>()) return t;
-    for (Object* c : m_children)
-        if (auto* t = c->findComponentInChildren<T>()) return t;
-    return nullptr;
 }
 
 }  // namespace engine

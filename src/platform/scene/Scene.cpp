@@ -34,10 +34,12 @@ Object& Scene::createObject(std::string name, Object* parent) {
 
 namespace {
 
+// An id as one number, for the map from originals to copies.
+std::uint64_t idKey(Id id) { return (std::uint64_t{id.index} << 32u) | id.generation; }
+
 Object& copyTree(Scene& scene, const Object& original, Object* parent, std::unordered_map<std::uint64_t, Id>& map) {
-    const auto key = [](Id id) { return (std::uint64_t{id.index} << 32u) | id.generation; };
     Object& copy = scene.createObject(original.name(), parent);
-    map[key(original.id())] = copy.id();
+    map[idKey(original.id())] = copy.id();
     copy.setTag(original.tag());
     copy.setLocalPosition(original.localPosition());
     copy.setLocalEulerAngles(original.localEulerAngles());
@@ -46,16 +48,15 @@ Object& copyTree(Scene& scene, const Object& original, Object* parent, std::unor
     for (const auto& component : original.components()) {
         if (component->destroying()) continue;
         Component& c = copy.attach(component->clone());
-        map[key(component->id())] = c.id();
+        map[idKey(component->id())] = c.id();
     }
     for (const Object* child : original.children()) copyTree(scene, *child, &copy, map);
     return copy;
 }
 
 void remapTree(Object& copy, const std::unordered_map<std::uint64_t, Id>& map) {
-    const auto key = [](Id id) { return (std::uint64_t{id.index} << 32u) | id.generation; };
     const auto remapOne = [&](const FieldInfo& field, void* ref) {
-        const auto it = map.find(key(field.getRef(ref)));
+        const auto it = map.find(idKey(field.getRef(ref)));
         if (it != map.end()) field.setRef(ref, it->second);
     };
     for (const auto& component : copy.components()) {
@@ -114,20 +115,24 @@ ObjectRef Scene::findAny(std::string_view nameOrPath) const {
     return ObjectRef(const_cast<Object*>(findIn(m_roots, nameOrPath, false)));
 }
 
-std::vector<Object*> Scene::findWithTag(std::string_view tag) const {
-    std::vector<Object*> out;
-    forEachObject([&](Object& o) {
-        if (o.activeInHierarchy() && o.compareTag(tag)) out.push_back(&o);
+void Scene::forEachObject(const std::function<void(Object&)>& visit) const {
+    findFirst([&](Object& o) {
+        visit(o);
+        return false;
     });
-    return out;
 }
 
-void Scene::forEachObject(const std::function<void(Object&)>& visit) const {
-    const std::function<void(Object&)> walk = [&](Object& o) {
-        visit(o);
-        for (Object* c : o.m_children) walk(*c);
-    };
-    for (Object* root : m_roots) walk(*root);
+Object* Scene::findFirst(const std::function<bool(Object&)>& match) const {
+    for (Object* root : m_roots)
+        if (Object* found = firstInTree(*root, match)) return found;
+    return nullptr;
+}
+
+Object* Scene::firstInTree(Object& object, const std::function<bool(Object&)>& match) {
+    if (match(object)) return &object;
+    for (Object* child : object.m_children)
+        if (Object* found = firstInTree(*child, match)) return found;
+    return nullptr;
 }
 
 void Scene::destroy(Object& object, float delaySeconds) {

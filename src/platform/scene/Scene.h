@@ -34,7 +34,8 @@ public:
     ObjectRef find(std::string_view nameOrPath) const;
     // Also finds inactive objects: for tools, replays and the loader.
     ObjectRef findAny(std::string_view nameOrPath) const;
-    std::vector<Object*> findWithTag(std::string_view tag) const;
+    // The first object, depth-first in scene order, for which match is true.
+    Object* findFirst(const std::function<bool(Object&)>& match) const;
 
     // Queued to the destruction point of this frame, or delay seconds later.
     void destroy(Object& object, float delaySeconds = 0);
@@ -42,7 +43,6 @@ public:
     void destroyImmediate(Object& object);
     void destroyImmediate(Component& component);
     void keepAlive(Object& object);
-    bool isKeptAlive(const Object& object) const { return object.m_keepAlive; }
 
     const std::vector<Object*>& roots() const { return m_roots; }
     std::size_t objectCount() const { return m_objects.size(); }
@@ -66,6 +66,7 @@ public:
     void dropRoot(Object& object);
 
 private:
+    static Object* firstInTree(Object& object, const std::function<bool(Object&)>& match);
     void destroyTree(Object& object);
     void releaseComponent(Component& component);
     void compactComponents();

@@ -300,11 +300,8 @@ void TweenSystem::startOrWait(std::uint32_t slot, float dt) {
     const double progress = h.elapsed * h.invDuration;
     if (progress >= 1 - kEndSlack)
         m_finished.push_back({slot, c.generation});
-    else if (isProperty(static_cast<std::uint8_t>(h.kind)))
-        writeProperty(*static_cast<Object*>(raw), static_cast<int>(h.kind), h.flags & kLocal,
-                      h.from + h.delta * applyEase(h.ease, static_cast<float>(progress)), h.axes);
     else
-        applyShortcut(slot, raw, static_cast<float>(progress));
+        applyFrame(slot, raw, static_cast<float>(progress));
 }
 
 // Drops the tweens whose target is gone. Nothing is destroyed during the
@@ -376,22 +373,24 @@ void TweenSystem::finishPass(Finished finished) {
     }
 }
 
-void TweenSystem::pause(const Object& target) {
+template <class Visit>
+void TweenSystem::forEachPropertySlot(const Object& target, Visit visit) {
     for (Kind kind : {Kind::Move, Kind::Scale, Kind::Rotate})
         if (const auto it = m_propertySlots.find(propertyKey(target.id(), kind)); it != m_propertySlots.end())
-            m_hot[it->second - 1].flags |= kPaused;
+            visit(it->second);
+}
+
+void TweenSystem::pause(const Object& target) {
+    forEachPropertySlot(target, [this](std::uint32_t slot) { m_hot[slot - 1].flags |= kPaused; });
 }
 
 void TweenSystem::resume(const Object& target) {
-    for (Kind kind : {Kind::Move, Kind::Scale, Kind::Rotate})
-        if (const auto it = m_propertySlots.find(propertyKey(target.id(), kind)); it != m_propertySlots.end())
-            m_hot[it->second - 1].flags &= static_cast<std::uint8_t>(~kPaused);
+    forEachPropertySlot(target,
+                        [this](std::uint32_t slot) { m_hot[slot - 1].flags &= static_cast<std::uint8_t>(~kPaused); });
 }
 
 void TweenSystem::stop(const Object& target) {
-    for (Kind kind : {Kind::Move, Kind::Scale, Kind::Rotate})
-        if (const auto it = m_propertySlots.find(propertyKey(target.id(), kind)); it != m_propertySlots.end())
-            release(it->second);
+    forEachPropertySlot(target, [this](std::uint32_t slot) { release(slot); });
 }
 
 int TweenSystem::countFor(const Object& target) const {
@@ -406,10 +405,6 @@ void TweenSystem::killShortcuts(const Object& target) {
         if ((m_hot[i].flags & kActive) && !isProperty(static_cast<std::uint8_t>(m_hot[i].kind)) &&
             m_cold[i].owner == target.id())
             release(static_cast<std::uint32_t>(i + 1));
-}
-
-void TweenSystem::clear() {
-    for (std::size_t i = 0; i < m_hot.size(); ++i) release(static_cast<std::uint32_t>(i + 1));
 }
 
 TweenRef& TweenRef::setEase(Ease ease) {

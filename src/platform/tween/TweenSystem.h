@@ -88,7 +88,6 @@ public:
     void setFrame(std::uint64_t frame) { m_frame = frame; }
     void update(float gameDelta);
     std::size_t count() const;
-    void clear();
 
 private:
     friend class TweenRef;
@@ -114,6 +113,9 @@ private:
     void readShortcutStart(std::uint32_t slot, void* target);
     void applyShortcut(std::uint32_t slot, void* target, float progress);
     void sweepGoneTargets();
+    // The running move, scale and rotate tweens of the object, by slot.
+    template <class Visit>
+    void forEachPropertySlot(const Object& target, Visit visit);
     void advance(std::uint32_t slot, float dt);
     void applyFrame(std::uint32_t slot, void* target, float progress);
     void startOrWait(std::uint32_t slot, float dt);
