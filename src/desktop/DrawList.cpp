@@ -25,18 +25,14 @@ WorldRect overlap(WorldRect a, WorldRect b) {
 
 }  // namespace
 
-void DrawList::collectViews(const engine::Scene& scene) {
-    m_views.clear();
-    scene.forEachObject([this](engine::Object& object) {
-        for (auto* view : object.findComponents<engine::ScrollView>()) {
-            const engine::Object* content = view->content.get();
-            if (!content || !view->isActiveAndEnabled()) continue;
-            const engine::Vec3 centre = object.position();
-            const engine::Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
-            m_views.push_back(
-                {content, {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}}});
-        }
-    });
+void DrawList::addViews(const engine::Object& object) {
+    for (auto* view : object.findComponents<engine::ScrollView>()) {
+        const engine::Object* content = view->content.get();
+        if (!content || !view->isActiveAndEnabled()) continue;
+        const engine::Vec3 centre = object.position();
+        const engine::Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
+        m_views.push_back({content, {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}}});
+    }
 }
 
 std::optional<WorldRect> DrawList::clipOf(const engine::Object& object) const {
@@ -48,31 +44,36 @@ std::optional<WorldRect> DrawList::clipOf(const engine::Object& object) const {
     return clip;
 }
 
-void DrawList::add(const engine::Component& component, std::optional<WorldRect> clip) {
+void DrawList::add(const engine::Component& component) {
     using Kind = Drawable::Kind;
     if (!component.isActiveAndEnabled()) return;
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&component)) {
-        if (!sprite->cleared()) m_items.push_back({Kind::Sprite, sprite, sprite->sortOrder, clip});
+        if (!sprite->cleared()) m_items.push_back({Kind::Sprite, sprite, sprite->sortOrder, std::nullopt});
     } else if (const auto* filled = dynamic_cast<const engine::FilledImage*>(&component)) {
         // Without a picture it is a plain bar of its colour.
-        if (filled->fillAmount > 0) m_items.push_back({Kind::Filled, filled, filled->sortOrder, clip});
+        if (filled->fillAmount > 0) m_items.push_back({Kind::Filled, filled, filled->sortOrder, std::nullopt});
     } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(&component)) {
-        if (!label->text().empty()) m_items.push_back({Kind::Text, label, label->sortOrder, clip});
+        if (!label->text().empty()) m_items.push_back({Kind::Text, label, label->sortOrder, std::nullopt});
     } else if (const auto* toolkit = dynamic_cast<const engine::ToolkitSprite*>(&component)) {
-        if (!toolkit->picture().empty()) m_items.push_back({Kind::Toolkit, toolkit, toolkit->sortOrder, clip});
+        if (!toolkit->picture().empty()) m_items.push_back({Kind::Toolkit, toolkit, toolkit->sortOrder, std::nullopt});
     } else if (const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(&component)) {
-        if (!emitter->particles().empty()) m_items.push_back({Kind::Particles, emitter, emitter->sortOrder, clip});
+        if (!emitter->particles().empty())
+            m_items.push_back({Kind::Particles, emitter, emitter->sortOrder, std::nullopt});
     }
 }
 
 void DrawList::collect(const engine::Scene& scene) {
     m_items.clear();
-    collectViews(scene);
+    m_views.clear();
+    // One walk; a view only shows on active objects, like everything drawn.
     scene.forEachObject([this](engine::Object& object) {
         if (!object.activeInHierarchy()) return;
-        const auto clip = clipOf(object);
-        for (const auto& component : object.components()) add(*component, clip);
+        addViews(object);
+        for (const auto& component : object.components()) add(*component);
     });
+    // A clip needs every view, so the clips are set once all are known.
+    if (!m_views.empty())
+        for (Drawable& item : m_items) item.clip = clipOf(item.component->object());
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Drawable& a, const Drawable& b) { return a.sortOrder < b.sortOrder; });
 }

@@ -38,9 +38,9 @@ public:
     const std::vector<Drawable>& items() const { return m_items; }
 
 private:
-    void collectViews(const engine::Scene& scene);
+    void addViews(const engine::Object& object);
     std::optional<WorldRect> clipOf(const engine::Object& object) const;
-    void add(const engine::Component& component, std::optional<WorldRect> clip);
+    void add(const engine::Component& component);
 
     std::vector<Drawable> m_items;
     std::vector<std::pair<const engine::Object*, WorldRect>> m_views;  // content object, view rectangle

@@ -26,7 +26,6 @@ public:
     void back(double runTime);
     // Lifts a pointer still down when the session ends.
     void finish(double runTime);
-    bool held() const { return m_held.has_value(); }
 
 private:
     struct Held {

@@ -16,7 +16,6 @@ namespace desktop {
 class PictureLibrary {
 public:
     struct Raster {
-        std::string name;
         int width, height;
     };
 
@@ -38,14 +37,17 @@ public:
 private:
     const std::string* document(const std::string& name);
     void refuse(const std::string& name, const std::string& why);
+    // The cache key of a picture at a raster size, in a buffer kept for it:
+    // valid until the next call.
+    const std::string& sizedKey(const char* kind, const std::string& name, int width, int height);
     // Takes the surface.
-    const TextureCache::Entry* rasterise(const std::string& key, const std::string& name, SDL_Surface* surface,
-                                         int width, int height);
+    const TextureCache::Entry* rasterise(const std::string& key, SDL_Surface* surface, int width, int height);
 
     TextureCache& m_cache;
     std::filesystem::path m_dir;
     std::unordered_map<std::string, std::optional<std::string>> m_documents;  // nullopt: cannot be drawn
     std::vector<Raster> m_rasters;
+    std::string m_key;
 };
 
 }  // namespace desktop

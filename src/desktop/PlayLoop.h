@@ -32,7 +32,6 @@ public:
     // Ends the recording: a pointer still down is lifted.
     void finish();
 
-    double runTime() const { return m_runTime; }
     bool away() const { return m_focus.away(); }
 
 private:

@@ -48,25 +48,28 @@ constexpr float kUpright = 1e-3f;
 // triangle with no area between the two keeps them apart and draws nothing.
 bool mistakenForARectangle(const std::array<SDL_Vertex, 3>& previous, const std::array<SDL_Vertex, 3>& next) {
     const auto same = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x == q.x && p.y == q.y; };
-    std::vector<SDL_FPoint> corners;
-    for (const SDL_Vertex& v : previous) corners.push_back(v.position);
+    std::array<SDL_FPoint, 4> corners{previous[0].position, previous[1].position, previous[2].position, {}};
     int shared = 0;
     for (const SDL_Vertex& v : next) {
-        bool found = false;
-        for (const SDL_Vertex& p : previous) found = found || same(v.position, p.position);
-        if (found)
+        if (same(v.position, corners[0]) || same(v.position, corners[1]) || same(v.position, corners[2]))
             ++shared;
         else
-            corners.push_back(v.position);
+            corners[3] = v.position;
     }
-    if (shared != 2 || corners.size() != 4) return false;
-    std::vector<float> xs, ys;
-    for (const SDL_FPoint& p : corners) {
-        if (std::find(xs.begin(), xs.end(), p.x) == xs.end()) xs.push_back(p.x);
-        if (std::find(ys.begin(), ys.end(), p.y) == ys.end()) ys.push_back(p.y);
-    }
-    const bool upright = xs.size() == 2 && ys.size() == 2;
-    const bool linedUp = xs.size() < 4 || ys.size() < 4;
+    if (shared != 2) return false;
+    // How many different xs and ys the four corners have.
+    const auto distinct = [&corners](float SDL_FPoint::*axis) {
+        int count = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            bool seenBefore = false;
+            for (std::size_t j = 0; j < i; ++j) seenBefore = seenBefore || corners[j].*axis == corners[i].*axis;
+            count += seenBefore ? 0 : 1;
+        }
+        return count;
+    };
+    const int xs = distinct(&SDL_FPoint::x), ys = distinct(&SDL_FPoint::y);
+    const bool upright = xs == 2 && ys == 2;
+    const bool linedUp = xs < 4 || ys < 4;
     return linedUp && !upright;
 }
 
@@ -229,24 +232,30 @@ void SceneRenderer::drawPicture(const std::string& name, const Placement& placem
     drawShape(picture, placement, picture ? color : kMissingPicture, shape);
 }
 
-void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
+SceneRenderer::Placement SceneRenderer::placeCentred(const engine::Object& object, Vec2 size) const {
+    return place(object, {-size.x / 2, -size.y / 2}, size);
+}
+
+void SceneRenderer::drawWholePicture(const engine::Object& object, Vec2 size, const std::string& picture,
+                                     engine::Color color, Vec2 textureOffset, bool flipX) {
     m_shape.clear();
-    appendWholePicture(m_shape, sprite.textureOffset, sprite.flipX);
-    const Placement placement = place(sprite.object(), {-sprite.size.x / 2, -sprite.size.y / 2}, sprite.size);
-    drawPicture(sprite.picture.name, placement, sdlColor(sprite.color, sprite.color.a), m_shape);
+    appendWholePicture(m_shape, textureOffset, flipX);
+    drawPicture(picture, placeCentred(object, size), sdlColor(color, color.a), m_shape);
+}
+
+void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
+    drawWholePicture(sprite.object(), sprite.size, sprite.picture.name, sprite.color, sprite.textureOffset,
+                     sprite.flipX);
 }
 
 void SceneRenderer::drawToolkit(const engine::ToolkitSprite& sprite) {
-    m_shape.clear();
-    appendWholePicture(m_shape, {}, sprite.flipX);
-    const Placement placement = place(sprite.object(), {-sprite.size.x / 2, -sprite.size.y / 2}, sprite.size);
-    drawPicture(sprite.picture().name, placement, sdlColor(sprite.color, sprite.color.a), m_shape);
+    drawWholePicture(sprite.object(), sprite.size, sprite.picture().name, sprite.color, {}, sprite.flipX);
 }
 
 void SceneRenderer::drawFilled(const engine::FilledImage& image) {
     m_shape.clear();
     appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
-    const Placement placement = place(image.object(), {-image.size.x / 2, -image.size.y / 2}, image.size);
+    const Placement placement = placeCentred(image.object(), image.size);
     const SDL_Color color = sdlColor(image.color, image.color.a);
     if (image.picture.empty())
         drawShape(nullptr, placement, color, m_shape);

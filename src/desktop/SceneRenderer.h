@@ -71,6 +71,9 @@ private:
     // A picture (or the magenta box) in placement, cut to shape.
     void drawPicture(const std::string& name, const Placement& placement, SDL_Color color, const PictureShape& shape);
 
+    Placement placeCentred(const engine::Object& object, engine::Vec2 size) const;
+    void drawWholePicture(const engine::Object& object, engine::Vec2 size, const std::string& picture,
+                          engine::Color color, engine::Vec2 textureOffset, bool flipX);
     void drawSprite(const engine::Sprite& sprite);
     void drawToolkit(const engine::ToolkitSprite& sprite);
     void drawFilled(const engine::FilledImage& image);

@@ -28,10 +28,14 @@ const TextureCache::Entry* TextPainter::line(const std::string& text, int pixelS
         m_problem.clear();
         return nullptr;
     }
-    const std::string key = "text:" + std::to_string(pixelSize) + ":" + text;
-    if (const auto* cached = m_cache.find(key)) return cached;
+    // Filled in place: once it has grown, a frame of labels allocates nothing.
+    m_key.assign("text:");
+    m_key += std::to_string(pixelSize);
+    m_key += ':';
+    m_key += text;
+    if (const auto* cached = m_cache.find(m_key)) return cached;
     if (TTF_SetFontSize(m_font, pixelSize) != 0) return nullptr;
-    return m_cache.add(key, TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    return m_cache.add(m_key, TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255}));
 }
 
 }  // namespace desktop

@@ -26,6 +26,7 @@ public:
 private:
     TextureCache& m_cache;
     TTF_Font* m_font = nullptr;
+    std::string m_key;
     bool m_ttfStarted = false;
     std::string m_problem;  // why there is no font, said once
 };

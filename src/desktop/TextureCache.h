@@ -24,14 +24,12 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    SDL_Renderer* renderer() const { return m_renderer; }
     // Null when the key has no texture yet.
     const Entry* find(const std::string& key);
     // Makes a texture of the surface and frees the surface; null when SDL refuses.
     const Entry* add(const std::string& key, SDL_Surface* surface);
     // Counts a frame and drops what went unused for kKeepFrames.
     void endFrame();
-    std::size_t size() const { return m_entries.size(); }
 
     static constexpr std::uint64_t kKeepFrames = 120;
 

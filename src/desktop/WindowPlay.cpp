@@ -51,10 +51,10 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
     const auto secondsSince = [&](Uint64 start) {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     };
-    const double shortest = parts.window.waitsForRefresh() ? kFastestFrame : kUnpacedFrame;
-    engine::debugLog().write(
-        std::string("window: drawing with the ") + parts.window.rendererName() + " renderer" +
-        (parts.window.waitsForRefresh() ? ", paced by the screen" : ", paced at 60 frames a second"));
+    const bool pacedByScreen = parts.window.waitsForRefresh();
+    const double shortest = pacedByScreen ? kFastestFrame : kUnpacedFrame;
+    engine::debugLog().write(std::string("window: drawing with the ") + parts.window.rendererName() + " renderer" +
+                             (pacedByScreen ? ", paced by the screen" : ", paced at 60 frames a second"));
     Uint64 last = SDL_GetPerformanceCounter();
     double frame = kFirstFrame;
     while (!parts.services.quitRequested()) {
