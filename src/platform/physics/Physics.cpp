@@ -13,9 +13,17 @@ Collider* resolve(Id id) { return static_cast<Collider*>(static_cast<Component*>
 
 bool live(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
+// Rigidbody has no subclasses, so its type is compared instead of cast:
+// this runs for every collider on every step.
+bool carriesBody(const Object& o) {
+    for (const auto& c : o.components())
+        if (!c->destroying() && &c->type() == &typeInfoOf<Rigidbody>()) return true;
+    return false;
+}
+
 bool hasBody(const Object& o) {
     for (const Object* at = &o; at; at = at->parentPtr())
-        if (at->findComponent<Rigidbody>()) return true;
+        if (carriesBody(*at)) return true;
     return false;
 }
 

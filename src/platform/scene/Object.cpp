@@ -33,29 +33,34 @@ void Object::refreshActiveInHierarchy(bool parentActive) {
     for (Object* child : m_children) child->refreshActiveInHierarchy(now);
 }
 
-Quat Object::rotation() const {
+Object::Pose Object::worldPose() const {
     const Quat local = Quat::fromEuler(m_localEuler);
-    return m_parent ? m_parent->rotation() * local : local;
+    if (!m_parent) return {m_localPosition, local, m_localScale};
+    const Pose up = m_parent->worldPose();
+    return {up.position + up.rotation.rotate(Vec3::scale(up.scale, m_localPosition)), up.rotation * local,
+            Vec3::scale(up.scale, m_localScale)};
 }
+
+Quat Object::rotation() const { return worldPose().rotation; }
 
 Vec3 Object::lossyScale() const {
     return m_parent ? Vec3::scale(m_parent->lossyScale(), m_localScale) : m_localScale;
 }
 
 Vec3 Object::transformPoint(Vec3 local) const {
-    return position() + rotation().rotate(Vec3::scale(lossyScale(), local));
+    const Pose pose = worldPose();
+    return pose.position + pose.rotation.rotate(Vec3::scale(pose.scale, local));
 }
 
 Vec3 Object::inverseTransformPoint(Vec3 world) const {
-    const Vec3 rotated = rotation().inverse().rotate(world - position());
-    const Vec3 s = lossyScale();
+    const Pose pose = worldPose();
+    const Vec3 rotated = pose.rotation.inverse().rotate(world - pose.position);
+    const Vec3 s = pose.scale;
     const auto safeDiv = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
     return {safeDiv(rotated.x, s.x), safeDiv(rotated.y, s.y), safeDiv(rotated.z, s.z)};
 }
 
-Vec3 Object::position() const {
-    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
-}
+Vec3 Object::position() const { return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition; }
 
 void Object::setPosition(Vec3 world) {
     m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;

@@ -49,6 +49,13 @@ public:
     Vec3 eulerAngles() const;
     void setEulerAngles(Vec3 degrees);
     Quat rotation() const;
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    // Position, rotation and scale in the world, in one walk up the parents.
+    Pose worldPose() const;
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
