@@ -1,5 +1,7 @@
 #include "desktop/PictureLibrary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -66,8 +68,31 @@ const TextureCache::Entry* PictureLibrary::rasterise(const std::string& key, SDL
     return m_cache.add(key, surface);
 }
 
+std::pair<int, int> PictureLibrary::chooseSize(const std::string& name, int width, int height, float pixelWidth,
+                                               float pixelHeight) {
+    const std::string& exactKey = sizedKey("picture:", name, width, height);
+    if (m_cache.find(exactKey)) return {width, height};
+    const std::uint64_t frame = m_cache.frame();
+    auto asked = m_lastAsked.find(exactKey);
+    // Still at the size it had last frame: worth a raster of its own.
+    const bool steady = asked != m_lastAsked.end() && asked->second + 1 >= frame && asked->second != frame;
+    if (asked == m_lastAsked.end()) {
+        // Sizes a tween passed through are forgotten now and then.
+        if (m_lastAsked.size() >= kMostRemembered)
+            std::erase_if(m_lastAsked, [frame](const auto& item) { return item.second + 1 < frame; });
+        m_lastAsked.emplace(exactKey, frame);
+    } else {
+        asked->second = frame;
+    }
+    if (steady) return {width, height};
+    return {rasterSize(pixelWidth), rasterSize(pixelHeight)};
+}
+
 const TextureCache::Entry* PictureLibrary::picture(const std::string& name, float pixelWidth, float pixelHeight) {
-    const int width = rasterSize(pixelWidth), height = rasterSize(pixelHeight);
+    const auto exact = [](float pixels) {
+        return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), kLargestRaster)) : 1;
+    };
+    const auto [width, height] = chooseSize(name, exact(pixelWidth), exact(pixelHeight), pixelWidth, pixelHeight);
     const std::string& key = sizedKey("picture:", name, width, height);
     if (const auto* cached = m_cache.find(key)) return cached;
     const std::string* svg = document(name);

@@ -11,8 +11,11 @@
 namespace desktop {
 
 // Pictures by name from the art folder (<name>.svg), each file read once and
-// rasterised for the pixel size it is drawn at (see rasterSize), again when
-// that size changes, e.g. after the window is resized.
+// rasterised for the pixel size it is drawn at. A picture that keeps its size
+// from one frame to the next gets a raster of exactly that size, which is
+// copied without scaling; one whose size changes (a tween) uses the ladder
+// of sizes of rasterSize meanwhile, so it needs a handful of rasters, not one
+// a frame.
 class PictureLibrary {
 public:
     struct Raster {
@@ -33,6 +36,7 @@ public:
 
     // Larger files are refused rather than read: pictures are small hand-written text.
     static constexpr std::uintmax_t kLargestFile = 8u << 20;
+    static constexpr std::size_t kMostRemembered = 1024;
 
 private:
     const std::string* document(const std::string& name);
@@ -40,6 +44,9 @@ private:
     // The cache key of a picture at a raster size, in a buffer kept for it:
     // valid until the next call.
     const std::string& sizedKey(const char* kind, const std::string& name, int width, int height);
+    // The raster size to use for a picture asked for at exactly width x height.
+    std::pair<int, int> chooseSize(const std::string& name, int width, int height, float pixelWidth,
+                                   float pixelHeight);
     // Takes the surface.
     const TextureCache::Entry* rasterise(const std::string& key, SDL_Surface* surface, int width, int height);
 
@@ -48,6 +55,8 @@ private:
     std::unordered_map<std::string, std::optional<std::string>> m_documents;  // nullopt: cannot be drawn
     std::vector<Raster> m_rasters;
     std::string m_key;
+    // The frame in which each picture at each exact size was last asked for.
+    std::unordered_map<std::string, std::uint64_t> m_lastAsked;
 };
 
 }  // namespace desktop
