@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/SteadySizes.h"
 #include "desktop/TextureCache.h"
 
 namespace desktop {
@@ -36,7 +37,9 @@ public:
 
     // Larger files are refused rather than read: pictures are small hand-written text.
     static constexpr std::uintmax_t kLargestFile = 8u << 20;
-    static constexpr std::size_t kMostRemembered = 1024;
+    // New raster pixels one frame may make (a quarter of a screen) before
+    // pictures make do with a raster of another size.
+    static constexpr long kPixelsPerFrame = 250'000;
 
 private:
     const std::string* document(const std::string& name);
@@ -47,6 +50,8 @@ private:
     // The raster size to use for a picture asked for at exactly width x height.
     std::pair<int, int> chooseSize(const std::string& name, int width, int height, float pixelWidth,
                                    float pixelHeight);
+    // The cached raster of this picture closest in size; null if none.
+    const TextureCache::Entry* nearestRaster(const std::string& name, int width, int height);
     // Takes the surface.
     const TextureCache::Entry* rasterise(const std::string& key, SDL_Surface* surface, int width, int height);
 
@@ -55,8 +60,11 @@ private:
     std::unordered_map<std::string, std::optional<std::string>> m_documents;  // nullopt: cannot be drawn
     std::vector<Raster> m_rasters;
     std::string m_key;
-    // The frame in which each picture at each exact size was last asked for.
-    std::unordered_map<std::string, std::uint64_t> m_lastAsked;
+    SteadySizes m_steady;
+    // The sizes each picture was rasterised at.
+    std::unordered_map<std::string, std::vector<Raster>> m_sizes;
+    std::uint64_t m_budgetFrame = ~std::uint64_t{0};
+    long m_pixelsLeft = 0;
 };
 
 }  // namespace desktop

@@ -315,8 +315,9 @@ void SceneRenderer::drawFilled(const engine::FilledImage& image) {
 void SceneRenderer::drawText(const engine::TextLabel& label) {
     // The font's em in output pixels, scale included.
     const Placement unit = place(label.object(), {0, 0}, {1, 1});
-    const int pixels = rasterSize(label.size * length(unit.up));
-    const auto* line = m_text.line(label.text(), pixels);
+    const int pixels = m_text.pixelSize(label.text(), label.size * length(unit.up));
+    const SDL_Color colour = sdlColor(label.color, label.color.a);
+    const auto* line = m_text.line(label.text(), pixels, colour);
     if (!line) return;
     const float perPixel = label.size / static_cast<float>(pixels);
     const Vec2 size = {static_cast<float>(line->width) * perPixel, static_cast<float>(line->height) * perPixel};
@@ -325,7 +326,7 @@ void SceneRenderer::drawText(const engine::TextLabel& label) {
                                                                    : -size.x / 2;
     m_shape.clear();
     appendWholePicture(m_shape, {}, false);
-    drawShape(line, place(label.object(), {left, -size.y / 2}, size), sdlColor(label.color, label.color.a), m_shape);
+    drawShape(line, place(label.object(), {left, -size.y / 2}, size), {255, 255, 255, colour.a}, m_shape);
 }
 
 void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
