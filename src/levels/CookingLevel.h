@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "frame/BannerTrio.h"
 #include "levels/LevelFrame.h"
@@ -36,6 +37,10 @@ public:
 
 protected:
     void registerInstance() { instance = engine::Ref<T>(&self()); }
+    // A child taps a second button while the grid is still hiding: the first
+    // choice stands, so the level's steps run once. Every choice routine
+    // begins with `if (!takeChoice()) co_return;`.
+    bool takeChoice() { return !std::exchange(m_choiceTaken, true); }
     void storeChoice(int no) { level::storeChoice(*this, T::kLevel, no); }
     engine::Routine sendGridAway(std::string completion) {
         return level::sendGridAway(*this, T::kLevel, Grid, TransparentLayer, std::move(completion));
@@ -51,6 +56,8 @@ protected:
     }
 
 private:
+    bool m_choiceTaken = false;
+
     T& self() { return static_cast<T&>(*this); }
 };
 

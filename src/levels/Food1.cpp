@@ -60,6 +60,7 @@ void Food1::start() {
 }
 
 engine::Routine Food1::SelectCup(int no) {
+    if (!takeChoice()) co_return;
     storeChoice(no);
     ObjCupParent->child(kCupLowerChild)->getComponent<engine::Sprite>()->setSprite(CupBottom[no - 1]);
     ObjCupParent->child(kCupUpperChild)->getComponent<engine::Sprite>()->setSprite(CupUpper[no - 1]);

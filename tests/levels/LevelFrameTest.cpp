@@ -127,6 +127,25 @@ TEST_F(LevelFrameTest, WithTooFewButtonsTheGridLeavesWithTheirsStillUp) {
     }
 }
 
+// A child taps again while the grid hides, or on a button the grid left up:
+// the first choice stands and the level's steps run once.
+TEST_F(LevelFrameTest, ALaterChoiceChangesNothingAndRunsNoStepTwice) {
+    TeaGame game(5);
+    game.open();
+    game.stepSeconds(5);
+    game.tapAt(buttonUp(3));
+    game.tapAt(buttonUp(1));
+    game.stepSeconds(2);
+    game.tapAt(buttonUp(2));
+    game.stepSeconds(3);
+
+    EXPECT_EQ(game.eng.prefs().getInt("CupType", 0), 3);
+    EXPECT_EQ(game.find("Cup").child(1)->getComponent<engine::Sprite>()->picture.name, "b3");
+    int shows = 0;
+    for (const std::string& clip : game::testing::playedClips(game.eng)) shows += clip == "whoosh" ? 1 : 0;
+    EXPECT_EQ(shows, 1) << "the kettle comes in once";
+}
+
 TEST_F(LevelFrameTest, TheBellJumpsInAndDrawsEveryCheerAndVoiceInRange) {
     TeaGame game;
     game.open();

@@ -4,53 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/services/PrefFileFormat.h"
 #include "support/GameBinary.h"
+#include "support/ReplayLog.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace engine::testkit::replaylog;
 
 const fs::path kScript = fs::path(TB_TEST_DATA_DIR) / "replays" / "tea-orders.txt";
-
-// A printed line without its "[12.345] " time.
-std::string untimed(const std::string& line) {
-    const auto close = line.find("] ");
-    return line.starts_with("[") && close != std::string::npos ? line.substr(close + 2) : line;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(untimed(line));
-    return lines;
-}
-
-// The lines of the n-th dump in the log (from 0), each without its "dump: ".
-std::vector<std::string> dumpNumber(const std::vector<std::string>& lines, int n) {
-    std::vector<std::string> dump;
-    int seen = -1;
-    for (const std::string& line : lines) {
-        if (line.starts_with("dump: == dump at ")) ++seen;
-        if (seen == n && line.starts_with("dump: ")) dump.push_back(line.substr(6));
-        if (seen > n) break;
-    }
-    return dump;
-}
-
-// The dump line of the object at path, or "" when it is not there.
-std::string objectLine(const std::vector<std::string>& dump, const std::string& path) {
-    for (const std::string& line : dump)
-        if (line.starts_with(path + " active=")) return line;
-    return "";
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
     engine::testkit::TempDir dir;
@@ -74,10 +41,7 @@ TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
         "hit is::teabag", "trig obj ready cup::Cup", "TrayClicked",    "Next Char bubble Active",
         "MainScore::60",
     };
-    std::size_t next = 0;
-    for (const std::string& line : lines)
-        if (next < steps.size() && line == steps[next]) ++next;
-    EXPECT_EQ(next, steps.size()) << "stopped before \"" << (next < steps.size() ? steps[next] : "") << "\"";
+    EXPECT_EQ(firstMissingStep(lines, steps), "");
 
     // Table 1 was served the tea in the cup chosen for it, and drank it.
     const std::vector<std::string> afterFirst = dumpNumber(lines, 0);
