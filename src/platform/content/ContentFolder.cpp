@@ -17,13 +17,14 @@ bool holdsContent(const fs::path& folder) {
 }  // namespace
 
 std::string ContentSearch::missingMessage() const {
+    constexpr const char* kWayOut = "; give the content folder with --content DIR";
+    if (places.empty()) return std::string("no content found: the program's own folder is unknown") + kWayOut;
     std::string text = "no content found: looked for a scenes folder in ";
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (i > 0) text += i + 1 == places.size() ? " and " : ", ";
         text += places[i].string();
     }
-    if (places.empty()) text += "no place, as the program's folder is unknown";
-    return text + "; give the content folder with --content DIR";
+    return text + kWayOut;
 }
 
 ContentSearch findContentFolder(const fs::path& programFolder, const fs::path& installedRelative) {

@@ -73,8 +73,7 @@ TEST(ContentFolderTest, TheMessageNamesEveryPlaceLookedAt) {
               "no content found: looked for a scenes folder in /usr/share/tinybistro and /usr/bin/content; "
               "give the content folder with --content DIR");
     EXPECT_EQ(findContentFolder({}, kInstalled).missingMessage(),
-              "no content found: looked for a scenes folder in no place, as the program's folder is unknown; "
-              "give the content folder with --content DIR");
+              "no content found: the program's own folder is unknown; give the content folder with --content DIR");
 }
 
 TEST(ContentFolderTest, TheRunningProgramIsFoundWhereverItWasStartedFrom) {
