@@ -25,8 +25,11 @@ namespace {
 
 // A slide into a resting place in the parent's space, bouncing as it lands.
 engine::TweenOptions bounceIn(engine::Behaviour& owner, float x, float y, float delay, float seconds) {
-    engine::TweenOptions options =
-        engine::TweenOptions{}.toXY(x, y).over(seconds).eased(engine::Ease::EaseOutBounce).completing(owner.objectRef());
+    engine::TweenOptions options = engine::TweenOptions{}
+                                       .toXY(x, y)
+                                       .over(seconds)
+                                       .eased(engine::Ease::EaseOutBounce)
+                                       .completing(owner.objectRef());
     options.delay = delay;
     options.local = true;
     return options;

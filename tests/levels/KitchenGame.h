@@ -35,9 +35,11 @@ inline std::string decoySoundsJson() {
 inline std::string kitchenFrameJson(const std::string& level, const std::string& bellSpot,
                                     const std::string& bellStart) {
     return R"(, {"name": "Bell Spot", "position": )" + bellSpot + R"(, "children": [
-        {"name": "BellParent", "position": )" + bellStart + R"(, "components": [
+        {"name": "BellParent", "position": )" +
+           bellStart + R"(, "components": [
           {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]},
-          {"type": "TapButton", "targetObject": ")" + level + R"(", "TouchUp": "OnClickNext"}], "children": [
+          {"type": "TapButton", "targetObject": ")" +
+           level + R"(", "TouchUp": "OnClickNext"}], "children": [
             {"name": "mid", "components": [{"type": "Sprite"}]}]}]},
       {"name": "Counter", "position": [7, 4, 0], "components": [{"type": "TextLabel"},
         {"type": "ScoreHandling", "_refTemplate": "Coin", "_ScoreBar": "Counter", "_ParentObj": "Coin Layer"}]},

@@ -31,17 +31,21 @@ inline std::string pizzaKitchenJson() {
         buttons += R"({"name": "Button)" + n + R"(", "position": )" + position + R"(, "scale": [0, 0, 1],
           "components": [{"type": "BoxCollider", "size": [1.4, 1.4, 0.2]},
             {"type": "TapButton", "enabled": false, "targetObject": "Food5", "TouchUp": "SelectedFood",
-             "ObjectNumber": )" + n + "}]}";
+             "ObjectNumber": )" +
+                   n + "}]}";
         toppings += R"({"name": "Topping)" + n + R"(", "position": )" + position +
                     R"(, "components": [{"type": "Sprite", "size": [4, 3], "sortOrder": )" + std::to_string(50 + k) +
                     R"(, "enabled": false}]})";
         items += R"(, "Toppings/Topping)" + n + R"(")";
     }
     return R"({"objects": [)" + std::string(game::testing::kMainCameraJson) + R"(,
-      {"name": "Food5", "components": [{"type": "Food5", "PizzaItem": [)" + items + R"(],
+      {"name": "Food5", "components": [{"type": "Food5", "PizzaItem": [)" +
+           items + R"(],
         "FoodBtnParent": "Buttons", "PizzaParent": "Pizza", "Oven": "Oven"}]},
-      {"name": "Buttons", "children": [)" + buttons + R"(]},
-      {"name": "Toppings", "children": [)" + toppings + R"(]},
+      {"name": "Buttons", "children": [)" +
+           buttons + R"(]},
+      {"name": "Toppings", "children": [)" +
+           toppings + R"(]},
       {"name": "Pizza", "tag": "pizza", "position": [-0.24, 9, 0], "components": [
         {"type": "Sprite", "size": [4, 3], "sortOrder": 50},
         {"type": "BoxCollider", "size": [3.6, 2.5, 1]},

@@ -40,7 +40,9 @@ class PizzaLevelTest : public ::testing::Test {
 protected:
     void SetUp() override { game::GameManager::Instance().ActiveChars = 0; }
 
-    int count(const std::string& line) const { return static_cast<int>(std::count(log.lines().begin(), log.lines().end(), line)); }
+    int count(const std::string& line) const {
+        return static_cast<int>(std::count(log.lines().begin(), log.lines().end(), line));
+    }
     bool logged(const std::string& line) const { return count(line) > 0; }
 
     engine::Object& pizza() { return game.find("Pizza"); }

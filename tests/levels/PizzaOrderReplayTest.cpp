@@ -17,10 +17,10 @@ TEST(PizzaOrderReplayTest, APizzaFromTableFiveIsBakedServedEatenAndPaid) {
     const std::vector<std::string>& lines = replay.lines;
 
     const std::vector<std::string> steps = {
-        "MainScore::0",      "selected food::1",    "selected food::2", "selected food::3", "selected food::4",
-        "selected food::5",  "selected food::6",    "i::0",             "milk hitPizza",    "meat hit",
-        "milk hitPizza",     "meat hit",            "level complete",   "MainScore::10",    "TrayClicked",
-        "Next Char bubble Active",
+        "MainScore::0",     "selected food::1", "selected food::2", "selected food::3",
+        "selected food::4", "selected food::5", "selected food::6", "i::0",
+        "milk hitPizza",    "meat hit",         "milk hitPizza",    "meat hit",
+        "level complete",   "MainScore::10",    "TrayClicked",      "Next Char bubble Active",
     };
     EXPECT_EQ(firstMissingStep(lines, steps), "");
 

@@ -152,7 +152,8 @@ TEST_F(PizzaSceneLoadTest, AtTheirPlacesThePlayThingsAreInViewAndTheTargetsWaitT
     // the oven's touch area that the level gives back.
     const Area raw = colliderArea(pizza);
     const Area baked = pizzaTouchAt(pizza, game::GlassTriger::kPizzaOvenPlace, 0.8f);
-    const Area bakedSmallest = pizzaTouchAt(pizza, game::GlassTriger::kPizzaOvenPlace, game::GlassTriger::kPizzaOvenScale);
+    const Area bakedSmallest =
+        pizzaTouchAt(pizza, game::GlassTriger::kPizzaOvenPlace, game::GlassTriger::kPizzaOvenScale);
     EXPECT_FALSE(raw.overlaps(colliderArea(oven)));
     const Area pizzaWayIn = {std::min(raw.left, pizzaStart.left), raw.bottom, std::max(raw.right, pizzaStart.right),
                              pizzaStart.top};

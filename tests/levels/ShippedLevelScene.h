@@ -144,7 +144,9 @@ struct Area {
     }
     float width() const { return right - left; }
     float height() const { return top - bottom; }
-    bool overlaps(const Area& o) const { return left <= o.right && right >= o.left && bottom <= o.top && top >= o.bottom; }
+    bool overlaps(const Area& o) const {
+        return left <= o.right && right >= o.left && bottom <= o.top && top >= o.bottom;
+    }
 };
 
 inline Area spriteArea(const engine::Object& o) {
