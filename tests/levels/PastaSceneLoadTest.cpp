@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/RotateEffect.h"
 #include "effects/SimpleScale.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
@@ -124,6 +125,10 @@ TEST_F(PastaSceneLoadTest, TheWholeLevelPlaysWithATouchOnEachThingAndNoContentRe
         for (const char* report : {"missing", "stays empty", "couldn't", "no behaviour", "no clip", "animator on"})
             EXPECT_EQ(line.find(report), std::string::npos) << line;
     }
+    // Nothing but the jug and the pasta ever reached a drop target.
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const std::string& line) { return line.starts_with("milk hit"); }),
+              2);
 }
 
 TEST_F(PastaSceneLoadTest, TheControllerHasEveryObjectAndTheHallsSevenSauces) {
@@ -207,10 +212,23 @@ TEST_F(PastaSceneLoadTest, EverythingStartsAsTheLevelExpectsIt) {
     expectCallsLevel(game.find("BellParent"), "OnClickNext");
     EXPECT_TRUE(game.find("BellParent").findChild("mid"));
     expectCallsLevel(game.find("Back"), "Back");
+
+    for (const char* thing : {"Window", "Shelf"}) {
+        SCOPED_TRACE(thing);
+        engine::Object& o = game.find(thing);
+        auto* button = o.findComponent<game::TapButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->targetObject.get(), &o);
+        EXPECT_EQ(button->TouchUp, "RotatingEffect");
+        ASSERT_NE(o.findComponent<game::RotateEffect>(), nullptr);
+        EXPECT_EQ(o.findComponent<game::RotateEffect>()->ObjRotate.get(), &o);
+        // Behind what the child carries, so a press on the jug is the jug's.
+        EXPECT_GT(o.position().z, level().ObjJug->position().z);
+    }
 }
 
 TEST_F(PastaSceneLoadTest, EveryNamedSoundParticleAndPictureIsThere) {
-    std::vector<std::string> sounds = {"show", "hide", "frying", "item", "coins"};
+    std::vector<std::string> sounds = {"show", "hide", "frying", "item", "coins", "skratch"};
     for (int i = 1; i <= 14; ++i) sounds.push_back("random" + std::to_string(i));
     for (int i = 1; i <= 10; ++i) sounds.push_back("v" + std::to_string(i));
     for (const std::string& name : sounds) {
@@ -288,7 +306,10 @@ TEST_F(PastaSceneLoadTest, AtTheirPlacesThePlayThingsAreBigEnoughAndInView) {
                                          {"bell", bell, 1},
                                          {"back", game.find("Back"), 1}};
     for (int i = 0; i < grid.childCount(); ++i) touchables.push_back({"sauce button", *grid.child(i), 1});
-    for (const Touchable& t : touchables) {
+    // The things on the wall wiggle at a tap; on a squarer screen the shelf may be cut.
+    std::vector<Touchable> all = touchables;
+    for (const char* thing : {"Window", "Shelf"}) all.push_back({thing, game.find(thing), 1});
+    for (const Touchable& t : all) {
         SCOPED_TRACE(t.what);
         const Area touch = levels_test::colliderArea(t.object);
         EXPECT_GE(touch.width() * t.least, kFingerUnits);
