@@ -16,7 +16,8 @@ namespace desktop {
 
 namespace fs = std::filesystem;
 
-PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir) : m_cache(cache), m_dir(std::move(artDir)) {}
+PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir)
+    : m_cache(cache), m_dir(std::move(artDir)), m_workers(cache.format()) {}
 
 void PictureLibrary::refuse(const std::string& name, const std::string& why) {
     m_documents[name] = std::nullopt;
@@ -62,46 +63,74 @@ const std::string& PictureLibrary::sizedKey(const char* kind, const std::string&
     return m_key;
 }
 
-const TextureCache::Entry* PictureLibrary::rasterise(const std::string& key, SDL_Surface* surface, int width,
-                                                     int height) {
-    m_rasters.push_back({width, height});
-    return m_cache.add(key, surface);
+namespace {
+
+int exactPixels(float pixels) {
+    return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), kLargestRaster)) : 1;
 }
 
-std::pair<int, int> PictureLibrary::chooseSize(const std::string& name, int width, int height, float pixelWidth,
-                                               float pixelHeight) {
-    const std::string& exactKey = sizedKey("picture:", name, width, height);
-    if (m_cache.find(exactKey)) return {width, height};
-    // Still at the size it had last frame: worth a raster of its own.
-    if (m_steady.steady(exactKey, m_cache.frame())) return {width, height};
-    return {rasterSize(pixelWidth), rasterSize(pixelHeight)};
+}  // namespace
+
+const TextureCache::Entry* PictureLibrary::keep(const std::string& key, const std::string& name,
+                                                PreparedRaster raster, int width, int height) {
+    const auto* entry = m_cache.add(key, raster, width, height);
+    if (!entry) return nullptr;
+    m_rasters.push_back({width, height});
+    m_sizes[name].push_back({width, height});
+    return entry;
 }
 
 const TextureCache::Entry* PictureLibrary::picture(const std::string& name, float pixelWidth, float pixelHeight) {
-    const auto exact = [](float pixels) {
-        return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), kLargestRaster)) : 1;
-    };
-    const auto [width, height] = chooseSize(name, exact(pixelWidth), exact(pixelHeight), pixelWidth, pixelHeight);
-    const std::string& key = sizedKey("picture:", name, width, height);
-    if (const auto* cached = m_cache.find(key)) return cached;
+    const int width = exactPixels(pixelWidth), height = exactPixels(pixelHeight);
+    if (const auto* cached = m_cache.find(sizedKey("picture:", name, width, height))) return cached;
+    const bool steady = m_steady.steady(m_key, m_cache.frame());
     const std::string* svg = document(name);
     if (!svg) return nullptr;
-    // Past this frame's share of new rasters, a raster it has already (of
-    // another size, scaled) does until a later frame: no frame waits for many.
-    if (m_cache.frame() != m_budgetFrame) {
-        m_budgetFrame = m_cache.frame();
-        m_pixelsLeft = kPixelsPerFrame;
+    const TextureCache::Entry* stand = nearestRaster(name, width, height);
+    if (!stand) {
+        // First sight: most pictures hold still, so exactly the drawn size, now.
+        PreparedRaster raster = rasterisePicture(*svg, width, height, m_cache.format());
+        if (!raster.surface) {
+            refuse(name, "is not an SVG picture that can be read");
+            return nullptr;
+        }
+        return keep(sizedKey("picture:", name, width, height), name, raster, width, height);
     }
-    if (m_pixelsLeft <= 0)
-        if (const auto* stand = nearestRaster(name, width, height)) return stand;
-    m_pixelsLeft -= static_cast<long>(width) * height;
-    SDL_Surface* surface = rasteriseSvg(*svg, width, height);
-    if (!surface) {
-        refuse(name, "is not an SVG picture that can be read");
-        return nullptr;
+    const int wantedWidth = steady ? width : rasterSize(pixelWidth);
+    const int wantedHeight = steady ? height : rasterSize(pixelHeight);
+    const std::string& key = sizedKey("picture:", name, wantedWidth, wantedHeight);
+    if (const auto* cached = m_cache.find(key)) return cached;
+    m_workers.post(key, name, svg, wantedWidth, wantedHeight);
+    return stand;
+}
+
+void PictureLibrary::prefetch(const std::string& name, float pixelWidth, float pixelHeight) {
+    const int width = exactPixels(pixelWidth), height = exactPixels(pixelHeight);
+    if (nearestRaster(name, width, height)) return;
+    const std::string* svg = document(name);
+    if (!svg) return;
+    m_workers.post(sizedKey("picture:", name, width, height), name, svg, width, height);
+    m_firstSightsPosted = true;
+}
+
+void PictureLibrary::waitForFirstSights() {
+    if (!m_firstSightsPosted) return;
+    m_firstSightsPosted = false;
+    finishRasters();
+}
+
+void PictureLibrary::finishRasters() {
+    m_workers.waitForAll();
+    takeFinished();
+}
+
+void PictureLibrary::takeFinished() {
+    m_workers.takeFinished(m_done);
+    for (RasterWorkers::Done& done : m_done) {
+        // One that cannot be read is refused when it is drawn at first sight.
+        if (done.raster.surface) keep(done.key, done.name, done.raster, done.width, done.height);
     }
-    m_sizes[name].push_back({width, height});
-    return rasterise(sizedKey("picture:", name, width, height), surface, width, height);
+    m_done.clear();
 }
 
 const TextureCache::Entry* PictureLibrary::nearestRaster(const std::string& name, int width, int height) {
@@ -129,7 +158,9 @@ const TextureCache::Entry* PictureLibrary::builtIn(const std::string& key, const
     const std::string& cacheKey = sizedKey("builtin:", key, width, height);
     if (const auto* cached = m_cache.find(cacheKey)) return cached;
     SDL_Surface* surface = rasteriseSvg(svg, width, height);
-    return surface ? rasterise(cacheKey, surface, width, height) : nullptr;
+    if (!surface) return nullptr;
+    m_rasters.push_back({width, height});
+    return m_cache.add(cacheKey, surface);
 }
 
 }  // namespace desktop

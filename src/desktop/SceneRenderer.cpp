@@ -283,6 +283,28 @@ SceneRenderer::Placement SceneRenderer::placeCentred(const engine::Object& objec
     return place(object, {-size.x / 2, -size.y / 2}, size);
 }
 
+void SceneRenderer::prefetch(const engine::Object& object, Vec2 size, const std::string& picture) {
+    const Placement placement = placeCentred(object, size);
+    if (onScreen(placement)) m_pictures.prefetch(picture, length(placement.across), length(placement.up));
+}
+
+void SceneRenderer::prefetchPictures() {
+    for (const Drawable& item : m_list.items()) {
+        clipTo(item.clip);
+        if (item.kind == Drawable::Kind::Sprite) {
+            const auto& sprite = static_cast<const engine::Sprite&>(*item.component);
+            if (sprite.color.a > 0) prefetch(sprite.object(), sprite.size, sprite.picture.name);
+        } else if (item.kind == Drawable::Kind::Toolkit) {
+            const auto& sprite = static_cast<const engine::ToolkitSprite&>(*item.component);
+            if (sprite.color.a > 0) prefetch(sprite.object(), sprite.size, sprite.picture().name);
+        } else if (item.kind == Drawable::Kind::Filled) {
+            const auto& image = static_cast<const engine::FilledImage&>(*item.component);
+            if (!image.picture.empty()) prefetch(image.object(), image.size, image.picture.name);
+        }
+    }
+    m_pictures.waitForFirstSights();
+}
+
 void SceneRenderer::drawWholePicture(const engine::Object& object, Vec2 size, const std::string& picture,
                                      engine::Color color, Vec2 textureOffset, bool flipX) {
     // Faded out entirely: nothing to see, nothing to rasterise.
@@ -372,6 +394,8 @@ void SceneRenderer::draw(engine::Engine& engine, const GameArea& area) {
 
     if (m_camera) {
         m_list.collect(engine.scene());
+        m_pictures.takeFinished();
+        prefetchPictures();
         for (const Drawable& item : m_list.items()) {
             clipTo(item.clip);
             switch (item.kind) {

@@ -41,6 +41,8 @@ public:
     void draw(engine::Engine& engine, const GameArea& area);
 
     const PictureLibrary& pictures() const { return m_pictures; }
+    // Waits for the rasters being made on the side: the next draw has them.
+    void finishRasters() { m_pictures.finishRasters(); }
 
     // The surface the renderer draws into, when it is a software one: see-
     // through fills then blend into it directly, far quicker.
@@ -78,6 +80,9 @@ private:
     void drawPicture(const std::string& name, const Placement& placement, SDL_Color color, const PictureShape& shape);
 
     Placement placeCentred(const engine::Object& object, engine::Vec2 size) const;
+    // Pictures the list shows for the first time, made side by side before any is drawn.
+    void prefetchPictures();
+    void prefetch(const engine::Object& object, engine::Vec2 size, const std::string& picture);
     void drawWholePicture(const engine::Object& object, engine::Vec2 size, const std::string& picture,
                           engine::Color color, engine::Vec2 textureOffset, bool flipX);
     void drawSprite(const engine::Sprite& sprite);

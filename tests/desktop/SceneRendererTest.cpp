@@ -304,28 +304,39 @@ TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
         for (const auto& r : stage.renderer().pictures().rasters()) sizes.emplace_back(r.width, r.height);
         return sizes;
     };
-    // As a 160 x 90 window first: a raster of about 40 x 20 pixels from the
-    // ladder; drawn at that size again, one of exactly 40 x 20, and no more.
+    // As a 160 x 90 window first: seen for the first time, a raster of
+    // exactly 40 x 20 pixels; drawn at that size again, no more.
     const GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
     stage.draw(small);
-    ASSERT_EQ(sizesOf().size(), 1u);
-    EXPECT_GE(sizesOf()[0].first, 40);
-    EXPECT_LT(sizesOf()[0].first, 44);
-    EXPECT_GE(sizesOf()[0].second, 20);
-    EXPECT_LT(sizesOf()[0].second, 22);
     stage.draw(small);
     stage.draw(small);
-    ASSERT_EQ(sizesOf().size(), 2u);
-    EXPECT_EQ(sizesOf()[1], std::make_pair(40, 20));
-    // Then resized to twice that: a raster of its own, drawn edge to edge.
+    ASSERT_EQ(sizesOf(), (std::vector<std::pair<int, int>>{{40, 20}}));
+    // Then resized to twice that: the frame does not wait, the raster it has
+    // stands in, stretched edge to edge, while one from the ladder is made on the side.
     stage.draw(large);
+    EXPECT_EQ(sizesOf().size(), 1u);
+    const auto expectEdgeToEdge = [&] {
+        EXPECT_TRUE(sameColour(stage.pixel(121, 71), kRed));
+        EXPECT_TRUE(sameColour(stage.pixel(198, 108), kRed));
+        EXPECT_TRUE(sameColour(stage.pixel(118, 90), kWhite));
+        EXPECT_TRUE(sameColour(stage.pixel(202, 90), kWhite));
+    };
+    expectEdgeToEdge();
+    stage.renderer().finishRasters();
+    ASSERT_EQ(sizesOf().size(), 2u);
+    EXPECT_GE(sizesOf()[1].first, 80);
+    EXPECT_LT(sizesOf()[1].first, 88);
+    EXPECT_GE(sizesOf()[1].second, 40);
+    EXPECT_LT(sizesOf()[1].second, 44);
+    // Still that size the next frame: one of exactly 80 x 40, and no more.
+    stage.draw(large);
+    expectEdgeToEdge();
+    stage.renderer().finishRasters();
+    stage.draw(large);
+    stage.renderer().finishRasters();
     ASSERT_EQ(sizesOf().size(), 3u);
-    EXPECT_GE(sizesOf()[2].first, 80);
-    EXPECT_LT(sizesOf()[2].first, 88);
-    EXPECT_TRUE(sameColour(stage.pixel(121, 71), kRed));
-    EXPECT_TRUE(sameColour(stage.pixel(198, 108), kRed));
-    EXPECT_TRUE(sameColour(stage.pixel(118, 90), kWhite));
-    EXPECT_TRUE(sameColour(stage.pixel(202, 90), kWhite));
+    EXPECT_EQ(sizesOf()[2], std::make_pair(80, 40));
+    expectEdgeToEdge();
 }
 
 TEST(SceneRendererTest, ClipsAScrollViewsContentToItsView) {

@@ -17,26 +17,33 @@ SDL_Color pixelOf(SDL_Surface* s, int x, int y) {
 }
 
 // Over a dark blue, the blend lands exactly where (c * a + d * (255 - a)) / 255
-// rounds, inside the rectangle and the surface only.
+// rounds, on every pixel inside the rectangle and the surface, and nowhere
+// else: rectangles of even and odd widths, cut by the surface's edge or not.
 TEST(SurfaceBlendTest, BlendsEachChannelExactlyInsideTheRectangle) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 9, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(s);
-    const struct {
-        SDL_Color colour;
-    } cases[] = {{{255, 0, 0, 128}}, {{10, 200, 90, 1}}, {{0, 0, 0, 254}}, {{255, 255, 255, 77}}};
-    for (const auto& c : cases) {
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 40, 160, 255));
-        ASSERT_TRUE(desktop::blendFill(s, {2, 1, 10, 2}, c.colour));
-        const auto blended = [&](int colour, int under) {
-            return static_cast<int>(std::floor((colour * c.colour.a + under * (255 - c.colour.a)) / 255.0 + 0.5 - 1e-9));
-        };
-        const SDL_Color in = pixelOf(s, 7, 2), out = pixelOf(s, 1, 1), below = pixelOf(s, 3, 3);
-        EXPECT_NEAR(in.r, blended(c.colour.r, 20), 1);
-        EXPECT_NEAR(in.g, blended(c.colour.g, 40), 1);
-        EXPECT_NEAR(in.b, blended(c.colour.b, 160), 1);
-        EXPECT_EQ(in.a, 255);
-        EXPECT_EQ(out.b, 160) << "left of the rectangle";
-        EXPECT_EQ(below.b, 160) << "below the rectangle";
+    const SDL_Color colours[] = {{255, 0, 0, 128}, {10, 200, 90, 1}, {0, 0, 0, 254}, {255, 255, 255, 77}};
+    const SDL_Rect rects[] = {{2, 1, 10, 2}, {1, 1, 3, 2}, {0, 0, 9, 4}, {4, 3, 1, 1}};
+    for (const SDL_Color& colour : colours) {
+        for (const SDL_Rect& rect : rects) {
+            SCOPED_TRACE(testing::Message() << "alpha " << int(colour.a) << ", rect at " << rect.x << "," << rect.y
+                                            << " of width " << rect.w);
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 40, 160, 255));
+            ASSERT_TRUE(desktop::blendFill(s, rect, colour));
+            const auto blended = [&](int c, int under) {
+                return static_cast<int>(std::floor((c * colour.a + under * (255 - colour.a)) / 255.0 + 0.5 - 1e-9));
+            };
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) {
+                    const SDL_Point at{x, y};
+                    const bool inside = SDL_PointInRect(&at, &rect);
+                    const SDL_Color p = pixelOf(s, x, y);
+                    EXPECT_NEAR(p.r, inside ? blended(colour.r, 20) : 20, 1) << x << "," << y;
+                    EXPECT_NEAR(p.g, inside ? blended(colour.g, 40) : 40, 1) << x << "," << y;
+                    EXPECT_NEAR(p.b, inside ? blended(colour.b, 160) : 160, 1) << x << "," << y;
+                    EXPECT_EQ(p.a, 255);
+                }
+        }
     }
     SDL_FreeSurface(s);
 }
