@@ -53,8 +53,9 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
     };
     const bool pacedByScreen = parts.window.waitsForRefresh();
     const double shortest = pacedByScreen ? kFastestFrame : kUnpacedFrame;
+    const std::string& why = parts.window.softwareReason();
     engine::debugLog().write(std::string("window: drawing with the ") + parts.window.rendererName() + " renderer" +
-                             (pacedByScreen ? ", paced by the screen" : ", paced at 60 frames a second"));
+                             (why.empty() ? "" : " (" + why + ")") + (pacedByScreen ? ", paced by the screen" : ", paced at 60 frames a second"));
     Uint64 last = SDL_GetPerformanceCounter();
     double frame = kFirstFrame;
     while (!parts.services.quitRequested()) {
@@ -68,6 +69,7 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
         while (SDL_PollEvent(&event)) loop.handle(event);
         if (parts.services.quitRequested()) break;
         loop.step(frame);
+        parts.renderer.setSoftwareTarget(parts.window.softwareSurface());
         parts.renderer.draw(engine, area);
         SDL_RenderPresent(parts.window.renderer());
         const double spent = secondsSince(last), wanted = loop.away() ? kAwayFrame : shortest;
