@@ -26,7 +26,10 @@ WorldRect overlap(WorldRect a, WorldRect b) {
 }  // namespace
 
 void DrawList::addViews(const engine::Object& object) {
-    for (auto* view : object.findComponents<engine::ScrollView>()) {
+    // Not findComponents: its list would come from the heap every frame.
+    for (const auto& component : object.components()) {
+        const auto* view = dynamic_cast<const engine::ScrollView*>(component.get());
+        if (!view) continue;
         const engine::Object* content = view->content.get();
         if (!content || !view->isActiveAndEnabled()) continue;
         const engine::Vec3 centre = object.position();
