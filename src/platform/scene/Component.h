@@ -46,6 +46,8 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool destroying() const { return m_destroying; }
+    // Destroyed or asked to be (at the end of the frame, or after a delay).
+    bool leaving() const { return m_destroying || m_destroyAsked; }
 
     template <class T>
     Ref<T> getComponent() const;
@@ -76,6 +78,7 @@ private:
     bool m_started = false;
     bool m_enableSent = false;  // onEnable delivered, onDisable owed
     bool m_destroying = false;
+    bool m_destroyAsked = false;
 };
 
 }  // namespace engine
