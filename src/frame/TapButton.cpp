@@ -173,6 +173,16 @@ engine::Routine TapButton::pressRoutine(int fingerId) {
 
     engine::Vec2 pointer;
     while (pointerOf(fingerId, pointer)) {
+        // A swipe that began here scrolls what lies behind: the button lets the finger go, as a slide-off does.
+        if (engine().input().pressScrolls(fingerId)) {
+            if (held) {
+                if (animated) co_await scaleRoutine(rest, targetScale, 1);
+                showSprite(buttonUpSpriteId);
+                ButtonUpEvent.raise(*this);
+                held = false;
+            }
+            break;
+        }
         float distance = 0;
         const bool over = rayHitsCollider(pointer, std::numeric_limits<float>::max(), distance);
         if (held && !over) {

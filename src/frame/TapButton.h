@@ -19,7 +19,8 @@ namespace game {
 // real time and sends TouchUp. Both messages carry ObjectNumber as their one
 // argument when it is not 0, and no argument when it is 0. A finger that
 // slides off plays the up sound and sends nothing when it lifts there; sliding
-// back on resumes the press.
+// back on resumes the press. A press that turns into a scroll of what lies
+// behind (engine::Input::pressScrolls) ends quietly, without a tap.
 //
 // Each finger is followed by its id, so several buttons can be held at once;
 // one button handles one press at a time. A disabled button starts no press,

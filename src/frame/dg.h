@@ -50,6 +50,8 @@ public:
     void onPointerDown(const engine::PointerEvent& e) override;
     void onPointerDrag(const engine::PointerEvent& e) override;
     void onPointerUp(const engine::PointerEvent& e) override;
+    // The held object follows the finger: a drag from it never scrolls the scene.
+    engine::DragRole dragRole() const override { return engine::DragRole::Follows; }
 
     // Ends the hop home at once, where it stands: a drop target that places
     // the object during the hop must not see it pulled away again.
