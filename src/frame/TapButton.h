@@ -22,6 +22,11 @@ namespace game {
 // back on resumes the press. A press that turns into a scroll of what lies
 // behind (engine::Input::pressScrolls) ends quietly, without a tap.
 //
+// A button that answers the back key (the device's back key, Escape on the
+// desktop) takes it as a tap, with its press animation, sounds and both
+// messages, when a finger could reach it: nothing covers its middle. The
+// on-screen back buttons of the hall and the levels do.
+//
 // Each finger is followed by its id, so several buttons can be held at once;
 // one button handles one press at a time. A disabled button starts no press,
 // but one in progress runs to its end.
@@ -67,6 +72,7 @@ public:
     float targetScale = 1.1f;
     float scaleTime = 0.05f;
     float pressedWaitTime = 0.3f;
+    bool answersBackKey = false;
 
     void onEnable() override;
     void start() override;
@@ -75,7 +81,15 @@ public:
 private:
     void findViewCamera();
     void resolveSpriteIds();
+    bool animated() const { return targetScale != 1.0f; }
+    // The start of every press: grow, down sound and sprite, TouchDown.
+    engine::Routine pressDown();
+    // The end of a press that counts: shrink, pressed sound and sprite, TouchUp.
+    engine::Routine completeTap();
     engine::Routine pressRoutine(int fingerId);
+    engine::Routine backKeyTap();
+    // A finger on the middle of the collider would start a press.
+    bool reachable() const;
     engine::Routine scaleRoutine(engine::Vec3 restScale, float fromFactor, float toFactor);
     // Where the finger (or the mouse) of a press is now; false once it has lifted.
     bool pointerOf(int fingerId, engine::Vec2& position) const;

@@ -527,4 +527,46 @@ TEST_F(TapButtonTest, ASwipeFromTheButtonScrollsTheHallBehindInsteadOfTapping) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"LoadLevel(3)", "LoadLevel(3)"}));
 }
 
+TEST_F(TapButtonTest, TheBackKeyTapsTheBackButtonWhenAFingerCouldReachIt) {
+    struct Case {
+        const char* name;
+        bool answers;
+        bool enabled;
+        bool covered;  // a panel's shade lies in front of it
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"a back button", true, true, false, {"Back()"}},
+        {"a back button under an open panel", true, true, true, {}},
+        {"a back button switched off", true, false, false, {}},
+        {"a button that does not answer the back key", false, true, false, {}},
+    };
+    build(R"({"objects": [{"name": "Shade", "position": [3, 0, -1], "active": false,
+                           "components": [{"type": "BoxCollider", "size": [4, 4, 0.2]}]}]})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        button("Bell").answersBackKey = c.answers;
+        button("Bell").setEnabled(c.enabled);
+        eng.scene().findAny("Shade")->setActive(c.covered);
+        eng.input().backKey();
+        seconds(0.6);
+        EXPECT_EQ(calls(), c.calls);
+    }
+
+    // With the press animation and the sounds of a tap.
+    g_calls.clear();
+    eng.scene().findAny("Shade")->setActive(false);
+    button("Bubble").answersBackKey = true;
+    button("Bell").answersBackKey = false;
+    eng.input().backKey();
+    eng.step(kFrame);
+    eng.step(kFrame);
+    EXPECT_GT(object("Bubble").localScale().x, 2) << "growing";
+    seconds(0.6);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"LoadLevel(3)"}));
+    EXPECT_EQ(object("Bubble").localScale(), (Vec3{2, 2, 1}));
+    EXPECT_EQ(playedClips(eng), (std::vector<std::string>{"tap_down", "tap_done"}));
+}
+
 }  // namespace
