@@ -117,8 +117,17 @@ engine::Routine LevelSelection::MoveScrollToCharacter(int index) {
     co_await engine::waitSeconds(kScrollSeconds);
     SelectedItem = index;
     EatingFood[index]->setActive(true);
-    engine().tweens().moveTo(*Tray, linearLocalMove(0, kTrayArrivedLocalY, kTraySlideSeconds));
-    engine().tweens().moveTo(*FoodPlate, linearLocalMove(0, kPlateArrivedLocalY, kTraySlideSeconds));
+    setTrayTapEnabled(true);
+    engine().tweens().moveTo(*Tray, linearLocalMove(underDelivery(*Tray, index), kTrayArrivedLocalY, kTraySlideSeconds));
+    engine().tweens().moveTo(*FoodPlate,
+                             linearLocalMove(underDelivery(*FoodPlate, index), kPlateArrivedLocalY, kTraySlideSeconds));
+}
+
+float LevelSelection::underDelivery(const engine::Object& object, int slot) const {
+    // The tables at the ends of the hall cannot scroll to the middle: the tray goes where the table is.
+    const engine::Vec3 delivery = FoodDeliveryPos[slot]->position();
+    const engine::Object* parent = object.parentPtr();
+    return parent ? parent->inverseTransformPoint(delivery).x : delivery.x;
 }
 
 void LevelSelection::AssignSelectedSprite(int SprtNo) {
@@ -220,7 +229,13 @@ void LevelSelection::WatchAdsPopOpenForCoin() { WatchAdsPop->setActive(true); }
 
 void LevelSelection::WatchAdsPopClose() { WatchAdsPop->setActive(false); }
 
+void LevelSelection::setTrayTapEnabled(bool enabled) {
+    if (auto* tap = Tray->findComponent<TapButton>()) tap->setEnabled(enabled);
+}
+
 engine::Routine LevelSelection::OnClickTray() {
+    // A child taps twice: one plate, one meal. The tray takes taps again when it next comes in.
+    setTrayTapEnabled(false);
     engine::TweenSystem& tweens = engine().tweens();
     Tray->setParent(_ContentParent, true);
     engine::TweenOptions leave = linearLocalMove(0, kTrayLeftLocalY, kTraySlideSeconds);

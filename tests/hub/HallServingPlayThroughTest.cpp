@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -50,13 +51,15 @@ protected:
         ASSERT_TRUE(game::ScoreHandling::instance);
         coinsBefore = game::ScoreHandling::instance->MainScore;
 
+        // Tapped twice, as children do: the second tap changes nothing.
         const engine::Vec2 tray = game::testing::screenOf(eng, hall.Tray->position());
-        eng.input().touchDown(0, tray);
-        eng.step(kFrame);
-        eng.input().touchUp(0, tray);
-        eng.step(kFrame);
-        stepUntil(eng.time().gameTime + 0.2);
-        ASSERT_TRUE(logged("TrayClicked"));
+        for (int tap = 0; tap < 2; ++tap) {
+            eng.input().touchDown(0, tray);
+            eng.step(kFrame);
+            eng.input().touchUp(0, tray);
+            stepUntil(eng.time().gameTime + 0.4);
+        }
+        ASSERT_EQ(log.count("TrayClicked"), 1);
         // The meal, then the dust fades in and the sponge is handed over.
         stepUntil(eng.time().gameTime + 8);
     }
@@ -109,6 +112,23 @@ TEST_F(HallServingPlayThroughTest, ScrubbingBackAndForthOnTheTableCleansItInElev
     const int strokes = wipe({-72, 10}, {72, -10});
     EXPECT_EQ(strokes, 11) << "every stroke across the table is a rub";
     expectPaidForTheTable();
+}
+
+TEST_F(HallServingPlayThroughTest, TheTrayStopsUnderTheTableServedEvenAtTheEndsOfTheHall) {
+    eng.setSceneSource(&scenes);
+    eng.setBuildList(game::buildOrder());
+    for (const int slot : {1, 2, 3, 6, 7, 8}) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        game::GameManager::Instance().ActiveChars = slot;
+        ASSERT_TRUE(eng.loadSceneNow("Selection"));
+        stepUntil(eng.time().gameTime + 4.2);
+        game::LevelSelection& hall = *game::LevelSelection::instance;
+        const float table = hall.FoodDeliveryPos[slot]->position().x;
+        EXPECT_NEAR(hall.Tray->position().x, table, 0.05f);
+        EXPECT_NEAR(hall.FoodPlate->position().x, table, 0.05f);
+        // And the table is on the screen, the tray under it.
+        EXPECT_LT(std::abs(table), 8.0f);
+    }
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_F(LevelSelectionTest, StartUpServesOnlyTheSlotThatWasCooked) {
             EXPECT_EQ(pictureOf(*h.slotObject("Food", slot).child(1)), "scene/back");
         }
         const Vec3 tray = h.object("Counter/Tray").position();
-        EXPECT_TRUE(c.serving ? near(tray, {0, 259, 0}) : near(tray, kTrayStart));
+        // Under the delivery point of the slot, wherever the scroll could bring its table.
+        EXPECT_TRUE(c.serving ? near(tray, {deliveryOf(c.activeChars).x, 259, 0}) : near(tray, kTrayStart));
         EXPECT_TRUE(near(h.contentParent().position(), c.serving ? viewOf(c.activeChars) : Vec3{}));
     }
 }
