@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/ToolkitCamera.h"
 #include "platform/scene/Scene.h"
 
@@ -43,10 +44,42 @@ void TapButton::declare(engine::ClassDecl<TapButton>& d) {
         .field("targetScale", &TapButton::targetScale)
         .field("scaleTime", &TapButton::scaleTime)
         .field("pressedWaitTime", &TapButton::pressedWaitTime)
-        .field("answersBackKey", &TapButton::answersBackKey);
+        .field("answersBackKey", &TapButton::answersBackKey)
+        .field("dimWhenOff", &TapButton::dimWhenOff);
+}
+
+engine::Color TapButton::dimmed(engine::Color lit) {
+    // Greyed towards its own lightness and darker: plainly off, still the same switch.
+    const float grey = 0.3f * lit.r + 0.59f * lit.g + 0.11f * lit.b;
+    const auto toward = [grey](float c) { return (c + (grey - c) * 0.8f) * 0.7f; };
+    return {toward(lit.r), toward(lit.g), toward(lit.b), lit.a};
+}
+
+void TapButton::setDimmed(bool dim) {
+    if (!dimWhenOff || dim == m_dimmed) return;
+    auto* shown = object().findComponent<engine::Sprite>();
+    if (!shown) return;
+    m_dimmed = dim;
+    if (dim) {
+        m_litColor = shown->getColor();
+        shown->setColor(dimmed(m_litColor));
+    } else {
+        shown->setColor(m_litColor);
+    }
+}
+
+void TapButton::awake() {
+    // Off from the start: the hooks below only see changes.
+    if (!enabled()) setDimmed(true);
+}
+
+void TapButton::onDisable() {
+    // Only a switched-off button dims, not one whose object is going away.
+    if (!enabled()) setDimmed(true);
 }
 
 void TapButton::onEnable() {
+    setDimmed(false);
     // Deactivating the object ends its routines: a press cut short that way must not leave the button
     // unpressable and enlarged once it is back.
     if (buttonDown && m_press && !routineRunning(m_press)) {

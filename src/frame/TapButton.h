@@ -27,6 +27,9 @@ namespace game {
 // messages, when a finger could reach it: nothing covers its middle. The
 // on-screen back buttons of the hall and the levels do.
 //
+// A button that dims when off (a switch that works once) shows its sprite
+// greyed while it is disabled, so a spent switch no longer looks tappable.
+//
 // Each finger is followed by its id, so several buttons can be held at once;
 // one button handles one press at a time. A disabled button starts no press,
 // but one in progress runs to its end.
@@ -73,8 +76,14 @@ public:
     float scaleTime = 0.05f;
     float pressedWaitTime = 0.3f;
     bool answersBackKey = false;
+    bool dimWhenOff = false;
 
+    // How a button that dims when off shows while it is off.
+    static engine::Color dimmed(engine::Color lit);
+
+    void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 
@@ -100,7 +109,11 @@ private:
     void showSprite(int id);
     void sendToTarget(const std::string& method);
 
+    void setDimmed(bool dim);
+
     engine::RoutineHandle m_press;
+    bool m_dimmed = false;
+    engine::Color m_litColor;
     engine::Vec3 m_pressRestScale = engine::Vec3::one();
 };
 

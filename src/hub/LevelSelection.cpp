@@ -31,6 +31,8 @@ constexpr int kPastaSlot = 6;
 constexpr int kExtraTeaSlot = 7;
 constexpr int kExtraShakeSlot = 8;
 constexpr int kCharAnimEndExclusive = 5;
+constexpr float kBouncePower = 0.2f;
+constexpr float kBounceSeconds = 0.4f;
 
 // Drinks lose only their content; the cup or glass stays on the table.
 bool isDrinkSlot(int slot) {
@@ -215,9 +217,12 @@ engine::Routine LevelSelection::CharAnim(int CharNo) {
             engine::debugLog().write("punchRotationAnimation");
             tweens.punchRotation(*figure.child(0), {0, 0, 10}, 1, 3, 0.7f);
             break;
-        default:
-            // A draw of 0 plays no animation, but the button still rests.
+        default: {
+            // Every tap moves the customer: a draw of 0 gives a little bounce on the chair.
+            const engine::Vec3 here = figure.localPosition();
+            tweens.localJump(figure, {here.x, here.y, 0}, kBouncePower, 1, kBounceSeconds);
             break;
+        }
     }
     co_await engine::waitSeconds(kCharButtonOffSeconds);
     AnimErrorHandling(CharNo);

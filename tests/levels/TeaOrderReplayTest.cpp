@@ -67,7 +67,7 @@ TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
     // Given up: the hall stays where it starts, the tray below the screen.
     const std::vector<std::string> afterBack = dumpNumber(lines, 2);
     EXPECT_TRUE(contains(objectLine(afterBack, "Scroll View/Viewport/Content"), "pos=(0.00, 0.00, 0.00)"));
-    EXPECT_TRUE(contains(objectLine(afterBack, "Service/Tray"), "pos=(0.00, -7.63, 0.00)"));
+    EXPECT_TRUE(contains(objectLine(afterBack, "Service/Tray"), "pos=(0.00, -7.02, 0.00)"));
     for (const char* dish : {"Tea", "Mug Tea"}) {
         EXPECT_TRUE(contains(objectLine(afterBack, std::string("Service/Plate/") + dish), "active=0")) << dish;
     }

@@ -43,6 +43,10 @@ public:
     Vec2 normalizedPosition() const;
     // Moves the content at once along the scrolling axes, each clamped to 0..1.
     void setNormalizedPosition(Vec2 position);
+    // Sends the content gliding, as a flick does, so that it comes to rest
+    // about distance (world units) further on, within its bounds; without a
+    // glide (a rate of 0 or 1) it moves there at once.
+    void glideBy(Vec2 distance);
     // The glide, in world units per second.
     Vec2 velocity() const { return m_motion->velocity; }
     bool dragging() const { return m_motion->dragging; }

@@ -262,4 +262,32 @@ TEST_F(ScrollViewTest, ASwipeThatStartsOnAThingScrollsTheViewAndCancelsThePress)
     EXPECT_FALSE(eng.input().pressScrolls(0)) << "a new press starts afresh";
 }
 
+TEST_F(ScrollViewTest, AGlideByADistanceComesToRestThereWithinTheBounds) {
+    struct Case {
+        const char* name;
+        float rate;
+        float from, by, rest;
+    };
+    const Case cases[] = {
+        {"a glide to the next table", 0.135f, -12, -6, -18},
+        {"a glide back", 0.135f, -12, 4, -8},
+        {"a glide into the end", 0.135f, -20, -10, -24},
+        {"no glide: at once", 0, -12, -6, -18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->decelerationRate = c.rate;
+        content->setPosition({c.from, 0, 0});
+        view->glideBy({c.by, 3});
+        glideToRest();
+        // The rest speed is reached a hair before the whole distance.
+        EXPECT_NEAR(content->position().x, c.rest, 0.02f);
+        EXPECT_FLOAT_EQ(content->position().y, 0) << "not a scrolling axis";
+    }
+    view->setScrollingEnabled(false);
+    view->glideBy({-6, 0});
+    stepFrames(eng, 30);
+    EXPECT_NEAR(content->position().x, -18, 0.02f) << "switched off, it does not glide";
+}
+
 }  // namespace
