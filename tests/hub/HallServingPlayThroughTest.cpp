@@ -16,6 +16,9 @@
 #include "platform/Engine.h"
 #include "platform/content/JsonSceneSource.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/PrefStore.h"
 #include "support/LogCapture.h"
@@ -128,6 +131,13 @@ TEST_F(HallServingPlayThroughTest, TheTrayStopsUnderTheTableServedEvenAtTheEndsO
         EXPECT_NEAR(hall.FoodPlate->position().x, table, 0.05f);
         // And the table is on the screen, the tray under it.
         EXPECT_LT(std::abs(table), 8.0f);
+        // Clear of the bottom 5 % of the screen, where a resting hand touches: the tray's touch area and the
+        // sponge on its dish.
+        const auto bottomPixels = [&](engine::Vec3 worldLow) { return eng.mainCamera()->worldToScreenPoint(worldLow).y; };
+        EXPECT_GE(bottomPixels(hall.Tray->getComponent<engine::BoxCollider>()->worldBounds().min), 36);
+        const engine::Sprite& sponge = *hall.DustCleaner->getComponent<engine::Sprite>();
+        const float spongeLow = hall.DustCleaner->position().y - sponge.size.y * hall.DustCleaner->lossyScale().y / 2;
+        EXPECT_GE(bottomPixels({0, spongeLow, 0}), 36);
     }
 }
 
