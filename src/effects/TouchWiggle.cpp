@@ -7,7 +7,9 @@
 namespace game {
 
 void TouchWiggle::declare(engine::ClassDecl<TouchWiggle>& d) {
-    d.field("ObjWiggle", &TouchWiggle::ObjWiggle).field("style", &TouchWiggle::style).method("Wiggle", &TouchWiggle::Wiggle);
+    d.field("ObjWiggle", &TouchWiggle::ObjWiggle)
+        .field("style", &TouchWiggle::style)
+        .method("Wiggle", &TouchWiggle::Wiggle);
 }
 
 engine::Object& TouchWiggle::moved() const { return ObjWiggle ? *ObjWiggle : object(); }

@@ -102,8 +102,7 @@ private:
     }
 
     // Reads the duration after the last "over" into the action; body is what came before it.
-    std::string duration(std::string_view text, std::string_view name, std::string_view usage,
-                         std::string_view& body) {
+    std::string duration(std::string_view text, std::string_view name, std::string_view usage, std::string_view& body) {
         const auto overs = wordPositions(text, "over");
         if (overs.empty()) return std::string(usage);
         const std::string_view seconds = trimSpaces(text.substr(overs.back() + 4));

@@ -120,7 +120,8 @@ engine::Routine LevelSelection::MoveScrollToCharacter(int index) {
     SelectedItem = index;
     EatingFood[index]->setActive(true);
     setTrayTapEnabled(true);
-    engine().tweens().moveTo(*Tray, linearLocalMove(underDelivery(*Tray, index), kTrayArrivedLocalY, kTraySlideSeconds));
+    engine().tweens().moveTo(*Tray,
+                             linearLocalMove(underDelivery(*Tray, index), kTrayArrivedLocalY, kTraySlideSeconds));
     engine().tweens().moveTo(*FoodPlate,
                              linearLocalMove(underDelivery(*FoodPlate, index), kPlateArrivedLocalY, kTraySlideSeconds));
 }

@@ -70,9 +70,7 @@ void atMoment(const char* scene, double until, const std::string& replay, const 
     ASSERT_EQ(code, 0) << err.str();
 }
 
-bool differ(SDL_Color a, SDL_Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
-}
+bool differ(SDL_Color a, SDL_Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40; }
 
 // The columns, within the rows top..bottom, where the picture differs from the background; none when alike.
 struct Columns {
@@ -110,8 +108,8 @@ TEST(ShippedPicturesTest, TheLoadingDotsKeepClearOfTheWord) {
         };
         // The rows of the word and the dots, a little either way.
         const engine::Vec3 middle = word.position();
-        const int row = stage.canvas.height() - 1 -
-                        static_cast<int>(stage.engine.mainCamera()->worldToScreenPoint(middle).y);
+        const int row =
+            stage.canvas.height() - 1 - static_cast<int>(stage.engine.mainCamera()->worldToScreenPoint(middle).y);
         const int top = row - 30, bottom = row + 30;
 
         show(false, false);
@@ -151,11 +149,11 @@ TEST(ShippedPicturesTest, TheCupHoldsClearWaterUntilTheTeaBagBrewsIt) {
             const engine::Vec3 tea = stage.object("Cup/tea").position() + engine::Vec3{-0.5f, 0, 0};
             const SDL_Color colour = stage.at(tea);
             if (c.brown) {
-                EXPECT_GT(colour.r, colour.b + 40) << "tea brown: " << int(colour.r) << "," << int(colour.g) << ","
-                                                   << int(colour.b);
+                EXPECT_GT(colour.r, colour.b + 40)
+                    << "tea brown: " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
             } else {
-                EXPECT_GT(colour.b, colour.r) << "water pale and clear: " << int(colour.r) << "," << int(colour.g)
-                                              << "," << int(colour.b);
+                EXPECT_GT(colour.b, colour.r)
+                    << "water pale and clear: " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
                 EXPECT_GT(colour.b, 200);
             }
         });

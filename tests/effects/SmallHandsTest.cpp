@@ -178,7 +178,8 @@ TEST_F(SmallHandsTest, ASwitchThatDimsWhenOffLooksOffWhileItWorksNoMore) {
     const engine::Color off = game::TapButton::dimmed(lit);
     EXPECT_LT(off.r + off.g + off.b, (lit.r + lit.g + lit.b) * 0.8f) << "darker";
     EXPECT_LT(std::max({off.r, off.g, off.b}) - std::min({off.r, off.g, off.b}),
-              (std::max({lit.r, lit.g, lit.b}) - std::min({lit.r, lit.g, lit.b})) / 3) << "greyer";
+              (std::max({lit.r, lit.g, lit.b}) - std::min({lit.r, lit.g, lit.b})) / 3)
+        << "greyer";
     EXPECT_TRUE(same(sprite.getColor(), off)) << "off from the start";
 
     button.setEnabled(true);

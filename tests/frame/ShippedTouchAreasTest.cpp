@@ -57,8 +57,8 @@ TEST(ShippedTouchAreasTest, EveryTouchAreaFitsAChildsFingerAndKeepsClearOfTheBot
         {"Food1",
          {"Kettle", "Tea Bag", "Cup"},
          {"btnon", "Tea Bag", "Cup"},
-         {"Kettle", "Cup", "Bell Spot/BellParent", "Grid/Cup 1", "Grid/Cup 2", "Grid/Cup 3", "Grid/Cup 4",
-          "Grid/Cup 5", "Grid/Cup 6"},
+         {"Kettle", "Cup", "Bell Spot/BellParent", "Grid/Cup 1", "Grid/Cup 2", "Grid/Cup 3", "Grid/Cup 4", "Grid/Cup 5",
+          "Grid/Cup 6"},
          {"Grid/Cup 1", "Grid/Cup 2", "Grid/Cup 3", "Grid/Cup 4", "Grid/Cup 5", "Grid/Cup 6"}},
     };
     engine::JsonSceneSource source{fs::path(TB_CONTENT_DIR) / "scenes"};

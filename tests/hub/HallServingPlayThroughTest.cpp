@@ -99,8 +99,6 @@ protected:
     engine::Engine eng;
 };
 
-
-
 TEST_F(HallServingPlayThroughTest, ServeEatAndWipeTheTableForTwentyCoins) {
     serveTheTea();
     // Strokes from the dust to far above it and back: each return is a rub.
@@ -133,7 +131,9 @@ TEST_F(HallServingPlayThroughTest, TheTrayStopsUnderTheTableServedEvenAtTheEndsO
         EXPECT_LT(std::abs(table), 8.0f);
         // Clear of the bottom 5 % of the screen, where a resting hand touches: the tray's touch area and the
         // sponge on its dish.
-        const auto bottomPixels = [&](engine::Vec3 worldLow) { return eng.mainCamera()->worldToScreenPoint(worldLow).y; };
+        const auto bottomPixels = [&](engine::Vec3 worldLow) {
+            return eng.mainCamera()->worldToScreenPoint(worldLow).y;
+        };
         EXPECT_GE(bottomPixels(hall.Tray->getComponent<engine::BoxCollider>()->worldBounds().min), 36);
         const engine::Sprite& sponge = *hall.DustCleaner->getComponent<engine::Sprite>();
         const float spongeLow = hall.DustCleaner->position().y - sponge.size.y * hall.DustCleaner->lossyScale().y / 2;

@@ -55,9 +55,7 @@ public:
 
     // The press of this finger (-1: the mouse) was taken over by a scroll:
     // buttons it went down on let it go without a tap.
-    bool pressScrolls(int fingerId) const {
-        return m_pressScrolls && (fingerId == -1 || fingerId == m_pressFinger);
-    }
+    bool pressScrolls(int fingerId) const { return m_pressScrolls && (fingerId == -1 || fingerId == m_pressFinger); }
     // How far, in pixels, a press may move before it can become a scroll.
     float scrollSlop(Vec2 screenSize) const { return screenSize.y * kScrollSlopShare; }
 
