@@ -28,7 +28,9 @@ namespace {
 
 using desktop::OffscreenCanvas;
 
-// What a check gets: the game at the moment asked for, and a way to draw it.
+// What a check gets: the game at the moment asked for, drawn a few frames
+// already so that every picture has its raster at the size it shows, and a
+// way to draw it again.
 struct Stage {
     engine::Engine& engine;
     OffscreenCanvas& canvas;
@@ -62,7 +64,13 @@ void atMoment(const char* scene, double until, const std::string& replay, const 
         options, run, game, out, err,
         [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner, OffscreenCanvas& canvas,
             desktop::SceneRenderer& renderer, const desktop::GameArea& area, double end) {
-            runner.runUntil(end);
+            // A frame makes only so many new rasters; a few frames drawn let every picture settle.
+            constexpr int kSettlingFrames = 8;
+            runner.runUntil(end - kSettlingFrames * run.step);
+            for (int frame = 0; frame < kSettlingFrames; ++frame) {
+                runner.runUntil(runner.runTime() + run.step);
+                renderer.draw(backend.engine(), area);
+            }
             Stage stage{backend.engine(), canvas, [&] { renderer.draw(backend.engine(), area); }};
             check(stage);
             return headless::kExitDone;

@@ -62,6 +62,9 @@ struct TypeInfo {
     // gives back the one already there (a second drag handle on one object
     // would move it twice and outlive its removal).
     bool onePerObject = false;
+    // False when the class keeps Component's empty update: the scene then
+    // never calls it.
+    bool updates = true;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const MethodInfo* method(std::string_view methodName) const;
