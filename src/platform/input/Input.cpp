@@ -111,7 +111,8 @@ bool playsRole(const Object& object, DragRole role) {
 }  // namespace
 
 void Input::scrollWhenMovedOn(Engine& engine, const PointerEvent& event) {
-    if (m_pressScrolls || std::hypot(m_mousePosition.x - m_pressAt.x, m_mousePosition.y - m_pressAt.y) <= scrollSlop(engine.screenSize())) return;
+    const float moved = std::hypot(m_mousePosition.x - m_pressAt.x, m_mousePosition.y - m_pressAt.y);
+    if (m_pressScrolls || moved <= scrollSlop(engine.screenSize())) return;
     auto* pressed = static_cast<Object*>(slots().get(m_pressed));
     if (pressed && playsRole(*pressed, DragRole::Follows)) return;
     if (pressed && playsRole(*pressed, DragRole::Scrolls)) {
@@ -122,8 +123,10 @@ void Input::scrollWhenMovedOn(Engine& engine, const PointerEvent& event) {
     for (const RaycastHit& hit : engine.physics().raycastAll(camera->screenPointToRay(m_pressAt), 1e8f)) {
         if (hit.object == pressed || !playsRole(*hit.object, DragRole::Scrolls)) continue;
         m_pressScrolls = true;
-        if (pressed)
-            sendPointer(*pressed, event, "onPointerCancel", [](Component& c, const PointerEvent& e) { c.onPointerCancel(e); });
+        if (pressed) {
+            sendPointer(*pressed, event, "onPointerCancel",
+                        [](Component& c, const PointerEvent& e) { c.onPointerCancel(e); });
+        }
         // From here on: a scroll that starts under the finger, where it is now.
         m_pressed = hit.object->id();
         sendPointer(*hit.object, event, "onPointerDown", [](Component& c, const PointerEvent& e) { c.onPointerDown(e); });
