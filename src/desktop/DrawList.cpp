@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/render/ParticleEmitter.h"
-#include "platform/render/SpriteMask.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/ToolkitSprite.h"
 #include "platform/scene/Object.h"

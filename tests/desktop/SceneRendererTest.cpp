@@ -345,11 +345,7 @@ TEST(SceneRendererTest, ClipsMaskedPicturesToTheMasksWindow) {
             {"type": "SpriteMask", "enabled": false, "size": [1, 1], "masked": ["Spare Milk"]}]}
     )");
     stage.draw();
-    expectColours(stage, {{0, -1.5f, kRed},
-                          {0, 0.5f, kWhite},
-                          {0, 2.5f, kWhite},
-                          {-4, 2.5f, kBlue},
-                          {5, 2.5f, kRed}});
+    expectColours(stage, {{0, -1.5f, kRed}, {0, 0.5f, kWhite}, {0, 2.5f, kWhite}, {-4, 2.5f, kBlue}, {5, 2.5f, kRed}});
 
     // Moved up, the window shows the froth too.
     stage.engine().scene().find("milkmask")->setPosition({10, 13});
