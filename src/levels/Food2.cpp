@@ -204,6 +204,9 @@ engine::Routine Food2::GlassWrokingComplete() {
 }
 
 void Food2::GlassJumpTray() {
+    // The jug stops just past the right edge, where its handle would still
+    // peek in: it is put away.
+    ObjJug->setActive(false);
     engine().tweens().localJump(*ObjGlassParent, kGlassOnTray, kComeInPower, kComeInJumps, kComeInSeconds);
     startRoutine(BellComes());
 }

@@ -289,6 +289,7 @@ TEST_F(ShakeLevelTest, TheJugPoursTheChosenShakeAndTheGlassJumpsOntoTheTrayAndRi
 
     game.stepSeconds(2.1);
     EXPECT_NEAR(jug.position().x, 9.82, 1e-3) << "the jug has left";
+    EXPECT_FALSE(jug.activeSelf()) << "and is put away, not left peeking in at the edge";
     EXPECT_NEAR(jug.eulerAngles().z, 0, 1e-3);
     game.stepSeconds(2.5);
     expectNear(game.find("glassmask").position(), {-0.2f, 4.76f, 0}, "the shake has risen");
