@@ -8,26 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/PrefFileFormat.h"
-#include "support/GameBinary.h"
-#include "support/ReplayLog.h"
-#include "support/TempDir.h"
+#include "support/OrderReplay.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace engine::testkit::replaylog;
 
-const fs::path kScript = fs::path(TB_TEST_DATA_DIR) / "replays" / "shake-orders.txt";
+const std::filesystem::path kScript = std::filesystem::path(TB_TEST_DATA_DIR) / "replays" / "shake-orders.txt";
 
 TEST(ShakeOrderReplayTest, TwoShakesAreCookedServedDrunkAndPaid) {
-    engine::testkit::TempDir dir;
-    const std::string prefs = (dir / "prefs.txt").string();
-    const engine::testkit::BinaryOutcome run = engine::testkit::runGameBinary(
-        {"--headless", "--scene", "Selection", "--replay", kScript.string(), "--prefs", prefs, "--log"});
-    ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = linesOf(run.out);
+    const engine::testkit::OrderRun run = engine::testkit::playOrdersFromHall(kScript);
+    ASSERT_EQ(run.outcome.code, 0) << run.outcome.err;
+    EXPECT_EQ(run.outcome.err, "");
+    const std::vector<std::string>& lines = run.lines;
     EXPECT_EQ(firstContentReport(lines), "");
 
     // Each step of both orders, in the order a child plays them.
@@ -70,11 +63,9 @@ TEST(ShakeOrderReplayTest, TwoShakesAreCookedServedDrunkAndPaid) {
     EXPECT_TRUE(contains(jarShake, "scale=(0.00, 0.00, 1.00)")) << jarShake;
     EXPECT_TRUE(contains(objectLine(afterSecond, "Scroll View/Viewport/Content/Slot 8/Dust"), "alpha=0.00"));
 
-    engine::PrefMap saved;
-    std::string error;
-    ASSERT_TRUE(engine::decodePrefFile(engine::testkit::readTextFile(prefs), saved, error)) << error;
-    EXPECT_EQ(saved.at("TotalScore"), 60) << "10 for each shake and 20 for each wiped table";
-    EXPECT_EQ(saved.at("ShakeType"), 5) << "the fruit of the last order";
+    ASSERT_EQ(run.prefsError, "");
+    EXPECT_EQ(run.saved.at("TotalScore"), 60) << "10 for each shake and 20 for each wiped table";
+    EXPECT_EQ(run.saved.at("ShakeType"), 5) << "the fruit of the last order";
 }
 
 }  // namespace
