@@ -16,6 +16,7 @@
 #include "levels/Food1TrayHit.h"
 #include "levels/Food1TrrigerStay.h"
 #include "levels/Food1Trrigerhiting.h"
+#include "levels/SceneAreas.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/JsonSceneSource.h"
@@ -256,28 +257,9 @@ TEST_F(TeaSceneLoadTest, EveryNamedSoundAndParticleIsThereOnce) {
         EXPECT_EQ(countNamed(name), 1) << name;
 }
 
-// A world rectangle.
-struct Area {
-    float left, bottom, right, top;
-    bool inside(engine::Vec2 min, engine::Vec2 max) const {
-        return left >= min.x && right <= max.x && bottom >= min.y && top <= max.y;
-    }
-};
-
-Area spriteArea(const engine::Object& o) {
-    const engine::Sprite* sprite = o.findComponent<engine::Sprite>();
-    const engine::Vec3 at = o.position(), scale = o.lossyScale();
-    const float halfW = sprite ? sprite->size.x * std::fabs(scale.x) / 2 : 0;
-    const float halfH = sprite ? sprite->size.y * std::fabs(scale.y) / 2 : 0;
-    return {at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH};
-}
-
-Area colliderArea(const engine::Object& o) {
-    const auto* box = o.findComponent<engine::BoxCollider>();
-    if (!box) return spriteArea(o);
-    const engine::Bounds b = box->worldBounds();
-    return {b.min.x, b.min.y, b.max.x, b.max.y};
-}
+using levels_test::Area;
+using levels_test::colliderArea;
+using levels_test::spriteArea;
 
 // With everything where the level brings it, the pictures and touch areas
 // of what the child plays with lie inside the camera's view, on a wide and
