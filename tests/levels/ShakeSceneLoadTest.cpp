@@ -17,6 +17,7 @@
 #include "levels/GlassTriger.h"
 #include "levels/JugTriger.h"
 #include "levels/SceneAreas.h"
+#include "levels/ShippedLevelTest.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/JsonSceneSource.h"
@@ -38,22 +39,18 @@ using levels_test::Area;
 using levels_test::colliderArea;
 using levels_test::spriteArea;
 
-const fs::path kContent = TB_CONTENT_DIR;
+using levels_test::kShippedContent;
+using levels_test::pictureExists;
+using levels_test::soundExists;
+
 // 87 pixels at 1280 x 720, where a world unit is 72.
 constexpr float kSmallestTouch = 1.25f;
 // The bottom 5 % of the 10-unit-high view.
 constexpr float kLowestTouch = -4.5f;
 
-bool pictureExists(const engine::Picture& p) {
-    return !p.empty() && fs::is_regular_file(kContent / "art" / (p.name + ".svg"));
-}
-bool soundExists(const engine::SoundClip& clip) {
-    return fs::is_regular_file(kContent / "sounds" / (clip.name + ".json"));
-}
-
 // The shakes the hall serves, from 1: its LevelSelection's GlassShake.
 std::vector<std::string> hallShakes() {
-    std::ifstream in(kContent / "scenes" / "Selection.json");
+    std::ifstream in(kShippedContent / "scenes" / "Selection.json");
     const nlohmann::json hall = nlohmann::json::parse(in);
     std::vector<std::string> shakes;
     for (const auto& o : hall["objects"])
@@ -64,44 +61,18 @@ std::vector<std::string> hallShakes() {
     return shakes;
 }
 
-class ShakeSceneLoadTest : public ::testing::Test {
+class ShakeSceneLoadTest : public levels_test::ShippedLevelTest<game::Food2> {
 protected:
     void SetUp() override {
-        game::GameManager::Instance().ActiveChars = 0;
-        eng.setSceneSource(&scenes);
-        eng.setBuildList(game::buildOrder());
-        ASSERT_TRUE(eng.loadSceneNow("Food2")) << (log.lines().empty() ? "" : log.lines().back());
-        eng.step(1.0 / 60);
-        level = engine::testkit::firstComponentOf<game::Food2>(eng.scene());
-        ASSERT_NE(level, nullptr);
+        loadLevel("Food2");
         ASSERT_TRUE(level->ObjJug && level->ObjMilk && level->ObjGlassParent && level->Grid);
     }
-    void TearDown() override { game::GameManager::Instance().ActiveChars = 0; }
 
-    engine::Object& named(const char* name) {
-        engine::ObjectRef o = eng.scene().findAny(name);
-        EXPECT_TRUE(o) << name;
-        return o ? *o : level->object();
-    }
-    int countNamed(const std::string& name) {
-        int count = 0;
-        eng.scene().forEachObject([&](engine::Object& o) { count += o.name() == name ? 1 : 0; });
-        return count;
-    }
     void expectNoContentReport() {
         for (const std::string& line : log.lines()) {
             for (const char* report : {"missing", "stays empty", "couldn't", "animator on"})
                 EXPECT_EQ(line.find(report), std::string::npos) << line;
         }
-    }
-    // A button that calls the level by name.
-    void expectCallsLevel(engine::Object& o, const char* call) {
-        SCOPED_TRACE(o.name());
-        auto* button = o.findComponent<game::TapButton>();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->targetObject.get(), &level->object());
-        EXPECT_EQ(button->TouchUp, call);
-        EXPECT_NE(o.findComponent<engine::BoxCollider>(), nullptr);
     }
     // The window of the mask named, with the mask at world (x, y).
     Area windowAt(const char* mask, engine::Vec2 at) {
@@ -111,11 +82,6 @@ protected:
         o.getComponent<engine::SpriteMask>()->window(min, max);
         return {min.x, min.y, max.x, max.y};
     }
-
-    engine::testkit::LogCapture log;
-    engine::JsonSceneSource scenes{kContent / "scenes"};
-    engine::Engine eng;
-    game::Food2* level = nullptr;
 };
 
 TEST_F(ShakeSceneLoadTest, LoadsAndBringsTheJugAndTheMilkInWithoutAContentReport) {

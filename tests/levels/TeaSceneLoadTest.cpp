@@ -17,6 +17,7 @@
 #include "levels/Food1TrrigerStay.h"
 #include "levels/Food1Trrigerhiting.h"
 #include "levels/SceneAreas.h"
+#include "levels/ShippedLevelTest.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/JsonSceneSource.h"
@@ -32,57 +33,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using levels_test::pictureExists;
 
 const fs::path kContent = TB_CONTENT_DIR;
 
-class TeaSceneLoadTest : public ::testing::Test {
+class TeaSceneLoadTest : public levels_test::ShippedLevelTest<game::Food1> {
 protected:
-    void SetUp() override {
-        game::GameManager::Instance().ActiveChars = 0;
-        eng.setSceneSource(&scenes);
-        eng.setBuildList(game::buildOrder());
-        ASSERT_TRUE(eng.loadSceneNow("Food1")) << (log.lines().empty() ? "" : log.lines().back());
-        eng.step(1.0 / 60);
-        level = firstOf<game::Food1>();
-        ASSERT_NE(level, nullptr);
-    }
-    void TearDown() override { game::GameManager::Instance().ActiveChars = 0; }
-
-    template <class T>
-    T* firstOf() {
-        return engine::testkit::firstComponentOf<T>(eng.scene());
-    }
-
-    engine::Object& named(const char* name) {
-        engine::ObjectRef o = eng.scene().findAny(name);
-        EXPECT_TRUE(o) << name;
-        return o ? *o : level->object();
-    }
-
-    int countNamed(const std::string& name) {
-        int count = 0;
-        eng.scene().forEachObject([&](engine::Object& o) { count += o.name() == name ? 1 : 0; });
-        return count;
-    }
-
-    static bool pictureExists(const engine::Picture& p) {
-        return !p.empty() && fs::is_regular_file(kContent / "art" / (p.name + ".svg"));
-    }
-
-    // A button that calls the level by name.
-    void expectCallsLevel(engine::Object& o, const char* call) {
-        SCOPED_TRACE(o.name());
-        auto* button = o.findComponent<game::TapButton>();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->targetObject.get(), &level->object());
-        EXPECT_EQ(button->TouchUp, call);
-        EXPECT_NE(o.findComponent<engine::BoxCollider>(), nullptr);
-    }
-
-    engine::testkit::LogCapture log;
-    engine::JsonSceneSource scenes{kContent / "scenes"};
-    engine::Engine eng;
-    game::Food1* level = nullptr;
+    void SetUp() override { loadLevel("Food1"); }
 };
 
 // The grid intro (up, overlay on, six buttons one by one) reaches every object it names.
