@@ -21,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/JsonSceneSource.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -90,6 +91,17 @@ TEST_F(ShakeSceneLoadTest, LoadsAndBringsTheJugAndTheMilkInWithoutAContentReport
     EXPECT_NEAR(level->ObjJug->position().x, game::Food2::kJugStand.x, 1e-3);
     EXPECT_NEAR(level->ObjMilk->position().x, game::Food2::kMilkStand.x, 1e-3);
     for (const std::string& line : log.lines()) EXPECT_FALSE(line.starts_with("milk hit")) << "nothing touches at rest";
+
+    // Held, the milk opens the cap on the jug's lid; let go, it closes.
+    engine::Object& cap = *level->ObjJug->findChild("jugcap");
+    const engine::Vec3 at = eng.mainCamera()->worldToScreenPoint(level->ObjMilk->position());
+    eng.input().touchDown(0, {at.x, at.y});
+    engine::testkit::stepSeconds(eng, 1.2);
+    EXPECT_NEAR(cap.eulerAngles().z, 80, 1e-3);
+    eng.input().touchUp(0, {at.x, at.y});
+    engine::testkit::stepSeconds(eng, 1.2);
+    EXPECT_NEAR(cap.eulerAngles().z, 0, 1e-3);
+    expectNoContentReport();
 }
 
 TEST_F(ShakeSceneLoadTest, FiveFruitsShowInTheGridAndTheJugAndPourTheHallsShakes) {
