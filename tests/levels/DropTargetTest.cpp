@@ -81,7 +81,7 @@ std::string dropRoomJson(const std::string& name, const std::string& tag) {
            levels_test::gridButtonsJson(3, "Food6", "SelectedBottle") + R"(]},
       {"name": "Layer", "active": false})" +
            levels_test::fiveObjectsJson("Pour ", R"({"type": "ParticleEmitter", "playOnAwake": false})") +
-           levels_test::levelFrameJson("Food4") + "]}";
+           levels_test::kitchenFrameJson("Food4", "[4, -3, 0]", "[0, 8, 0]") + "]}";
 }
 
 // The room loaded as scene, with the four controllers in their slots.

@@ -13,20 +13,69 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "support/FixtureScenes.h"
+#include "support/SoundObjectsJson.h"
 
 namespace levels_test {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-// One game whose level scene is a miniature kitchen given as scene-file text
-// and whose "Selection" is an empty room to come back to, with a child's
-// touches on the simulated clock.
+// Sounds just outside the ranges the levels draw from: they must never play.
+inline std::string decoySoundsJson() {
+    std::string objects;
+    for (const char* name : {"random0", "random15", "v0", "v11"})
+        objects += R"(, {"name": ")" + std::string(name) +
+                   R"(", "components": [{"type": "SoundSource", "clip": "tap", "playOnAwake": false}]})";
+    return objects;
+}
+
+// Grid buttons 2 units apart in a row, button k sending choice k to the
+// level's choice routine.
+inline std::string gridButtonsJson(int count, const std::string& level = "Food1",
+                                   const std::string& choice = "SelectCup") {
+    std::string buttons;
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1) buttons += ", ";
+        buttons += R"({"name": "Button)" + std::to_string(k) + R"(", "position": [)" + std::to_string(2 * k - 7) +
+                   R"(, 0], "scale": [0, 0, 1], "components": [
+              {"type": "BoxCollider", "size": [1.6, 1.6, 0.2]},
+              {"type": "TapButton", "enabled": false, "targetObject": ")" +
+                   level + R"(", "TouchUp": ")" + choice + R"(", "ObjectNumber": )" + std::to_string(k) + "}]}";
+    }
+    return buttons;
+}
+
+// What the frame needs in every miniature kitchen, each object led by a
+// comma: the bell under a spot (its tap wired to the level's OnClickNext),
+// the coin purse, "coins", "item", "sceneend", "taskcomplt", the cheers, the
+// voices and the decoys. The bell spot and the bell's start are JSON points.
+inline std::string kitchenFrameJson(const std::string& level, const std::string& bellSpot,
+                                    const std::string& bellStart) {
+    return R"(, {"name": "Bell Spot", "position": )" + bellSpot + R"(, "children": [
+        {"name": "BellParent", "position": )" +
+           bellStart + R"(, "components": [
+          {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]},
+          {"type": "TapButton", "targetObject": ")" +
+           level + R"(", "TouchUp": "OnClickNext"}], "children": [
+            {"name": "mid", "components": [{"type": "Sprite"}]}]}]},
+      {"name": "Counter", "position": [7, 4, 0], "components": [{"type": "TextLabel"},
+        {"type": "ScoreHandling", "_refTemplate": "Coin", "_ScoreBar": "Counter", "_ParentObj": "Coin Layer"}]},
+      {"name": "Coin", "position": [-30, 0, 0]},
+      {"name": "Coin Layer"},
+      {"name": "coins", "components": [{"type": "SoundSource", "clip": "coin", "playOnAwake": false}]},
+      {"name": "item", "components": [{"type": "SoundSource", "clip": "pop", "playOnAwake": false}]},
+      {"name": "sceneend", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]},
+      {"name": "taskcomplt", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]})" +
+           engine::testkit::numberedSounds("random", 14, "yay") + engine::testkit::numberedSounds("v", 10, "pop") +
+           decoySoundsJson();
+}
+
+// One game whose level scene is a miniature kitchen built from scene-file
+// text and whose "Selection" is an empty room to come back to.
 struct KitchenGame {
-    KitchenGame(std::string sceneName, std::string json) : scene(std::move(sceneName)) {
-        scenes.add(scene, [this, json = std::move(json)](engine::Scene& built) {
+    KitchenGame(std::string sceneName, std::string sceneJson) : scene(std::move(sceneName)) {
+        scenes.add(scene, [json = std::move(sceneJson), file = "scenes/" + scene + ".json"](engine::Scene& built) {
             std::string error;
-            if (!engine::JsonSceneSource::buildFromText(json, "scenes/" + scene + ".json", built, error))
-                ADD_FAILURE() << error;
+            if (!engine::JsonSceneSource::buildFromText(json, file, built, error)) ADD_FAILURE() << error;
         });
         scenes.add("Selection", [](engine::Scene& built) { built.createObject("Hall"); });
         eng.setSceneSource(&scenes);
@@ -46,12 +95,13 @@ struct KitchenGame {
         const double end = now() + seconds;
         while (now() < end - 1e-9) eng.step(kFrame);
     }
-    // Steps frame by frame until the predicate holds; the game time then, or -1.
-    double timeWhen(double limit, const std::function<bool()>& holds) {
+    // Steps until pred holds, at most limit seconds; the game time it first
+    // held after a frame, or -1.
+    double timeWhen(double limit, const std::function<bool()>& pred) {
         const double end = now() + limit;
         while (now() < end) {
             eng.step(kFrame);
-            if (holds()) return now();
+            if (pred()) return now();
         }
         return -1;
     }

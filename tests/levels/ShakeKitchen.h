@@ -5,7 +5,6 @@
 #include "frame/GameManager.h"
 #include "frame/TouchTestKit.h"
 #include "levels/Food2.h"
-#include "levels/KitchenFrameJson.h"
 #include "levels/KitchenGame.h"
 
 namespace levels_test {
@@ -66,9 +65,11 @@ inline std::string shakeKitchenJson(int gridButtons) {
         {"type": "TapButton", "enabled": false, "targetObject": "Food2", "TouchUp": "JugOn"}]},
       {"name": "btnon", "position": [-4.8, -2, -1], "components": [{"type": "Sprite", "enabled": false}]},
       {"name": "blender", "components": [{"type": "SoundSource", "clip": "sizzle", "loop": true,
-        "playOnAwake": false}]})" +
-           fiveObjectsJson("Pour ", R"({"type": "ParticleEmitter", "playOnAwake": false})") + levelFrameJson("Food2") +
-           "]}";
+        "playOnAwake": false}]},
+      {"name": "show", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]},
+      {"name": "hide", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]})" +
+           fiveObjectsJson("Pour ", R"({"type": "ParticleEmitter", "playOnAwake": false})") +
+           kitchenFrameJson("Food2", "[4, -3, 0]", "[0, 8, 0]") + "]}";
 }
 
 // The shake level's game: "Food2" is the miniature shake kitchen.

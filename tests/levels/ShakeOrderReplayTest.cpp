@@ -4,7 +4,6 @@
 // and wiped away.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,9 @@ namespace {
 
 using namespace engine::testkit::replaylog;
 
-const std::filesystem::path kScript = std::filesystem::path(TB_TEST_DATA_DIR) / "replays" / "shake-orders.txt";
-
 TEST(ShakeOrderReplayTest, TwoShakesAreCookedServedDrunkAndPaid) {
-    const engine::testkit::OrderRun run = engine::testkit::playOrdersFromHall(kScript);
-    ASSERT_EQ(run.outcome.code, 0) << run.outcome.err;
-    EXPECT_EQ(run.outcome.err, "");
-    const std::vector<std::string>& lines = run.lines;
-    EXPECT_EQ(firstContentReport(lines), "");
+    const engine::testkit::OrderReplay replay = engine::testkit::playOrderReplay("shake-orders.txt");
+    const std::vector<std::string>& lines = replay.lines;
 
     // Each step of both orders, in the order a child plays them.
     const std::vector<std::string> steps = {
@@ -63,9 +57,8 @@ TEST(ShakeOrderReplayTest, TwoShakesAreCookedServedDrunkAndPaid) {
     EXPECT_TRUE(contains(jarShake, "scale=(0.00, 0.00, 1.00)")) << jarShake;
     EXPECT_TRUE(contains(objectLine(afterSecond, "Scroll View/Viewport/Content/Slot 8/Dust"), "alpha=0.00"));
 
-    ASSERT_EQ(run.prefsError, "");
-    EXPECT_EQ(run.saved.at("TotalScore"), 60) << "10 for each shake and 20 for each wiped table";
-    EXPECT_EQ(run.saved.at("ShakeType"), 5) << "the fruit of the last order";
+    EXPECT_EQ(replay.saved.at("TotalScore"), 60) << "10 for each shake and 20 for each wiped table";
+    EXPECT_EQ(replay.saved.at("ShakeType"), 5) << "the fruit of the last order";
 }
 
 }  // namespace

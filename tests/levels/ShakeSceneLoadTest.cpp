@@ -16,8 +16,7 @@
 #include "levels/Food2.h"
 #include "levels/GlassTriger.h"
 #include "levels/JugTriger.h"
-#include "levels/SceneAreas.h"
-#include "levels/ShippedLevelTest.h"
+#include "levels/ShippedLevelScene.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/JsonSceneSource.h"
@@ -40,7 +39,7 @@ using levels_test::Area;
 using levels_test::colliderArea;
 using levels_test::spriteArea;
 
-using levels_test::kShippedContent;
+using levels_test::kContent;
 using levels_test::pictureExists;
 using levels_test::soundExists;
 
@@ -51,7 +50,7 @@ constexpr float kLowestTouch = -4.5f;
 
 // The shakes the hall serves, from 1: its LevelSelection's GlassShake.
 std::vector<std::string> hallShakes() {
-    std::ifstream in(kShippedContent / "scenes" / "Selection.json");
+    std::ifstream in(kContent / "scenes" / "Selection.json");
     const nlohmann::json hall = nlohmann::json::parse(in);
     std::vector<std::string> shakes;
     for (const auto& o : hall["objects"])
@@ -62,18 +61,18 @@ std::vector<std::string> hallShakes() {
     return shakes;
 }
 
-class ShakeSceneLoadTest : public levels_test::ShippedLevelTest<game::Food2> {
+class ShakeSceneLoadTest : public levels_test::ShippedLevelSceneTest<game::Food2> {
 protected:
+    ShakeSceneLoadTest() : ShippedLevelSceneTest("Food2") {}
     void SetUp() override {
-        loadLevel("Food2");
+        ShippedLevelSceneTest::SetUp();
         ASSERT_TRUE(level->ObjJug && level->ObjMilk && level->ObjGlassParent && level->Grid);
     }
 
-    void expectNoContentReport() {
-        for (const std::string& line : log.lines()) {
-            for (const char* report : {"missing", "stays empty", "couldn't", "animator on"})
-                EXPECT_EQ(line.find(report), std::string::npos) << line;
-        }
+    // No content report, and every whirl's tracks found what they animate.
+    void expectNothingReported() {
+        expectNoContentReport();
+        for (const std::string& line : log.lines()) EXPECT_EQ(line.find("animator on"), std::string::npos) << line;
     }
     // The window of the mask named, with the mask at world (x, y).
     Area windowAt(const char* mask, engine::Vec2 at) {
@@ -87,7 +86,7 @@ protected:
 
 TEST_F(ShakeSceneLoadTest, LoadsAndBringsTheJugAndTheMilkInWithoutAContentReport) {
     engine::testkit::stepSeconds(eng, 3);
-    expectNoContentReport();
+    expectNothingReported();
     EXPECT_NEAR(level->ObjJug->position().x, game::Food2::kJugStand.x, 1e-3);
     EXPECT_NEAR(level->ObjMilk->position().x, game::Food2::kMilkStand.x, 1e-3);
     for (const std::string& line : log.lines()) EXPECT_FALSE(line.starts_with("milk hit")) << "nothing touches at rest";
@@ -101,7 +100,7 @@ TEST_F(ShakeSceneLoadTest, LoadsAndBringsTheJugAndTheMilkInWithoutAContentReport
     eng.input().touchUp(0, {at.x, at.y});
     engine::testkit::stepSeconds(eng, 1.2);
     EXPECT_NEAR(cap.eulerAngles().z, 0, 1e-3);
-    expectNoContentReport();
+    expectNothingReported();
 }
 
 TEST_F(ShakeSceneLoadTest, FiveFruitsShowInTheGridAndTheJugAndPourTheHallsShakes) {
@@ -147,7 +146,7 @@ TEST_F(ShakeSceneLoadTest, FiveFruitsShowInTheGridAndTheJugAndPourTheHallsShakes
         ASSERT_NE(pour.findComponent<engine::SoundSource>(), nullptr);
         EXPECT_TRUE(soundExists(pour.findComponent<engine::SoundSource>()->clip));
     }
-    expectNoContentReport();
+    expectNothingReported();
 }
 
 TEST_F(ShakeSceneLoadTest, TheJugMilkGlassAndSwitchAreBuiltAsTheLevelUsesThem) {
@@ -213,29 +212,8 @@ TEST_F(ShakeSceneLoadTest, TheJugMilkGlassAndSwitchAreBuiltAsTheLevelUsesThem) {
 }
 
 TEST_F(ShakeSceneLoadTest, EveryNamedSoundAndParticleIsThereOnce) {
-    std::vector<std::string> sounds = {"item", "show", "hide", "coins", "blender"};
-    for (int i = 1; i <= 14; ++i) sounds.push_back("random" + std::to_string(i));
-    for (int i = 1; i <= 10; ++i) sounds.push_back("v" + std::to_string(i));
-    for (const std::string& name : sounds) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(countNamed(name), 1);
-        engine::ObjectRef o = eng.scene().find(name);
-        ASSERT_TRUE(o);
-        const auto* source = o->findComponent<engine::SoundSource>();
-        ASSERT_NE(source, nullptr);
-        EXPECT_TRUE(soundExists(source->clip));
-        EXPECT_FALSE(source->playOnAwake);
-    }
+    expectSoundsAndParticles({"show", "hide", "blender"}, {"sceneend", "taskcomplt", "milkpar"});
     EXPECT_TRUE(named("blender").getComponent<engine::SoundSource>()->loop) << "it runs until the level stops it";
-    for (const char* name : {"sceneend", "taskcomplt", "milkpar"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(countNamed(name), 1);
-        engine::ObjectRef o = eng.scene().find(name);
-        ASSERT_TRUE(o);
-        const auto* emitter = o->findComponent<engine::ParticleEmitter>();
-        ASSERT_NE(emitter, nullptr);
-        EXPECT_FALSE(emitter->playOnAwake);
-    }
     for (const char* name : {"milkmask", "glassmask", "jugcap", "milk-in-jug", "btnon", "btnoff", "mid", "BellParent"})
         EXPECT_EQ(countNamed(name), 1) << name;
 }

@@ -4,9 +4,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/TeaTriggerFlags.h"
-#include "frame/TouchTestKit.h"
 #include "levels/Food1.h"
-#include "levels/KitchenFrameJson.h"
 #include "levels/KitchenGame.h"
 
 namespace levels_test {
@@ -52,11 +50,13 @@ inline std::string teaKitchenJson(int gridButtons) {
         {"type": "Rigidbody"},
         {"type": "Food1Trrigerhiting"},
         {"type": "Food1TrayHit"}]},
+      {"name": "show", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]},
+      {"name": "hide", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]},
       {"name": "cupsteam", "components": [{"type": "ParticleEmitter", "playOnAwake": false}]})" +
-           levelFrameJson("Food1") + "]}";
+           kitchenFrameJson("Food1", "[4, -3, 0]", "[0, 8, 0]") + "]}";
 }
 
-// The tea level's game: "Food1" is the miniature tea kitchen.
+// The tea kitchen as a game of its own.
 struct TeaGame : KitchenGame {
     explicit TeaGame(int gridButtons = 6) : KitchenGame("Food1", teaKitchenJson(gridButtons)) {}
     game::Food1& level() { return *game::Food1::instance; }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Whole orders played by the game binary from the hall: a committed replay
-// script run headless with a preferences file of its own, and what it left.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,24 +13,35 @@
 
 namespace engine::testkit {
 
-struct OrderRun {
-    BinaryOutcome outcome;
-    // The printed log, without times.
+// What a whole order replayed from the hall left: the log without times and
+// the preferences at the end.
+struct OrderReplay {
     std::vector<std::string> lines;
-    // The preferences the run saved, or why they could not be read.
     PrefMap saved;
-    std::string prefsError;
 };
 
-inline OrderRun playOrdersFromHall(const std::filesystem::path& script) {
+// Plays the committed script tests/data/replays/<name> from the hall with
+// the game binary, its preferences in a file of their own, and checks that
+// the run ended well and met no missing content on the way.
+inline OrderReplay playOrderReplay(const std::string& name) {
+    const std::filesystem::path script = std::filesystem::path(TB_TEST_DATA_DIR) / "replays" / name;
     TempDir dir;
     const std::string prefs = (dir / "prefs.txt").string();
-    OrderRun run;
-    run.outcome =
+    const BinaryOutcome run =
         runGameBinary({"--headless", "--scene", "Selection", "--replay", script.string(), "--prefs", prefs, "--log"});
-    run.lines = replaylog::linesOf(run.outcome.out);
-    decodePrefFile(readTextFile(prefs), run.saved, run.prefsError);
-    return run;
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    OrderReplay replay;
+    replay.lines = replaylog::linesOf(run.out);
+    for (const std::string& line : replay.lines) {
+        using replaylog::contains;
+        EXPECT_FALSE(contains(line, "missing") || contains(line, "couldn't") || contains(line, "skipped") ||
+                     contains(line, "no behaviour"))
+            << line;
+    }
+    std::string error;
+    EXPECT_TRUE(decodePrefFile(readTextFile(prefs), replay.saved, error)) << error;
+    return replay;
 }
 
 }  // namespace engine::testkit

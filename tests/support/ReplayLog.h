@@ -51,13 +51,4 @@ inline std::string firstMissingStep(const std::vector<std::string>& lines, const
     return next < steps.size() ? steps[next] : "";
 }
 
-// The first line that reports bad content or a step the game could not
-// take ("missing", "couldn't", "skipped", "no behaviour"); "" when none does.
-inline std::string firstContentReport(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines)
-        for (const char* report : {"missing", "couldn't", "skipped", "no behaviour"})
-            if (contains(line, report)) return line;
-    return "";
-}
-
 }  // namespace engine::testkit::replaylog
