@@ -259,6 +259,13 @@ TEST_F(ShakeLevelTest, TheGlassComesInAfterTheBlendingAndThenTheJugCanBeCarried)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->size, (engine::Vec3{2.4f, 3.2f, 1}));
     EXPECT_EQ(box->center, (engine::Vec3{0, 0.1f, 0}));
+
+    // Dropped where nothing takes it, it hops home and can be carried again.
+    game.drag(game.find("Jug"), {-7, 3, 0});
+    game.stepSeconds(1);
+    expectNear(game.find("Jug").position(), kJugStand, "the jug at home");
+    EXPECT_TRUE(draggable("Jug"));
+    EXPECT_EQ(logCount("jug hit"), 0);
 }
 
 TEST_F(ShakeLevelTest, TheJugPoursTheChosenShakeAndTheGlassJumpsOntoTheTrayAndRingsTheBellOnce) {
