@@ -78,7 +78,7 @@ std::string dropRoomJson(const std::string& name, const std::string& tag) {
       {"name": "milkmask"},
       {"name": "glassmask"},
       {"name": "Grid", "position": [0, -12, -2], "children": [)" +
-           levels_test::gridButtonsJson(3, "Food6", "SelectedBottle") + R"(]},
+           levels_test::choiceButtonsJson(3, "Button", -7, "Food6", "SelectedBottle") + R"(]},
       {"name": "Layer", "active": false})" +
            levels_test::fiveObjectsJson("Pour ", R"({"type": "ParticleEmitter", "playOnAwake": false})") +
            levels_test::kitchenFrameJson("Food4", "[4, -3, 0]", "[0, 8, 0]") + "]}";

@@ -33,7 +33,7 @@ inline std::string shakeKitchenJson(int gridButtons) {
         "Grid": "Grid", "TransparentLayer": "Layer", "ObjGlassParent": "Glass", "ObjJug": "Jug", "ObjMilk": "Milk",
         "_refFruit": "Jug/Fruit", "_refGlassShake": "Glass/Shake"}]},
       {"name": "Grid", "position": [0, -12, -2], "children": [)" +
-           gridButtonsJson(gridButtons, "Food2", "SelectFruit") + R"(]},
+           choiceButtonsJson(gridButtons, "Button", -7, "Food2", "SelectFruit") + R"(]},
       {"name": "Layer", "active": false},
       {"name": "Jug", "tag": "jug", "position": [-12, 0.838, 0], "components": [
         {"type": "Sprite", "sortOrder": 20},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/RotateEffect.h"
 #include "frame/BuildOrder.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
@@ -207,12 +208,26 @@ TEST_F(ShakeSceneLoadTest, TheJugMilkGlassAndSwitchAreBuiltAsTheLevelUsesThem) {
     expectCallsLevel(named("BellParent"), "OnClickNext");
     EXPECT_TRUE(named("BellParent").findChild("mid"));
     expectCallsLevel(named("Back"), "Back");
+
+    // The window and the shelf wiggle at a tap, from behind what is carried.
+    for (const char* thing : {"Kitchen/Window", "Kitchen/Shelf"}) {
+        SCOPED_TRACE(thing);
+        engine::Object& o = named(thing);
+        auto* button = o.findComponent<game::TapButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->targetObject.get(), &o);
+        EXPECT_EQ(button->TouchUp, "RotatingEffect");
+        ASSERT_NE(o.findComponent<game::RotateEffect>(), nullptr);
+        EXPECT_EQ(o.findComponent<game::RotateEffect>()->ObjRotate.get(), &o);
+        for (const engine::ObjectRef& carried : {level->ObjJug, level->ObjMilk})
+            EXPECT_GT(o.position().z, carried->position().z);
+    }
     ASSERT_TRUE(level->TransparentLayer);
     EXPECT_FALSE(level->TransparentLayer->activeSelf());
 }
 
 TEST_F(ShakeSceneLoadTest, EveryNamedSoundAndParticleIsThereOnce) {
-    expectSoundsAndParticles({"show", "hide", "blender"}, {"sceneend", "taskcomplt", "milkpar"});
+    expectSoundsAndParticles({"show", "hide", "blender", "skratch"}, {"sceneend", "taskcomplt", "milkpar"});
     EXPECT_TRUE(named("blender").getComponent<engine::SoundSource>()->loop) << "it runs until the level stops it";
     for (const char* name : {"milkmask", "glassmask", "jugcap", "milk-in-jug", "btnon", "btnoff", "mid", "BellParent"})
         EXPECT_EQ(countNamed(name), 1) << name;
