@@ -274,13 +274,9 @@ TEST_F(ShakeSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewAndLargeEnoughT
     glass.setPosition({game::Food2::kGlassStand.x, game::Food2::kGlassStand.y, 0});
     bell.setLocalPosition({0, 0, 0});
 
-    const auto touching = [](engine::Object& a, engine::Object& b) {
-        return a.findComponent<engine::BoxCollider>()->worldBounds().overlaps(
-            b.findComponent<engine::BoxCollider>()->worldBounds());
-    };
-    EXPECT_FALSE(touching(milk, jug));
-    EXPECT_FALSE(touching(milk, glass));
-    EXPECT_FALSE(touching(jug, glass));
+    EXPECT_FALSE(levels_test::collidersTouch(milk, jug));
+    EXPECT_FALSE(levels_test::collidersTouch(milk, glass));
+    EXPECT_FALSE(levels_test::collidersTouch(jug, glass));
 
     std::vector<std::pair<std::string, engine::Object*>> touched = {
         {"milk", &milk}, {"jug", &jug}, {"switch", &named("btnoff")}, {"bell", &bell}, {"back", &named("Back")}};
