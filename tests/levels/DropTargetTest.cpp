@@ -188,14 +188,23 @@ const std::vector<Case>& cases() {
         {"Food4", "pizza", "Pizza", false, {}, false, false, false, kNone, kNone, kNone, kNone, Target::Kept, 0,
          nullptr},
         {"Food5", "pizza", "Pizza", false, {"meat hit"}, true, true, true, engine::Vec3{-4.78f, 2.13f, 0}, 0.6f,
-         kNone, kNone, Target::Disabled, 1, nullptr},
+         kNone, kNone, Target::Disabled, 1,
+         [](DropRoom& room) {
+             EXPECT_TRUE(room.find("closed-door").getComponent<engine::Sprite>()->enabled()) << "the oven shuts";
+             EXPECT_FALSE(room.find("open-door").getComponent<engine::Sprite>()->enabled());
+         }},
         {"Food5", "tray", "Baked Pizza", false, {"meat hit", "level complete"}, true, true, true,
          engine::Vec3{-0.24f, -0.87f, 0}, 1.0f, kNone, kNone, Target::Kept, 1,
          [](DropRoom& room) { theBellComes(room, {5.03f, 0, 0}); }},
         {"Food5", "jug", "Blender Jug", false, {}, false, false, false, kNone, kNone, kNone, kNone, Target::Kept, 0,
          nullptr},
         {"Food6", "jug", "Water Jug", false, {"pan hit"}, true, true, true, kNone, kNone, kNone, kNone,
-         Target::Removed, 1, nullptr},
+         Target::Removed, 1,
+         [](DropRoom& room) {
+             const engine::Vec3 at = room.dropped().localPosition();
+             EXPECT_NEAR(at.x, -2, 1e-3) << "the jug goes over the pan to pour";
+             EXPECT_NEAR(at.y, 1.45, 1e-3);
+         }},
         {"Food6", "readypasta", "Pasta Bowl", false, {"pan hit"}, true, true, true, kNone, kNone, kNone, kNone,
          Target::Removed, 1,
          [](DropRoom& room) {
