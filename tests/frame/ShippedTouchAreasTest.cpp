@@ -46,9 +46,22 @@ struct SceneTouches {
     std::set<std::string> pulsing;
     // Things that come onto the screen later, checked where they arrive by the play-through tests.
     std::set<std::string> arriving;
-    // Things that grow in from nothing to their full size, 1.
+    // Things that grow in from nothing to their full size.
     std::set<std::string> growing;
+    float grownScale = 1;
 };
+
+// Paths "<parent>/<prefix>1" .. "<parent>/<prefix>count".
+std::set<std::string> numbered(const std::string& parent, const std::string& prefix, int count) {
+    std::set<std::string> paths;
+    for (int k = 1; k <= count; ++k) paths.insert(parent + "/" + prefix + std::to_string(k));
+    return paths;
+}
+
+std::set<std::string> joined(std::set<std::string> a, const std::set<std::string>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
 
 TEST(ShippedTouchAreasTest, EveryTouchAreaFitsAChildsFingerAndKeepsClearOfTheBottomEdge) {
     const SceneTouches scenes[] = {
@@ -60,6 +73,23 @@ TEST(ShippedTouchAreasTest, EveryTouchAreaFitsAChildsFingerAndKeepsClearOfTheBot
          {"Kettle", "Cup", "Bell Spot/BellParent", "Grid/Cup 1", "Grid/Cup 2", "Grid/Cup 3", "Grid/Cup 4", "Grid/Cup 5",
           "Grid/Cup 6"},
          {"Grid/Cup 1", "Grid/Cup 2", "Grid/Cup 3", "Grid/Cup 4", "Grid/Cup 5", "Grid/Cup 6"}},
+        {"Food2",
+         {"Milk", "Jug"},
+         {"btnoff", "Jug"},
+         joined({"Milk", "Jug", "Glass", "Bell Spot/BellParent"}, numbered("Grid", "Fruit ", 5)),
+         numbered("Grid", "Fruit ", 5)},
+        {"Food5",
+         {"Pizza"},
+         {"Pizza"},
+         {"Pizza", "Bell Spot/BellParent"},
+         {"Food Buttons/Sauce Button", "Food Buttons/Cheese Button", "Food Buttons/Pepperoni Button",
+          "Food Buttons/Mushrooms Button", "Food Buttons/Olives Button", "Food Buttons/Basil Button"}},
+        {"Food6",
+         {"Jug", "Cooked Pasta"},
+         {"stove-button-on", "Jug", "Cooked Pasta"},
+         joined({"Jug", "Cooked Pasta", "Bell Spot/BellParent"}, numbered("Grid", "Sauce ", 7)),
+         numbered("Grid", "Sauce ", 7),
+         0.78757f},
     };
     engine::JsonSceneSource source{fs::path(TB_CONTENT_DIR) / "scenes"};
     for (const SceneTouches& s : scenes) {
@@ -84,7 +114,7 @@ TEST(ShippedTouchAreasTest, EveryTouchAreaFitsAChildsFingerAndKeepsClearOfTheBot
             SCOPED_TRACE(path);
             const auto* collider = o->findComponent<engine::Collider>();
             ASSERT_NE(collider, nullptr) << "a touch area of its own";
-            if (s.growing.count(path)) o->setLocalScale(engine::Vec3::one());
+            if (s.growing.count(path)) o->setLocalScale({s.grownScale, s.grownScale, 1});
             const ScreenBox box = onScreen(eng, *collider);
             const float least = s.pulsing.count(o->name()) ? kPulseLow : 1.0f;
             EXPECT_GE(box.width * least, kSmallestTouchPixels);
