@@ -199,14 +199,27 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
     }
     const int flip = (left > right ? SDL_FLIP_HORIZONTAL : 0) | (top > bottom ? SDL_FLIP_VERTICAL : 0);
     const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    const bool asItIs = flip == 0 && source.w == texture->width && source.h == texture->height &&
+                        std::lround(target.w) == source.w && std::lround(target.h) == source.h;
+    // Scaled, mirrored or tinted into the software renderer's own pixels:
+    // SDL's way there goes through a temporary surface and a generic loop.
+    if (m_softwareTarget && texture->pixels && !(asItIs && plain)) {
+        SDL_Rect covered;
+        if (!coveredPixels(target, covered)) return;
+        // What was asked for before lands first.
+        SDL_RenderFlush(m_renderer);
+        const SDL_Rect clip = m_clip.value_or(SDL_Rect{0, 0, m_softwareTarget->w, m_softwareTarget->h});
+        if (blendPicture(m_softwareTarget, clip, texture->pixels,
+                         {source, covered, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, color}))
+            return;
+    }
     // Nothing shows through an opaque picture drawn as it is: no blending.
     if (plain && texture->opaque) SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_NONE);
     if (!plain) {
         SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture->texture, color.a);
     }
-    if (flip == 0 && source.w == texture->width && source.h == texture->height &&
-        std::lround(target.w) == source.w && std::lround(target.h) == source.h) {
+    if (asItIs) {
         // A raster made at the drawn size lands on whole pixels and is copied
         // without scaling, the renderer's quickest path.
         const SDL_Rect whole{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
@@ -229,11 +242,9 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
 void SceneRenderer::fillRect(const SDL_FRect& target, SDL_Color color) {
     if (color.a == 0) return;
     if (m_softwareTarget && color.a < 255) {
-        // Same pixels as SDL's own fill: it covers the pixels whose centres the rectangle holds.
-        const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
-        SDL_Rect rect{left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
-                      static_cast<int>(std::lround(target.y + target.h)) - top};
-        SDL_Rect inside = rect;
+        SDL_Rect rect, inside;
+        if (!coveredPixels(target, rect)) return;
+        inside = rect;
         if (m_clip && !SDL_IntersectRect(&rect, &*m_clip, &inside)) return;
         // What was asked for before lands first.
         SDL_RenderFlush(m_renderer);
@@ -243,6 +254,14 @@ void SceneRenderer::fillRect(const SDL_FRect& target, SDL_Color color) {
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(m_renderer, &target);
     if (color.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool SceneRenderer::coveredPixels(const SDL_FRect& target, SDL_Rect& covered) const {
+    // Same pixels as SDL's own fill.
+    const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
+    covered = {left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
+               static_cast<int>(std::lround(target.y + target.h)) - top};
+    return covered.w > 0 && covered.h > 0;
 }
 
 bool SceneRenderer::onScreen(const Placement& p) const {
@@ -259,6 +278,28 @@ void SceneRenderer::drawShape(const TextureCache::Entry* texture, const Placemen
                               const PictureShape& shape) {
     if (!onScreen(placement)) return;
     const bool upright = std::fabs(placement.across.y) <= kUpright && std::fabs(placement.up.x) <= kUpright;
+    if (!upright && shape.triangles.empty() && texture && texture->pixels && m_softwareTarget) {
+        // Turned, into the software renderer's own pixels: SDL's triangles are far slower there.
+        SDL_RenderFlush(m_renderer);
+        const SDL_Rect clip = m_clip.value_or(SDL_Rect{0, 0, m_softwareTarget->w, m_softwareTarget->h});
+        bool done = true;
+        for (const ShapeRect& rect : shape.rects) {
+            PictureQuad quad{placement.origin.x, placement.origin.y, placement.across.x, placement.across.y,
+                             placement.up.x,     placement.up.y,     rect.unitMin.x,     rect.unitMax.x,
+                             rect.unitMin.y,     rect.unitMax.y,     rect.uvAtMin.x,     rect.uvAtMin.y,
+                             rect.uvAtMax.x,     rect.uvAtMax.y,     color};
+            if (quad.s1 < quad.s0) {
+                std::swap(quad.s0, quad.s1);
+                std::swap(quad.u0, quad.u1);
+            }
+            if (quad.t1 < quad.t0) {
+                std::swap(quad.t0, quad.t1);
+                std::swap(quad.v0, quad.v1);
+            }
+            done = blendQuad(m_softwareTarget, clip, texture->pixels, quad) && done;
+        }
+        if (done) return;
+    }
     m_points.clear();
     for (const ShapeRect& rect : shape.rects) {
         if (upright)

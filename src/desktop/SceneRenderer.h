@@ -46,7 +46,10 @@ public:
 
     // The surface the renderer draws into, when it is a software one: see-
     // through fills then blend into it directly, far quicker.
-    void setSoftwareTarget(SDL_Surface* surface) { m_softwareTarget = surface; }
+    void setSoftwareTarget(SDL_Surface* surface) {
+        m_softwareTarget = surface;
+        m_cache.keepPixels(surface != nullptr);
+    }
 
     static constexpr SDL_Color kMissingPicture = {255, 0, 255, 255};
 
@@ -73,6 +76,8 @@ private:
                   const ShapeRect& rect);
     // Blends only what is see-through.
     void fillRect(const SDL_FRect& target, SDL_Color color);
+    // The pixels a rectangle covers: those whose centres it holds. False when none.
+    bool coveredPixels(const SDL_FRect& target, SDL_Rect& covered) const;
     // The texture (null: plain colour) in placement, cut to shape.
     void drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
                    const PictureShape& shape);

@@ -39,8 +39,18 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {
         m_format = info.texture_formats[0];
 }
 
+namespace {
+
+// The entry itself is replaced or erased next.
+void release(const TextureCache::Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.pixels) SDL_FreeSurface(entry.pixels);
+}
+
+}  // namespace
+
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : m_entries) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : m_entries) release(entry);
 }
 
 const TextureCache::Entry* TextureCache::find(const std::string& key) {
@@ -61,13 +71,13 @@ const TextureCache::Entry* TextureCache::add(const std::string& key, PreparedRas
         width = raster.surface->w;
         height = raster.surface->h;
     }
-    SDL_FreeSurface(raster.surface);
+    if (!m_keepPixels || !texture) SDL_FreeSurface(raster.surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto& entry = m_entries[key];
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = {texture, width, height, m_frame, raster.opaque, raster.uniform};
+    release(entry);
+    entry = {texture, width, height, m_frame, raster.opaque, raster.uniform, m_keepPixels ? raster.surface : nullptr};
     return &entry;
 }
 
@@ -75,7 +85,7 @@ void TextureCache::endFrame() {
     ++m_frame;
     std::erase_if(m_entries, [this](auto& item) {
         if (m_frame - item.second.lastUsed <= kKeepFrames) return false;
-        SDL_DestroyTexture(item.second.texture);
+        release(item.second);
         return true;
     });
 }

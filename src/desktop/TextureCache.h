@@ -34,6 +34,8 @@ public:
         std::uint64_t lastUsed = 0;
         bool opaque = false;
         std::optional<SDL_Color> uniform;
+        // The texture's pixels too, when the cache keeps them (see keepPixels).
+        SDL_Surface* pixels = nullptr;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -48,6 +50,10 @@ public:
     // The same for a prepared one, which stands for width x height (its own
     // size when 0).
     const Entry* add(const std::string& key, PreparedRaster raster, int width = 0, int height = 0);
+    // Keep each new texture's pixels beside it, for a renderer that draws
+    // into a surface of its own (SDL's software one): copies can then be
+    // blended in directly.
+    void keepPixels(bool keep) { m_keepPixels = keep; }
     // Counts a frame and drops what went unused for kKeepFrames.
     void endFrame();
     std::uint64_t frame() const { return m_frame; }
@@ -60,6 +66,7 @@ public:
 private:
     SDL_Renderer* m_renderer;
     Uint32 m_format = SDL_PIXELFORMAT_UNKNOWN;
+    bool m_keepPixels = false;
     std::unordered_map<std::string, Entry> m_entries;
     std::uint64_t m_frame = 0;
 };
