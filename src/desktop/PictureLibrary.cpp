@@ -82,7 +82,10 @@ const TextureCache::Entry* PictureLibrary::keep(const std::string& key, const st
 
 const TextureCache::Entry* PictureLibrary::picture(const std::string& name, float pixelWidth, float pixelHeight) {
     const int width = exactPixels(pixelWidth), height = exactPixels(pixelHeight);
-    if (const auto* cached = m_cache.find(sizedKey("picture:", name, width, height))) return cached;
+    if (const auto* cached = m_cache.find(sizedKey("picture:", name, width, height))) {
+        dropOtherSizes(name, width, height);
+        return cached;
+    }
     const bool steady = m_steady.steady(m_key, m_cache.frame());
     const std::string* svg = document(name);
     if (!svg) return nullptr;
@@ -133,24 +136,38 @@ void PictureLibrary::takeFinished() {
     m_done.clear();
 }
 
+void PictureLibrary::dropOtherSizes(const std::string& name, int width, int height) {
+    const auto found = m_sizes.find(name);
+    if (found == m_sizes.end() || found->second.size() < 2) return;
+    // Used last frame or this one: another sprite may show the picture at that size.
+    std::erase_if(found->second, [&](const Raster& size) {
+        if (size.width == width && size.height == height) return false;
+        const std::string& key = sizedKey("picture:", name, size.width, size.height);
+        const auto* entry = m_cache.peek(key);
+        if (entry && entry->lastUsed + 1 >= m_cache.frame()) return false;
+        if (entry) m_cache.drop(key);
+        return true;
+    });
+}
+
 const TextureCache::Entry* PictureLibrary::nearestRaster(const std::string& name, int width, int height) {
     const auto found = m_sizes.find(name);
     if (found == m_sizes.end()) return nullptr;
     std::vector<Raster>& sizes = found->second;
-    const TextureCache::Entry* best = nullptr;
+    std::optional<Raster> best;
     long bestGap = 0;
-    // Sizes the cache has dropped since are forgotten here too.
+    // Sizes the cache has dropped since are forgotten here too. Looking
+    // does not count as a use: sizes nobody draws still run out.
     std::erase_if(sizes, [&](const Raster& size) {
-        const auto* entry = m_cache.find(sizedKey("picture:", name, size.width, size.height));
-        if (!entry) return true;
+        if (!m_cache.peek(sizedKey("picture:", name, size.width, size.height))) return true;
         const long gap = std::labs(static_cast<long>(size.width) - width) + std::labs(static_cast<long>(size.height) - height);
         if (!best || gap < bestGap) {
-            best = entry;
+            best = size;
             bestGap = gap;
         }
         return false;
     });
-    return best;
+    return best ? m_cache.find(sizedKey("picture:", name, best->width, best->height)) : nullptr;
 }
 
 const TextureCache::Entry* PictureLibrary::builtIn(const std::string& key, const std::string& svg, int width,

@@ -41,6 +41,8 @@ public:
     void draw(engine::Engine& engine, const GameArea& area);
 
     const PictureLibrary& pictures() const { return m_pictures; }
+    // Textures kept for pictures and text: for tests.
+    std::size_t cachedTextures() const { return m_cache.count(); }
     // Waits for the rasters being made on the side: the next draw has them.
     void finishRasters() { m_pictures.finishRasters(); }
 

@@ -60,6 +60,18 @@ const TextureCache::Entry* TextureCache::find(const std::string& key) {
     return &found->second;
 }
 
+const TextureCache::Entry* TextureCache::peek(const std::string& key) const {
+    const auto found = m_entries.find(key);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
+void TextureCache::drop(const std::string& key) {
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end()) return;
+    release(found->second);
+    m_entries.erase(found);
+}
+
 const TextureCache::Entry* TextureCache::add(const std::string& key, SDL_Surface* surface) {
     return add(key, prepareRaster(surface, m_format));
 }

@@ -43,8 +43,11 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null when the key has no texture yet.
+    // Null when the key has no texture yet; counts as a use.
     const Entry* find(const std::string& key);
+    // The same without counting as a use.
+    const Entry* peek(const std::string& key) const;
+    void drop(const std::string& key);
     // Makes a texture of the surface and frees the surface; null when SDL refuses.
     const Entry* add(const std::string& key, SDL_Surface* surface);
     // The same for a prepared one, which stands for width x height (its own
@@ -57,6 +60,7 @@ public:
     // Counts a frame and drops what went unused for kKeepFrames.
     void endFrame();
     std::uint64_t frame() const { return m_frame; }
+    std::size_t count() const { return m_entries.size(); }
     // The renderer's own pixel format: textures in it are copied without
     // swapping channels.
     Uint32 format() const { return m_format; }

@@ -337,6 +337,12 @@ TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
     ASSERT_EQ(sizesOf().size(), 3u);
     EXPECT_EQ(sizesOf()[2], std::make_pair(80, 40));
     expectEdgeToEdge();
+    // Held at that size, the rasters of other sizes go once a frame has
+    // passed without them: the first one already, the ladder's next.
+    EXPECT_EQ(stage.renderer().cachedTextures(), 2u);
+    for (int frame = 0; frame < 3; ++frame) stage.draw(large);
+    EXPECT_EQ(stage.renderer().cachedTextures(), 1u);
+    expectEdgeToEdge();
 }
 
 TEST(SceneRendererTest, ClipsAScrollViewsContentToItsView) {
