@@ -29,20 +29,20 @@ WorldRect overlap(WorldRect a, WorldRect b) {
 void DrawList::addViews(const engine::Object& object) {
     // Not findComponents: its list would come from the heap every frame.
     for (const auto& component : object.components()) {
-        const auto* view = dynamic_cast<const engine::ScrollView*>(component.get());
-        if (!view) continue;
-        const engine::Object* content = view->content.get();
-        if (!content || !view->isActiveAndEnabled()) continue;
-        const engine::Vec3 centre = object.position();
-        const engine::Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
-        m_views.push_back({content, {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}}});
-    }
-    for (auto* mask : object.findComponents<engine::SpriteMask>()) {
-        if (!mask->isActiveAndEnabled()) continue;
-        WorldRect window;
-        mask->window(window.min, window.max);
-        for (const engine::ObjectRef& masked : mask->masked)
-            if (masked) m_views.push_back({masked.get(), window});
+        if (const auto* view = dynamic_cast<const engine::ScrollView*>(component.get())) {
+            const engine::Object* content = view->content.get();
+            if (!content || !view->isActiveAndEnabled()) continue;
+            const engine::Vec3 centre = object.position();
+            const engine::Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
+            m_views.push_back(
+                {content, {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}}});
+        } else if (const auto* mask = dynamic_cast<const engine::SpriteMask*>(component.get())) {
+            if (!mask->isActiveAndEnabled()) continue;
+            WorldRect window;
+            mask->window(window.min, window.max);
+            for (const engine::ObjectRef& masked : mask->masked)
+                if (masked) m_views.push_back({masked.get(), window});
+        }
     }
 }
 

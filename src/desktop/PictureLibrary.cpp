@@ -82,10 +82,7 @@ const TextureCache::Entry* PictureLibrary::keep(const std::string& key, const st
 
 const TextureCache::Entry* PictureLibrary::picture(const std::string& name, float pixelWidth, float pixelHeight) {
     const int width = exactPixels(pixelWidth), height = exactPixels(pixelHeight);
-    if (const auto* cached = m_cache.find(sizedKey("picture:", name, width, height))) {
-        dropOtherSizes(name, width, height);
-        return cached;
-    }
+    if (const auto* cached = m_cache.find(sizedKey("picture:", name, width, height))) return cached;
     const bool steady = m_steady.steady(m_key, m_cache.frame());
     const std::string* svg = document(name);
     if (!svg) return nullptr;
@@ -134,20 +131,6 @@ void PictureLibrary::takeFinished() {
         if (done.raster.surface) keep(done.key, done.name, done.raster, done.width, done.height);
     }
     m_done.clear();
-}
-
-void PictureLibrary::dropOtherSizes(const std::string& name, int width, int height) {
-    const auto found = m_sizes.find(name);
-    if (found == m_sizes.end() || found->second.size() < 2) return;
-    // Used last frame or this one: another sprite may show the picture at that size.
-    std::erase_if(found->second, [&](const Raster& size) {
-        if (size.width == width && size.height == height) return false;
-        const std::string& key = sizedKey("picture:", name, size.width, size.height);
-        const auto* entry = m_cache.peek(key);
-        if (entry && entry->lastUsed + 1 >= m_cache.frame()) return false;
-        if (entry) m_cache.drop(key);
-        return true;
-    });
 }
 
 const TextureCache::Entry* PictureLibrary::nearestRaster(const std::string& name, int width, int height) {

@@ -55,9 +55,6 @@ private:
     // The cache key of a picture at a raster size, in a buffer kept for it:
     // valid until the next call.
     const std::string& sizedKey(const char* kind, const std::string& name, int width, int height);
-    // Drops the rasters of other sizes that went unused for a frame: a
-    // tween's sizes, once it has ended, are not kept for long.
-    void dropOtherSizes(const std::string& name, int width, int height);
     // The cached raster of this picture closest in size; null if none.
     const TextureCache::Entry* nearestRaster(const std::string& name, int width, int height);
     const TextureCache::Entry* keep(const std::string& key, const std::string& name, PreparedRaster raster,

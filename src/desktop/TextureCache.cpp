@@ -65,13 +65,6 @@ const TextureCache::Entry* TextureCache::peek(const std::string& key) const {
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
-void TextureCache::drop(const std::string& key) {
-    const auto found = m_entries.find(key);
-    if (found == m_entries.end()) return;
-    release(found->second);
-    m_entries.erase(found);
-}
-
 const TextureCache::Entry* TextureCache::add(const std::string& key, SDL_Surface* surface) {
     return add(key, prepareRaster(surface, m_format));
 }

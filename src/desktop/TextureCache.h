@@ -47,7 +47,6 @@ public:
     const Entry* find(const std::string& key);
     // The same without counting as a use.
     const Entry* peek(const std::string& key) const;
-    void drop(const std::string& key);
     // Makes a texture of the surface and frees the surface; null when SDL refuses.
     const Entry* add(const std::string& key, SDL_Surface* surface);
     // The same for a prepared one, which stands for width x height (its own

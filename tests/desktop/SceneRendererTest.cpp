@@ -337,10 +337,11 @@ TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
     ASSERT_EQ(sizesOf().size(), 3u);
     EXPECT_EQ(sizesOf()[2], std::make_pair(80, 40));
     expectEdgeToEdge();
-    // Held at that size, the rasters of other sizes go once a frame has
-    // passed without them: the first one already, the ladder's next.
-    EXPECT_EQ(stage.renderer().cachedTextures(), 2u);
-    for (int frame = 0; frame < 3; ++frame) stage.draw(large);
+    // Held at that size, the rasters of the sizes it had before go once
+    // they have not been drawn for a while (a looping tween meets its sizes
+    // again well within that); looking for a stand-in does not count.
+    EXPECT_EQ(stage.renderer().cachedTextures(), 3u);
+    for (std::uint64_t frame = 0; frame <= desktop::TextureCache::kKeepFrames; ++frame) stage.draw(large);
     EXPECT_EQ(stage.renderer().cachedTextures(), 1u);
     expectEdgeToEdge();
 }
