@@ -1,13 +1,9 @@
 #include "effects/LogNumber.h"
 
-#include <charconv>
+#include "platform/core/FloatText.h"
 
 namespace game {
 
-std::string logNumber(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
+std::string logNumber(float value) { return engine::shortestFloatText(value); }
 
 }  // namespace game

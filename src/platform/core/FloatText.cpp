@@ -1,0 +1,173 @@
+#include "platform/core/FloatText.h"
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Whether text is a number as from_chars reads one (its general format).
+bool looksDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const auto named = [&text](std::string_view name) {
+        if (text.size() != name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) != name[i]) return false;
+        return true;
+    };
+    if (named("inf") || named("infinity") || named("nan")) return true;
+    std::size_t at = 0, digits = 0;
+    const auto skipDigits = [&] {
+        std::size_t count = 0;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at, ++count;
+        return count;
+    };
+    digits += skipDigits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        digits += skipDigits();
+    }
+    if (digits == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (skipDigits() == 0) return false;
+    }
+    return at == text.size();
+}
+
+// value as d.ddd x 10^exponent with the fewest digits that read back as it.
+struct Digits {
+    std::string digits;
+    int exponent = 0;
+};
+
+bool readsBack(const std::string& digits, int exponent, float value) {
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    text += "e" + std::to_string(exponent);
+    return std::strtof(text.c_str(), nullptr) == value;
+}
+
+// The decimal digits one unit of the last place up or down.
+std::optional<Digits> nudged(const Digits& at, int by) {
+    Digits out = at;
+    int carry = by;
+    for (std::size_t i = out.digits.size(); i-- > 0 && carry != 0;) {
+        int d = out.digits[i] - '0' + carry;
+        carry = d < 0 ? -1 : d > 9 ? 1 : 0;
+        out.digits[i] = static_cast<char>('0' + (d + 10) % 10);
+    }
+    if (carry > 0) {
+        out.digits.insert(out.digits.begin(), '1');
+        out.digits.pop_back();
+        ++out.exponent;
+    }
+    if (carry < 0 || out.digits.front() == '0') return std::nullopt;
+    return out;
+}
+
+Digits shortestDigits(float value) {
+    const double exact = std::fabs(static_cast<double>(value));
+    for (int precision = 1; precision <= 9; ++precision) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.*e", precision - 1, exact);
+        Digits nearest;
+        const char* e = std::strchr(text, 'e');
+        for (const char* c = text; c < e; ++c)
+            if (*c != '.') nearest.digits += *c;
+        nearest.exponent = std::atoi(e + 1);
+        if (readsBack(nearest.digits, nearest.exponent, std::fabs(value))) return nearest;
+        // Where the gap to the next float is uneven (at a power of two), a
+        // neighbour of the nearest may read back when the nearest does not.
+        for (int by : {-1, 1})
+            if (auto next = nudged(nearest, by); next && readsBack(next->digits, next->exponent, std::fabs(value)))
+                return *next;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%.8e", exact);
+    Digits all;
+    const char* e = std::strchr(text, 'e');
+    for (const char* c = text; c < e; ++c)
+        if (*c != '.') all.digits += *c;
+    all.exponent = std::atoi(e + 1);
+    return all;
+}
+
+}  // namespace
+
+namespace portable {
+
+std::string shortestFloatText(float value) {
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (std::isnan(value)) return sign + "nan";
+    if (std::isinf(value)) return sign + "inf";
+    if (value == 0) return sign + "0";
+    Digits d = shortestDigits(value);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    const int count = static_cast<int>(d.digits.size());
+
+    std::string scientific = d.digits.substr(0, 1);
+    if (count > 1) scientific += "." + d.digits.substr(1);
+    const int power = std::abs(d.exponent);
+    scientific += d.exponent < 0 ? "e-" : "e+";
+    scientific += (power < 10 ? "0" : "") + std::to_string(power);
+
+    std::string fixed;
+    if (d.exponent < 0) {
+        fixed = "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    } else if (count <= d.exponent + 1) {
+        // A whole number: its exact digits, not the shortest ones padded with zeros, as the library does.
+        char whole[64];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
+        fixed = whole;
+    } else {
+        const auto whole = static_cast<std::size_t>(d.exponent + 1);
+        fixed = d.digits.substr(0, whole) + "." + d.digits.substr(whole);
+    }
+    // The shorter of the two, fixed on a tie, as std::to_chars chooses.
+    return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
+std::optional<double> readDecimal(std::string_view text) {
+    if (!looksDecimal(text)) return std::nullopt;
+    const std::string copy(text);
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace portable
+
+#if defined(__cpp_lib_to_chars)
+
+std::string shortestFloatText(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::optional<double> readDecimal(std::string_view text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+#else
+
+std::string shortestFloatText(float value) { return portable::shortestFloatText(value); }
+
+std::optional<double> readDecimal(std::string_view text) { return portable::readDecimal(text); }
+
+#endif
+
+}  // namespace engine
