@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-void InputRouter::setLayout(const GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize) {
+void InputRouter::setLayout(const engine::GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize) {
     m_area = area;
     m_output = outputSize;
     m_window = windowSize;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "desktop/GameArea.h"
 #include "platform/core/Math.h"
+#include "platform/render/GameArea.h"
 
 namespace engine {
 class Engine;
@@ -30,7 +30,7 @@ class InputRouter {
 public:
     // outputSize: the renderer's pixels; windowSize: the window's own units,
     // in which mouse events come (they differ on high-density screens).
-    void setLayout(const GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize);
+    void setLayout(const engine::GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize);
     void setRecorder(InputRecorder* recorder) { m_recorder = recorder; }
 
     WindowRequest handle(const SDL_Event& event, engine::Engine& engine, double runTime);
@@ -48,7 +48,7 @@ private:
     void released(Pointer pointer, SDL_FingerID finger, engine::Vec2 screen, engine::Engine& engine, double runTime);
     std::optional<engine::Vec2> worldPoint(engine::Engine& engine, engine::Vec2 screen) const;
 
-    GameArea m_area;
+    engine::GameArea m_area;
     engine::Vec2 m_output = {1, 1};
     engine::Vec2 m_window = {1, 1};
     std::vector<std::optional<SDL_FingerID>> m_fingers;  // index: the engine's finger id

@@ -11,8 +11,8 @@ namespace desktop {
 
 int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions& run, const headless::GameSetup& game,
                  std::ostream& out, std::ostream& err, const OffscreenDrive& drive) {
-    const GameArea area =
-        GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
+    const engine::GameArea area =
+        engine::GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
     const auto font = fontFileOrWarn(err);
     headless::RunStage stage;
     stage.prepare = [&](engine::Engine& engine) { engine.setScreenSize(area.size()); };

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <system_error>
 
-#include "desktop/RasterSize.h"
 #include "desktop/SvgRaster.h"
 #include "platform/content/ContentNames.h"
 #include "platform/core/DebugLog.h"
+#include "platform/render/RasterSize.h"
 #include "platform/services/LogText.h"
 
 namespace desktop {
@@ -67,7 +67,7 @@ const TextureCache::Entry* PictureLibrary::rasterise(const std::string& key, SDL
 }
 
 const TextureCache::Entry* PictureLibrary::picture(const std::string& name, float pixelWidth, float pixelHeight) {
-    const int width = rasterSize(pixelWidth), height = rasterSize(pixelHeight);
+    const int width = engine::rasterSize(pixelWidth), height = engine::rasterSize(pixelHeight);
     const std::string& key = sizedKey("picture:", name, width, height);
     if (const auto* cached = m_cache.find(key)) return cached;
     const std::string* svg = document(name);

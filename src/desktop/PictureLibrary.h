@@ -11,7 +11,7 @@
 namespace desktop {
 
 // Pictures by name from the art folder (<name>.svg), each file read once and
-// rasterised for the pixel size it is drawn at (see rasterSize), again when
+// rasterised for the pixel size it is drawn at (see engine::rasterSize), again when
 // that size changes, e.g. after the window is resized.
 class PictureLibrary {
 public:

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "desktop/ParticleShapes.h"
-#include "desktop/RasterSize.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/ParticleShapes.h"
+#include "platform/render/RasterSize.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/ToolkitSprite.h"
@@ -105,7 +105,7 @@ SceneRenderer::Placement SceneRenderer::placeTurned(Vec3 centre, Vec2 size, floa
     return {origin, {right.x - origin.x, right.y - origin.y}, {top.x - origin.x, top.y - origin.y}};
 }
 
-void SceneRenderer::clipTo(const std::optional<WorldRect>& clip) {
+void SceneRenderer::clipTo(const std::optional<engine::WorldRect>& clip) {
     float left = m_area.x, top = m_area.y, right = m_area.x + m_area.width, bottom = m_area.y + m_area.height;
     if (clip) {
         const Vec2 a = toOutput({clip->min.x, clip->min.y, 0}), b = toOutput({clip->max.x, clip->max.y, 0});
@@ -122,8 +122,8 @@ void SceneRenderer::clipTo(const std::optional<WorldRect>& clip) {
     SDL_RenderSetClipRect(m_renderer, &rect);
 }
 
-void SceneRenderer::append(const Placement& placement, SDL_Color color, const std::vector<ShapePoint>& points) {
-    const auto vertex = [&](const ShapePoint& p) {
+void SceneRenderer::append(const Placement& placement, SDL_Color color, const std::vector<engine::ShapePoint>& points) {
+    const auto vertex = [&](const engine::ShapePoint& p) {
         SDL_Vertex v;
         v.position = {placement.origin.x + p.unit.x * placement.across.x + p.unit.y * placement.up.x,
                       placement.origin.y + p.unit.x * placement.across.y + p.unit.y * placement.up.y};
@@ -170,7 +170,7 @@ void SceneRenderer::flush(SDL_Texture* texture) {
 }
 
 void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
-                             const ShapeRect& rect) {
+                             const engine::ShapeRect& rect) {
     const float x0 = placement.origin.x + rect.unitMin.x * placement.across.x;
     const float x1 = placement.origin.x + rect.unitMax.x * placement.across.x;
     const float y0 = placement.origin.y + rect.unitMin.y * placement.up.y;
@@ -209,15 +209,15 @@ bool SceneRenderer::onScreen(const Placement& p) const {
 }
 
 void SceneRenderer::drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
-                              const PictureShape& shape) {
+                              const engine::PictureShape& shape) {
     if (!onScreen(placement)) return;
     const bool upright = std::fabs(placement.across.y) <= kUpright && std::fabs(placement.up.x) <= kUpright;
     m_points.clear();
-    for (const ShapeRect& rect : shape.rects) {
+    for (const engine::ShapeRect& rect : shape.rects) {
         if (upright)
             copyRect(texture, placement, color, rect);
         else
-            appendAsTriangles(m_points, rect);
+            engine::appendAsTriangles(m_points, rect);
     }
     m_points.insert(m_points.end(), shape.triangles.begin(), shape.triangles.end());
     append(placement, color, m_points);
@@ -225,7 +225,7 @@ void SceneRenderer::drawShape(const TextureCache::Entry* texture, const Placemen
 }
 
 void SceneRenderer::drawPicture(const std::string& name, const Placement& placement, SDL_Color color,
-                                const PictureShape& shape) {
+                                const engine::PictureShape& shape) {
     // Off the screen (a long hall's far tables): not even rasterised.
     if (!onScreen(placement)) return;
     const auto* picture = m_pictures.picture(name, length(placement.across), length(placement.up));
@@ -239,7 +239,7 @@ SceneRenderer::Placement SceneRenderer::placeCentred(const engine::Object& objec
 void SceneRenderer::drawWholePicture(const engine::Object& object, Vec2 size, const std::string& picture,
                                      engine::Color color, Vec2 textureOffset, bool flipX) {
     m_shape.clear();
-    appendWholePicture(m_shape, textureOffset, flipX);
+    engine::appendWholePicture(m_shape, textureOffset, flipX);
     drawPicture(picture, placeCentred(object, size), sdlColor(color, color.a), m_shape);
 }
 
@@ -254,7 +254,7 @@ void SceneRenderer::drawToolkit(const engine::ToolkitSprite& sprite) {
 
 void SceneRenderer::drawFilled(const engine::FilledImage& image) {
     m_shape.clear();
-    appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
+    engine::appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
     const Placement placement = placeCentred(image.object(), image.size);
     const SDL_Color color = sdlColor(image.color, image.color.a);
     if (image.picture.empty())
@@ -266,7 +266,7 @@ void SceneRenderer::drawFilled(const engine::FilledImage& image) {
 void SceneRenderer::drawText(const engine::TextLabel& label) {
     // The font's em in output pixels, scale included.
     const Placement unit = place(label.object(), {0, 0}, {1, 1});
-    const int pixels = rasterSize(label.size * length(unit.up));
+    const int pixels = engine::rasterSize(label.size * length(unit.up));
     const auto* line = m_text.line(label.text(), pixels);
     if (!line) return;
     const float perPixel = label.size / static_cast<float>(pixels);
@@ -275,27 +275,27 @@ void SceneRenderer::drawText(const engine::TextLabel& label) {
                        : label.anchor == engine::TextAnchor::Right ? -size.x
                                                                    : -size.x / 2;
     m_shape.clear();
-    appendWholePicture(m_shape, {}, false);
+    engine::appendWholePicture(m_shape, {}, false);
     drawShape(line, place(label.object(), {left, -size.y / 2}, size), sdlColor(label.color, label.color.a), m_shape);
 }
 
 void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
     const auto* texture = m_pictures.builtIn("particle-" + std::to_string(static_cast<int>(emitter.style)),
-                                             particleShape(emitter.style), kParticleRaster, kParticleRaster);
+                                             engine::particleShape(emitter.style), kParticleRaster, kParticleRaster);
     if (!texture) return;
     m_points.clear();
-    appendAsTriangles(m_points, {{0, 0}, {1, 1}, {0, 1}, {1, 0}});
-    const float aspect = particleAspect(emitter.style);
-    const ParticleTurn turn = particleTurn(emitter.style);
+    engine::appendAsTriangles(m_points, {{0, 0}, {1, 1}, {0, 1}, {1, 0}});
+    const float aspect = engine::particleAspect(emitter.style);
+    const engine::ParticleTurn turn = engine::particleTurn(emitter.style);
     const auto& particles = emitter.particles();
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const engine::Particle& p = particles[i];
         if (p.size <= 0 || p.alpha <= 0) continue;
         float radians = 0;
-        if (turn == ParticleTurn::AlongFlight && (p.velocity.x != 0 || p.velocity.y != 0))
+        if (turn == engine::ParticleTurn::AlongFlight && (p.velocity.x != 0 || p.velocity.y != 0))
             radians = std::atan2(p.velocity.y, p.velocity.x);
         // Each its own way and speed, from its place in the pool: no chance drawn, so replays stay the same.
-        if (turn == ParticleTurn::Tumble)
+        if (turn == engine::ParticleTurn::Tumble)
             radians = p.age * (i % 2 ? 1.0f : -1.0f) * (1.5f + 0.7f * static_cast<float>(i % 5)) +
                       static_cast<float>(i) * 0.9f;
         append(placeTurned(p.position, {p.size * aspect, p.size}, radians), sdlColor(p.color, p.alpha), m_points);
@@ -303,7 +303,7 @@ void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
     flush(texture->texture);
 }
 
-void SceneRenderer::draw(engine::Engine& engine, const GameArea& area) {
+void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
     m_area = area;
     m_screen = engine.screenSize();
     m_camera = engine.mainCamera();
@@ -322,22 +322,22 @@ void SceneRenderer::draw(engine::Engine& engine, const GameArea& area) {
 
     if (m_camera) {
         m_list.collect(engine.scene());
-        for (const Drawable& item : m_list.items()) {
+        for (const engine::Drawable& item : m_list.items()) {
             clipTo(item.clip);
             switch (item.kind) {
-                case Drawable::Kind::Sprite:
+                case engine::Drawable::Kind::Sprite:
                     drawSprite(static_cast<const engine::Sprite&>(*item.component));
                     break;
-                case Drawable::Kind::Toolkit:
+                case engine::Drawable::Kind::Toolkit:
                     drawToolkit(static_cast<const engine::ToolkitSprite&>(*item.component));
                     break;
-                case Drawable::Kind::Filled:
+                case engine::Drawable::Kind::Filled:
                     drawFilled(static_cast<const engine::FilledImage&>(*item.component));
                     break;
-                case Drawable::Kind::Text:
+                case engine::Drawable::Kind::Text:
                     drawText(static_cast<const engine::TextLabel&>(*item.component));
                     break;
-                case Drawable::Kind::Particles:
+                case engine::Drawable::Kind::Particles:
                     drawParticles(static_cast<const engine::ParticleEmitter&>(*item.component));
                     break;
             }

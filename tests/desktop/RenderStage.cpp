@@ -16,12 +16,12 @@ RenderStage::RenderStage(std::string_view objects, int width, int height) : m_ca
     EXPECT_TRUE(engine::JsonSceneSource::buildFromText(text, "scenes/Stage.json", m_engine.scene(), error)) << error;
     EXPECT_TRUE(m_canvas.ok()) << m_canvas.error();
     m_renderer = std::make_unique<SceneRenderer>(m_canvas.renderer(), kFixtureArt, findFontFile());
-    m_area = GameArea::fit(static_cast<float>(width), static_cast<float>(height));
+    m_area = engine::GameArea::fit(static_cast<float>(width), static_cast<float>(height));
 }
 
 void RenderStage::draw() { draw(m_area); }
 
-void RenderStage::draw(const GameArea& area) {
+void RenderStage::draw(const engine::GameArea& area) {
     m_engine.setScreenSize(area.size());
     m_renderer->draw(m_engine, area);
 }

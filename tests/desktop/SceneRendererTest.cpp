@@ -14,13 +14,13 @@
 
 namespace {
 
-using desktop::GameArea;
 using desktop::testing::kBlue;
 using desktop::testing::kGreen;
 using desktop::testing::kRed;
 using desktop::testing::kWhite;
 using desktop::testing::RenderStage;
 using desktop::testing::sameColour;
+using engine::GameArea;
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kMagenta = desktop::SceneRenderer::kMissingPicture;
@@ -292,7 +292,7 @@ TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
         return sizes;
     };
     // As a 160 x 90 window first, twice: one raster, of about 40 x 20 pixels.
-    const GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
+    const engine::GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
     stage.draw(small);
     stage.draw(small);
     ASSERT_EQ(sizesOf().size(), 1u);

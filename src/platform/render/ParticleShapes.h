@@ -4,17 +4,17 @@
 
 #include "platform/render/ParticleStyle.h"
 
-namespace desktop {
+namespace engine {
 
 // How a style's particles look: a small SVG, white so that the emitter's
 // colour tints it, in the game's soft rounded style.
-const std::string& particleShape(engine::ParticleStyle style);
+const std::string& particleShape(ParticleStyle style);
 
 // Shapes that point along their flight (a droplet) or tumble (confetti) turn;
 // the rest stay upright.
 enum class ParticleTurn { Upright, AlongFlight, Tumble };
-ParticleTurn particleTurn(engine::ParticleStyle style);
+ParticleTurn particleTurn(ParticleStyle style);
 // Width over height of the drawn rectangle.
-float particleAspect(engine::ParticleStyle style);
+float particleAspect(ParticleStyle style);
 
-}  // namespace desktop
+}  // namespace engine

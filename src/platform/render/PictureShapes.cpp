@@ -1,13 +1,11 @@
-#include "desktop/PictureShapes.h"
+#include "platform/render/PictureShapes.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace desktop {
+namespace engine {
 
 namespace {
-
-using engine::Vec2;
 
 ShapePoint at(Vec2 unit) { return {unit, {unit.x, 1 - unit.y}}; }
 
@@ -45,14 +43,14 @@ Vec2 edgePoint(float angle) {
 }
 
 void appendSweep(std::vector<ShapePoint>& out, float amount, bool counterClockwise) {
-    const float end = amount * 2 * engine::kPi;
+    const float end = amount * 2 * kPi;
     // Counter-clockwise is the mirror image; the texture follows the points.
     const auto point = [&](Vec2 unit) { return at(counterClockwise ? Vec2{1 - unit.x, unit.y} : unit); };
     const Vec2 centre = {0.5f, 0.5f};
     Vec2 previous = edgePoint(0);
     // The corners lie on the way; the sweep's own end closes it.
     for (int corner = 0; corner <= 4; ++corner) {
-        const float angle = corner < 4 ? (2 * static_cast<float>(corner) + 1) * engine::kPi / 4 : end;
+        const float angle = corner < 4 ? (2 * static_cast<float>(corner) + 1) * kPi / 4 : end;
         const bool last = corner == 4 || angle >= end;
         const Vec2 next = edgePoint(last ? end : angle);
         out.insert(out.end(), {point(centre), point(previous), point(next)});
@@ -78,17 +76,17 @@ void appendWholePicture(PictureShape& out, Vec2 offset, bool flipX) {
         }
 }
 
-void appendFilledPart(PictureShape& out, engine::FillMethod method, float amount, bool fromEnd) {
+void appendFilledPart(PictureShape& out, FillMethod method, float amount, bool fromEnd) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     switch (method) {
-        case engine::FillMethod::Horizontal:
+        case FillMethod::Horizontal:
             out.rects.push_back(rectAt({fromEnd ? 1 - amount : 0, 0}, {fromEnd ? 1 : amount, 1}));
             return;
-        case engine::FillMethod::Vertical:
+        case FillMethod::Vertical:
             out.rects.push_back(rectAt({0, fromEnd ? 1 - amount : 0}, {1, fromEnd ? 1 : amount}));
             return;
-        case engine::FillMethod::Radial:
+        case FillMethod::Radial:
             appendSweep(out.triangles, amount, fromEnd);
             return;
     }
@@ -102,4 +100,4 @@ void appendAsTriangles(std::vector<ShapePoint>& out, const ShapeRect& r) {
     out.insert(out.end(), {m, a, b, m, b, c, m, c, d, m, d, a});
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,11 +1,11 @@
-#include "desktop/FocusPause.h"
+#include "platform/services/FocusPause.h"
 
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 
-namespace desktop {
+namespace engine {
 
-void FocusPause::lose(engine::Engine& engine) {
+void FocusPause::lose(Engine& engine) {
     if (m_away) return;
     m_away = true;
     m_pausedBefore = engine.time().paused;
@@ -13,11 +13,11 @@ void FocusPause::lose(engine::Engine& engine) {
     engine.audio().backend().setPaused(true);
 }
 
-void FocusPause::regain(engine::Engine& engine) {
+void FocusPause::regain(Engine& engine) {
     if (!m_away) return;
     m_away = false;
     engine.setPaused(m_pausedBefore);
     engine.audio().backend().setPaused(false);
 }
 
-}  // namespace desktop
+}  // namespace engine

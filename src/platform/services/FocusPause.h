@@ -1,18 +1,16 @@
 #pragma once
 
 namespace engine {
+
 class Engine;
-}
 
-namespace desktop {
-
-// Pauses the game and its sound while the window is away (focus lost, app in
+// Pauses the game and its sound while the window or page is away (focus lost, app in
 // the background) and puts both back on return. A game that had paused
 // itself before stays paused.
 class FocusPause {
 public:
-    void lose(engine::Engine& engine);
-    void regain(engine::Engine& engine);
+    void lose(Engine& engine);
+    void regain(Engine& engine);
     bool away() const { return m_away; }
 
 private:
@@ -20,4 +18,4 @@ private:
     bool m_pausedBefore = false;
 };
 
-}  // namespace desktop
+}  // namespace engine

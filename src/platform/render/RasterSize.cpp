@@ -1,8 +1,8 @@
-#include "desktop/RasterSize.h"
+#include "platform/render/RasterSize.h"
 
 #include <cmath>
 
-namespace desktop {
+namespace engine {
 
 int rasterSize(float pixels) {
     if (!(pixels > 1)) return 1;  // also NaN
@@ -14,4 +14,4 @@ int rasterSize(float pixels) {
     return size >= kLargestRaster ? kLargestRaster : static_cast<int>(size);
 }
 
-}  // namespace desktop
+}  // namespace engine

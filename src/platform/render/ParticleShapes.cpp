@@ -1,8 +1,8 @@
-#include "desktop/ParticleShapes.h"
+#include "platform/render/ParticleShapes.h"
 
 #include <array>
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
@@ -43,32 +43,32 @@ const std::array<std::string, 7>& shapes() {
 
 }  // namespace
 
-const std::string& particleShape(engine::ParticleStyle style) {
+const std::string& particleShape(ParticleStyle style) {
     const auto index = static_cast<std::size_t>(style);
     return shapes()[index < shapes().size() ? index : 0];
 }
 
-ParticleTurn particleTurn(engine::ParticleStyle style) {
+ParticleTurn particleTurn(ParticleStyle style) {
     switch (style) {
-        case engine::ParticleStyle::Stream:
+        case ParticleStyle::Stream:
             return ParticleTurn::AlongFlight;
-        case engine::ParticleStyle::Confetti:
-        case engine::ParticleStyle::Stars:
+        case ParticleStyle::Confetti:
+        case ParticleStyle::Stars:
             return ParticleTurn::Tumble;
         default:
             return ParticleTurn::Upright;
     }
 }
 
-float particleAspect(engine::ParticleStyle style) {
+float particleAspect(ParticleStyle style) {
     switch (style) {
-        case engine::ParticleStyle::Confetti:
+        case ParticleStyle::Confetti:
             return 0.55f;
-        case engine::ParticleStyle::Stream:
+        case ParticleStyle::Stream:
             return 1.4f;
         default:
             return 1.0f;
     }
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "desktop/GameArea.h"
+#include "platform/render/GameArea.h"
 
 #include <cmath>
 
-namespace desktop {
+namespace engine {
 
 GameArea GameArea::fit(float outputWidth, float outputHeight, float aspect) {
     GameArea area;
@@ -20,8 +20,8 @@ GameArea GameArea::fit(float outputWidth, float outputHeight, float aspect) {
     return area;
 }
 
-engine::Vec2 GameArea::toScreenPoint(float outputX, float outputY) const { return {outputX - x, y + height - outputY}; }
+Vec2 GameArea::toScreenPoint(float outputX, float outputY) const { return {outputX - x, y + height - outputY}; }
 
-engine::Vec2 GameArea::toOutputPoint(engine::Vec2 screen) const { return {x + screen.x, y + height - screen.y}; }
+Vec2 GameArea::toOutputPoint(Vec2 screen) const { return {x + screen.x, y + height - screen.y}; }
 
-}  // namespace desktop
+}  // namespace engine

@@ -2,12 +2,12 @@
 
 #include "platform/core/Math.h"
 
-namespace desktop {
+namespace engine {
 
 // The part of a window's output that shows the game: the game's own shape,
 // as large as fits, centred, with bars beside it (or above and below).
 // Output pixels have their origin at the top left; the game's screen points
-// (engine::Input, Camera) have theirs at the bottom left of the area.
+// (Input, Camera) have theirs at the bottom left of the area.
 struct GameArea {
     float x = 0, y = 0;  // top left, in output pixels
     float width = 0, height = 0;
@@ -15,11 +15,11 @@ struct GameArea {
     static constexpr float kAspect = 16.0f / 9.0f;
     static GameArea fit(float outputWidth, float outputHeight, float aspect = kAspect);
 
-    engine::Vec2 size() const { return {width, height}; }
+    Vec2 size() const { return {width, height}; }
     // An output pixel as a game screen point; points in the bars fall outside 0..size.
-    engine::Vec2 toScreenPoint(float outputX, float outputY) const;
+    Vec2 toScreenPoint(float outputX, float outputY) const;
     // A game screen point as an output pixel.
-    engine::Vec2 toOutputPoint(engine::Vec2 screen) const;
+    Vec2 toOutputPoint(Vec2 screen) const;
 };
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace desktop {
+namespace engine {
 
 // The pixel size to rasterise something at that is drawn about `pixels`
 // large: the next of a ladder of sizes 4.4% apart (16 to a doubling), so that
@@ -10,4 +10,4 @@ int rasterSize(float pixels);
 
 inline constexpr int kLargestRaster = 4096;
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "desktop/DrawList.h"
+#include "platform/render/DrawList.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScrollView.h"
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
@@ -25,48 +25,48 @@ WorldRect overlap(WorldRect a, WorldRect b) {
 
 }  // namespace
 
-void DrawList::addViews(const engine::Object& object) {
-    for (auto* view : object.findComponents<engine::ScrollView>()) {
-        const engine::Object* content = view->content.get();
+void DrawList::addViews(const Object& object) {
+    for (auto* view : object.findComponents<ScrollView>()) {
+        const Object* content = view->content.get();
         if (!content || !view->isActiveAndEnabled()) continue;
-        const engine::Vec3 centre = object.position();
-        const engine::Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
+        const Vec3 centre = object.position();
+        const Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
         m_views.push_back({content, {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}}});
     }
 }
 
-std::optional<WorldRect> DrawList::clipOf(const engine::Object& object) const {
+std::optional<WorldRect> DrawList::clipOf(const Object& object) const {
     if (m_views.empty()) return std::nullopt;
     std::optional<WorldRect> clip;
-    for (const engine::Object* at = &object; at; at = at->parentPtr())
+    for (const Object* at = &object; at; at = at->parentPtr())
         for (const auto& [content, rect] : m_views)
             if (content == at) clip = clip ? overlap(*clip, rect) : rect;
     return clip;
 }
 
-void DrawList::add(const engine::Component& component) {
+void DrawList::add(const Component& component) {
     using Kind = Drawable::Kind;
     if (!component.isActiveAndEnabled()) return;
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&component)) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&component)) {
         if (!sprite->cleared()) m_items.push_back({Kind::Sprite, sprite, sprite->sortOrder, std::nullopt});
-    } else if (const auto* filled = dynamic_cast<const engine::FilledImage*>(&component)) {
+    } else if (const auto* filled = dynamic_cast<const FilledImage*>(&component)) {
         // Without a picture it is a plain bar of its colour.
         if (filled->fillAmount > 0) m_items.push_back({Kind::Filled, filled, filled->sortOrder, std::nullopt});
-    } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(&component)) {
+    } else if (const auto* label = dynamic_cast<const TextLabel*>(&component)) {
         if (!label->text().empty()) m_items.push_back({Kind::Text, label, label->sortOrder, std::nullopt});
-    } else if (const auto* toolkit = dynamic_cast<const engine::ToolkitSprite*>(&component)) {
+    } else if (const auto* toolkit = dynamic_cast<const ToolkitSprite*>(&component)) {
         if (!toolkit->picture().empty()) m_items.push_back({Kind::Toolkit, toolkit, toolkit->sortOrder, std::nullopt});
-    } else if (const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(&component)) {
+    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&component)) {
         if (!emitter->particles().empty())
             m_items.push_back({Kind::Particles, emitter, emitter->sortOrder, std::nullopt});
     }
 }
 
-void DrawList::collect(const engine::Scene& scene) {
+void DrawList::collect(const Scene& scene) {
     m_items.clear();
     m_views.clear();
     // One walk; a view only shows on active objects, like everything drawn.
-    scene.forEachObject([this](engine::Object& object) {
+    scene.forEachObject([this](Object& object) {
         if (!object.activeInHierarchy()) return;
         addViews(object);
         for (const auto& component : object.components()) add(*component);
@@ -78,4 +78,4 @@ void DrawList::collect(const engine::Scene& scene) {
                      [](const Drawable& a, const Drawable& b) { return a.sortOrder < b.sortOrder; });
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -7,22 +7,20 @@
 #include "platform/core/Math.h"
 
 namespace engine {
+
 class Component;
 class Object;
 class Scene;
-}  // namespace engine
-
-namespace desktop {
 
 struct WorldRect {
-    engine::Vec2 min, max;
+    Vec2 min, max;
 };
 
 // One thing to draw, with the rectangle it must stay inside, if any.
 struct Drawable {
     enum class Kind { Sprite, Filled, Text, Toolkit, Particles };
     Kind kind = Kind::Sprite;
-    const engine::Component* component = nullptr;
+    const Component* component = nullptr;
     int sortOrder = 0;
     std::optional<WorldRect> clip;
 };
@@ -34,16 +32,16 @@ struct Drawable {
 // the view's rectangle.
 class DrawList {
 public:
-    void collect(const engine::Scene& scene);
+    void collect(const Scene& scene);
     const std::vector<Drawable>& items() const { return m_items; }
 
 private:
-    void addViews(const engine::Object& object);
-    std::optional<WorldRect> clipOf(const engine::Object& object) const;
-    void add(const engine::Component& component);
+    void addViews(const Object& object);
+    std::optional<WorldRect> clipOf(const Object& object) const;
+    void add(const Component& component);
 
     std::vector<Drawable> m_items;
-    std::vector<std::pair<const engine::Object*, WorldRect>> m_views;  // content object, view rectangle
+    std::vector<std::pair<const Object*, WorldRect>> m_views;  // content object, view rectangle
 };
 
-}  // namespace desktop
+}  // namespace engine
