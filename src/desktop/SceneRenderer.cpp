@@ -9,7 +9,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/ParticleShapes.h"
-#include "platform/render/RasterSize.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/ToolkitSprite.h"
@@ -26,8 +25,6 @@ using engine::Vec3;
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 SDL_Color sdlColor(engine::Color c, float alpha) { return {channel(c.r), channel(c.g), channel(c.b), channel(alpha)}; }
-
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // Particle textures are small and shared by every emitter of a style.
 constexpr int kParticleRaster = 64;
@@ -79,44 +76,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDi
                              const std::optional<std::filesystem::path>& fontFile)
     : m_renderer(renderer), m_cache(renderer), m_pictures(m_cache, std::move(artDir)), m_text(m_cache, fontFile) {}
 
-Vec2 SceneRenderer::toOutput(Vec3 world) const {
-    const Vec3 screen = m_camera->worldToScreenPoint(world);
-    // The camera maps onto the engine's screen; the area may differ from it.
-    const float sx = m_screen.x > 0 ? m_area.width / m_screen.x : 1;
-    const float sy = m_screen.y > 0 ? m_area.height / m_screen.y : 1;
-    return m_area.toOutputPoint({screen.x * sx, screen.y * sy});
-}
-
-SceneRenderer::Placement SceneRenderer::place(const engine::Object& object, Vec2 localMin, Vec2 localSize) const {
-    const Vec2 origin = toOutput(object.transformPoint({localMin.x, localMin.y, 0}));
-    const Vec2 right = toOutput(object.transformPoint({localMin.x + localSize.x, localMin.y, 0}));
-    const Vec2 top = toOutput(object.transformPoint({localMin.x, localMin.y + localSize.y, 0}));
-    return {origin, {right.x - origin.x, right.y - origin.y}, {top.x - origin.x, top.y - origin.y}};
-}
-
-SceneRenderer::Placement SceneRenderer::placeTurned(Vec3 centre, Vec2 size, float radians) const {
-    const float c = std::cos(radians), s = std::sin(radians);
-    const auto at = [&](float x, float y) {
-        return toOutput({centre.x + x * c - y * s, centre.y + x * s + y * c, centre.z});
-    };
-    const Vec2 origin = at(-size.x / 2, -size.y / 2);
-    const Vec2 right = at(size.x / 2, -size.y / 2);
-    const Vec2 top = at(-size.x / 2, size.y / 2);
-    return {origin, {right.x - origin.x, right.y - origin.y}, {top.x - origin.x, top.y - origin.y}};
-}
-
 void SceneRenderer::clipTo(const std::optional<engine::WorldRect>& clip) {
-    float left = m_area.x, top = m_area.y, right = m_area.x + m_area.width, bottom = m_area.y + m_area.height;
-    if (clip) {
-        const Vec2 a = toOutput({clip->min.x, clip->min.y, 0}), b = toOutput({clip->max.x, clip->max.y, 0});
-        left = std::max(left, std::min(a.x, b.x));
-        right = std::min(right, std::max(a.x, b.x));
-        top = std::max(top, std::min(a.y, b.y));
-        bottom = std::min(bottom, std::max(a.y, b.y));
-    }
-    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
-    const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::lround(right)) - x),
-                        std::max(0, static_cast<int>(std::lround(bottom)) - y)};
+    const engine::OutputBox box = m_view.clipBox(clip);
+    const int x = static_cast<int>(std::lround(box.left)), y = static_cast<int>(std::lround(box.top));
+    const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::lround(box.right)) - x),
+                        std::max(0, static_cast<int>(std::lround(box.bottom)) - y)};
     if (m_clip && SDL_RectEquals(&*m_clip, &rect)) return;
     m_clip = rect;
     SDL_RenderSetClipRect(m_renderer, &rect);
@@ -228,19 +192,15 @@ void SceneRenderer::drawPicture(const std::string& name, const Placement& placem
                                 const engine::PictureShape& shape) {
     // Off the screen (a long hall's far tables): not even rasterised.
     if (!onScreen(placement)) return;
-    const auto* picture = m_pictures.picture(name, length(placement.across), length(placement.up));
+    const auto* picture = m_pictures.picture(name, engine::lengthOf(placement.across), engine::lengthOf(placement.up));
     drawShape(picture, placement, picture ? color : kMissingPicture, shape);
-}
-
-SceneRenderer::Placement SceneRenderer::placeCentred(const engine::Object& object, Vec2 size) const {
-    return place(object, {-size.x / 2, -size.y / 2}, size);
 }
 
 void SceneRenderer::drawWholePicture(const engine::Object& object, Vec2 size, const std::string& picture,
                                      engine::Color color, Vec2 textureOffset, bool flipX) {
     m_shape.clear();
     engine::appendWholePicture(m_shape, textureOffset, flipX);
-    drawPicture(picture, placeCentred(object, size), sdlColor(color, color.a), m_shape);
+    drawPicture(picture, m_view.placeCentred(object, size), sdlColor(color, color.a), m_shape);
 }
 
 void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
@@ -255,7 +215,7 @@ void SceneRenderer::drawToolkit(const engine::ToolkitSprite& sprite) {
 void SceneRenderer::drawFilled(const engine::FilledImage& image) {
     m_shape.clear();
     engine::appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
-    const Placement placement = placeCentred(image.object(), image.size);
+    const Placement placement = m_view.placeCentred(image.object(), image.size);
     const SDL_Color color = sdlColor(image.color, image.color.a);
     if (image.picture.empty())
         drawShape(nullptr, placement, color, m_shape);
@@ -264,19 +224,13 @@ void SceneRenderer::drawFilled(const engine::FilledImage& image) {
 }
 
 void SceneRenderer::drawText(const engine::TextLabel& label) {
-    // The font's em in output pixels, scale included.
-    const Placement unit = place(label.object(), {0, 0}, {1, 1});
-    const int pixels = engine::rasterSize(label.size * length(unit.up));
+    const int pixels = m_view.labelPixels(label);
     const auto* line = m_text.line(label.text(), pixels);
     if (!line) return;
-    const float perPixel = label.size / static_cast<float>(pixels);
-    const Vec2 size = {static_cast<float>(line->width) * perPixel, static_cast<float>(line->height) * perPixel};
-    const float left = label.anchor == engine::TextAnchor::Left    ? 0
-                       : label.anchor == engine::TextAnchor::Right ? -size.x
-                                                                   : -size.x / 2;
     m_shape.clear();
     engine::appendWholePicture(m_shape, {}, false);
-    drawShape(line, place(label.object(), {left, -size.y / 2}, size), sdlColor(label.color, label.color.a), m_shape);
+    drawShape(line, m_view.placeLabel(label, pixels, line->width, line->height), sdlColor(label.color, label.color.a),
+              m_shape);
 }
 
 void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
@@ -286,41 +240,34 @@ void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
     m_points.clear();
     engine::appendAsTriangles(m_points, {{0, 0}, {1, 1}, {0, 1}, {1, 0}});
     const float aspect = engine::particleAspect(emitter.style);
-    const engine::ParticleTurn turn = engine::particleTurn(emitter.style);
     const auto& particles = emitter.particles();
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const engine::Particle& p = particles[i];
         if (p.size <= 0 || p.alpha <= 0) continue;
-        float radians = 0;
-        if (turn == engine::ParticleTurn::AlongFlight && (p.velocity.x != 0 || p.velocity.y != 0))
-            radians = std::atan2(p.velocity.y, p.velocity.x);
-        // Each its own way and speed, from its place in the pool: no chance drawn, so replays stay the same.
-        if (turn == engine::ParticleTurn::Tumble)
-            radians = p.age * (i % 2 ? 1.0f : -1.0f) * (1.5f + 0.7f * static_cast<float>(i % 5)) +
-                      static_cast<float>(i) * 0.9f;
-        append(placeTurned(p.position, {p.size * aspect, p.size}, radians), sdlColor(p.color, p.alpha), m_points);
+        append(m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i)),
+               sdlColor(p.color, p.alpha), m_points);
     }
     flush(texture->texture);
 }
 
 void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
     m_area = area;
-    m_screen = engine.screenSize();
-    m_camera = engine.mainCamera();
+    const engine::Camera* camera = engine.mainCamera();
+    if (camera) m_view.set(*camera, engine.screenSize(), area);
     m_clip.reset();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
 
-    const engine::Color background = m_camera ? m_camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
+    const engine::Color background = camera ? camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
     const SDL_Color fill = sdlColor(background, 1);
     SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, 255);
     const SDL_FRect rect{area.x, area.y, area.width, area.height};
     SDL_RenderFillRectF(m_renderer, &rect);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 
-    if (m_camera) {
+    if (camera) {
         m_list.collect(engine.scene());
         for (const engine::Drawable& item : m_list.items()) {
             clipTo(item.clip);

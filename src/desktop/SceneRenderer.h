@@ -13,6 +13,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GameArea.h"
+#include "platform/render/OutputView.h"
 #include "platform/render/PictureShapes.h"
 
 namespace engine {
@@ -45,15 +46,8 @@ public:
     static constexpr SDL_Color kMissingPicture = {255, 0, 255, 255};
 
 private:
-    // Where a rectangle lands in output pixels: its unit point (u, v) goes to
-    // origin + u * across + v * up.
-    struct Placement {
-        engine::Vec2 origin, across, up;
-    };
+    using Placement = engine::Placement;
 
-    engine::Vec2 toOutput(engine::Vec3 world) const;
-    Placement place(const engine::Object& object, engine::Vec2 localMin, engine::Vec2 localSize) const;
-    Placement placeTurned(engine::Vec3 centre, engine::Vec2 size, float radians) const;
     void clipTo(const std::optional<engine::WorldRect>& clip);
     // Whether any of placement lies inside the clip rectangle.
     bool onScreen(const Placement& placement) const;
@@ -72,7 +66,6 @@ private:
     void drawPicture(const std::string& name, const Placement& placement, SDL_Color color,
                      const engine::PictureShape& shape);
 
-    Placement placeCentred(const engine::Object& object, engine::Vec2 size) const;
     void drawWholePicture(const engine::Object& object, engine::Vec2 size, const std::string& picture,
                           engine::Color color, engine::Vec2 textureOffset, bool flipX);
     void drawSprite(const engine::Sprite& sprite);
@@ -92,8 +85,7 @@ private:
 
     // This frame's view.
     engine::GameArea m_area;
-    const engine::Camera* m_camera = nullptr;
-    engine::Vec2 m_screen;
+    engine::OutputView m_view;
     std::optional<SDL_Rect> m_clip;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/render/ParticleShapes.h"
 
 #include <array>
+#include <cmath>
+
+#include "platform/render/ParticleEmitter.h"
 
 namespace engine {
 
@@ -69,6 +72,19 @@ float particleAspect(ParticleStyle style) {
         default:
             return 1.0f;
     }
+}
+
+float particleAngle(ParticleStyle style, const Particle& p, std::size_t index) {
+    switch (particleTurn(style)) {
+        case ParticleTurn::AlongFlight:
+            return p.velocity.x != 0 || p.velocity.y != 0 ? std::atan2(p.velocity.y, p.velocity.x) : 0;
+        case ParticleTurn::Tumble:
+            return p.age * (index % 2 ? 1.0f : -1.0f) * (1.5f + 0.7f * static_cast<float>(index % 5)) +
+                   static_cast<float>(index) * 0.9f;
+        case ParticleTurn::Upright:
+            break;
+    }
+    return 0;
 }
 
 }  // namespace engine

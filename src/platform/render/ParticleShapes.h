@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/render/ParticleStyle.h"
@@ -16,5 +17,11 @@ enum class ParticleTurn { Upright, AlongFlight, Tumble };
 ParticleTurn particleTurn(ParticleStyle style);
 // Width over height of the drawn rectangle.
 float particleAspect(ParticleStyle style);
+
+struct Particle;
+// The turn in radians of the particle at index of its emitter's pool: along
+// its flight, or tumbling each its own way and speed from its place in the
+// pool (no chance drawn, so replays stay the same).
+float particleAngle(ParticleStyle style, const Particle& particle, std::size_t index);
 
 }  // namespace engine
