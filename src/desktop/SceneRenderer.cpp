@@ -20,7 +20,6 @@ namespace desktop {
 namespace {
 
 using engine::Vec2;
-using engine::Vec3;
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
