@@ -1,53 +1,13 @@
 #include "desktop/PictureLibrary.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "desktop/SvgRaster.h"
-#include "platform/content/ContentNames.h"
-#include "platform/core/DebugLog.h"
 #include "platform/render/RasterSize.h"
-#include "platform/services/LogText.h"
 
 namespace desktop {
 
 namespace fs = std::filesystem;
 
-PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir) : m_cache(cache), m_dir(std::move(artDir)) {}
-
-void PictureLibrary::refuse(const std::string& name, const std::string& why) {
-    m_documents[name] = std::nullopt;
-    engine::debugLog().write("picture \"" + engine::logSafe(name) + "\" " + why + "; drawn as a magenta box");
-}
-
-const std::string* PictureLibrary::document(const std::string& name) {
-    if (const auto known = m_documents.find(name); known != m_documents.end())
-        return known->second ? &*known->second : nullptr;
-    // Names come from scene files and game code: never a path out of the art folder.
-    if (!engine::isPlainAssetName(name)) {
-        refuse(name, "is not a plain picture name");
-        return nullptr;
-    }
-    const fs::path file = m_dir / (name + ".svg");
-    std::error_code ec;
-    const auto bytes = fs::file_size(file, ec);
-    if (ec || !fs::is_regular_file(file, ec)) {
-        refuse(name, "has no file " + engine::logSafe(file.string()));
-        return nullptr;
-    }
-    if (bytes > kLargestFile) {
-        refuse(name, "is too large (" + std::to_string(bytes) + " bytes)");
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        refuse(name, "cannot be read from " + engine::logSafe(file.string()));
-        return nullptr;
-    }
-    return &*(m_documents[name] = std::move(text));
-}
+PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir) : m_cache(cache), m_files(std::move(artDir)) {}
 
 const std::string& PictureLibrary::sizedKey(const char* kind, const std::string& name, int width, int height) {
     // Filled in place: once it has grown, a frame of pictures allocates nothing.
@@ -70,11 +30,11 @@ const TextureCache::Entry* PictureLibrary::picture(const std::string& name, floa
     const int width = engine::rasterSize(pixelWidth), height = engine::rasterSize(pixelHeight);
     const std::string& key = sizedKey("picture:", name, width, height);
     if (const auto* cached = m_cache.find(key)) return cached;
-    const std::string* svg = document(name);
+    const std::string* svg = m_files.document(name);
     if (!svg) return nullptr;
     SDL_Surface* surface = rasteriseSvg(*svg, width, height);
     if (!surface) {
-        refuse(name, "is not an SVG picture that can be read");
+        m_files.refuse(name, "is not an SVG picture that can be read");
         return nullptr;
     }
     return rasterise(key, surface, width, height);

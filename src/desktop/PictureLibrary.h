@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/TextureCache.h"
+#include "platform/render/PictureFiles.h"
 
 namespace desktop {
 
@@ -31,12 +32,7 @@ public:
     // Every rasterisation so far, oldest first: for tools and tests.
     const std::vector<Raster>& rasters() const { return m_rasters; }
 
-    // Larger files are refused rather than read: pictures are small hand-written text.
-    static constexpr std::uintmax_t kLargestFile = 8u << 20;
-
 private:
-    const std::string* document(const std::string& name);
-    void refuse(const std::string& name, const std::string& why);
     // The cache key of a picture at a raster size, in a buffer kept for it:
     // valid until the next call.
     const std::string& sizedKey(const char* kind, const std::string& name, int width, int height);
@@ -44,8 +40,7 @@ private:
     const TextureCache::Entry* rasterise(const std::string& key, SDL_Surface* surface, int width, int height);
 
     TextureCache& m_cache;
-    std::filesystem::path m_dir;
-    std::unordered_map<std::string, std::optional<std::string>> m_documents;  // nullopt: cannot be drawn
+    engine::PictureFiles m_files;
     std::vector<Raster> m_rasters;
     std::string m_key;
 };
