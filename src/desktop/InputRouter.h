@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <optional>
-#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/input/FingerSlots.h"
 #include "platform/render/GameArea.h"
 
 namespace engine {
@@ -40,9 +40,6 @@ private:
 
     engine::Vec2 mousePoint(int x, int y) const;
     engine::Vec2 fingerPoint(float x, float y) const;
-    int fingerIdOf(SDL_FingerID finger) const;  // -1 when not down
-    int addFinger(SDL_FingerID finger);
-    void dropFinger(SDL_FingerID finger);
 
     void pressed(Pointer pointer, SDL_FingerID finger, engine::Vec2 screen, engine::Engine& engine, double runTime);
     void released(Pointer pointer, SDL_FingerID finger, engine::Vec2 screen, engine::Engine& engine, double runTime);
@@ -51,7 +48,7 @@ private:
     engine::GameArea m_area;
     engine::Vec2 m_output = {1, 1};
     engine::Vec2 m_window = {1, 1};
-    std::vector<std::optional<SDL_FingerID>> m_fingers;  // index: the engine's finger id
+    engine::FingerSlots m_fingers;
     InputRecorder* m_recorder = nullptr;
     Pointer m_recorded = Pointer::None;
     SDL_FingerID m_recordedFinger = 0;
