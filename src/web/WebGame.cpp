@@ -1,0 +1,128 @@
+#include "web/WebGame.h"
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+#include "frame/BuildOrder.h"
+#include "headless/ObjectDump.h"
+#include "headless/ReplayScript.h"
+#include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/DebugLog.h"
+#include "platform/services/AppServices.h"
+#include "platform/services/StoragePrefStore.h"
+#include "web/PageBridge.h"
+#include "web/WebAppServices.h"
+#include "web/WebAudioBackend.h"
+
+namespace web {
+
+namespace {
+
+// As the desktop window counts them: a stall (a tab brought back) is one
+// long frame, not a jump over the game.
+constexpr double kShortestFrame = 0.001;
+constexpr double kLongestFrame = 0.1;
+constexpr double kFirstFrame = 1.0 / 60.0;
+constexpr const char* kPrefsKey = "tinybistro-prefs";
+
+headless::BackendSettings settingsOf(const headless::HeadlessOptions& run) {
+    headless::BackendSettings settings;
+    settings.seed = run.seed;
+    settings.contentDir = run.contentDir;
+    settings.buildList = game::buildOrder();
+    return settings;
+}
+
+}  // namespace
+
+WebGame::WebGame(const PageOptions& options)
+    : m_options(options), m_log(std::cout), m_renderer(options.run.contentDir / "art") {
+    for (const std::string& problem : m_options.problems) std::cerr << problem << '\n';
+    m_backend = std::make_unique<headless::HeadlessBackend>(settingsOf(m_options.run));
+    engine::Engine& engine = m_backend->engine();
+    engine.setPrefs(std::make_unique<engine::StoragePrefStore>(m_storage, kPrefsKey));
+    engine.setApp(std::make_unique<WebAppServices>());
+    engine.audio().setBackend(std::make_unique<WebAudioBackend>(m_options.run.contentDir / "sounds"));
+    m_input.emplace(engine);
+    tb_font_load("/font/text.ttf");
+    m_renderer.preloadAll();
+}
+
+bool WebGame::start(std::string& error) {
+    if (m_options.run.replay) {
+        headless::ReplayParse parsed = headless::loadReplayScript(*m_options.run.replay);
+        if (!parsed.ok()) {
+            error = parsed.error;
+            return false;
+        }
+        m_replay.emplace(std::move(parsed.script));
+    }
+    // Cameras and input read the screen's size from the first frame on.
+    const PageLayout page = layout();
+    m_backend->engine().setScreenSize(page.area.size());
+    const std::vector<std::string>& order = game::buildOrder();
+    const std::string scene = !m_options.run.scene.empty() ? m_options.run.scene : order.empty() ? "" : order.front();
+    if (!m_backend->loadScene(scene, error)) return false;
+    m_runner.emplace(*m_backend, m_options.run.step);
+    m_runner->setReplay(m_replay ? &*m_replay : nullptr);
+    return true;
+}
+
+PageLayout WebGame::layout() const {
+    float canvas[5] = {1, 1, 0, 0, 1};
+    tb_canvas_layout(canvas);
+    PageLayout page;
+    page.canvasPixels = {canvas[0], canvas[1]};
+    page.cssOrigin = {canvas[2], canvas[3]};
+    page.pixelRatio = canvas[4];
+    page.area = engine::GameArea::fit(canvas[0], canvas[1]);
+    return page;
+}
+
+void WebGame::draw(const PageLayout& page) {
+    m_renderer.draw(m_backend->engine(), page.area, page.canvasPixels);
+    if (!m_drawn) tb_page_first_frame(m_runTime);
+    m_drawn = true;
+}
+
+void WebGame::takeStill(const PageLayout& page) {
+    m_runner->runUntil(*m_options.at);
+    m_runTime = m_runner->runTime();
+    draw(page);
+    if (m_options.run.dump) headless::dumpScene(m_backend->engine().scene(), std::cout);
+    std::cout.flush();
+    tb_page_still();
+}
+
+bool WebGame::frame(double nowMs) {
+    // Nothing is shown until every picture can be.
+    if (!m_renderer.ready()) return true;
+    engine::Engine& engine = m_backend->engine();
+    const PageLayout page = layout();
+    engine.setScreenSize(page.area.size());
+    m_input->setLayout(page);
+    engine::AppServices& app = engine.app();
+    app.setOrientation(page.canvasPixels.x >= page.canvasPixels.y ? engine::Orientation::Landscape
+                                                                   : engine::Orientation::Portrait);
+    if (m_options.at) {
+        takeStill(page);
+        return false;
+    }
+    const double seconds =
+        m_lastMs < 0 ? kFirstFrame : std::clamp((nowMs - m_lastMs) / 1000.0, kShortestFrame, kLongestFrame);
+    m_lastMs = nowMs;
+    if (m_replay) m_replay->feed(engine, m_runTime);
+    engine.step(seconds);
+    m_runTime += seconds;
+    if (app.quitRequested()) {
+        engine.audio().backend().setPaused(true);
+        tb_page_quit();
+        return false;
+    }
+    draw(page);
+    return true;
+}
+
+}  // namespace web
