@@ -1,12 +1,15 @@
 #include "web/WebGame.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 
 #include "frame/BuildOrder.h"
 #include "headless/ObjectDump.h"
 #include "headless/ReplayScript.h"
+#include "headless/ReplayTarget.h"
+#include "headless/TargetResolver.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/DebugLog.h"
@@ -123,6 +126,32 @@ bool WebGame::frame(double nowMs) {
     }
     draw(page);
     return true;
+}
+
+std::string WebGame::pagePointOf(const std::string& target) {
+    std::string error;
+    const std::optional<headless::ReplayTarget> parsed = headless::parseTarget(target, error);
+    if (!parsed) return {};
+    const headless::TargetResolver resolver(m_backend->engine());
+    const std::optional<engine::Vec3> world = resolver.worldPoint(*parsed);
+    const std::optional<engine::Vec2> screen = world ? resolver.screenPointOf(*world) : std::nullopt;
+    if (!screen) return {};
+    const PageLayout page = layout();
+    const engine::Vec2 canvas = page.area.toOutputPoint(*screen);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f,%.2f", canvas.x / page.pixelRatio + page.cssOrigin.x,
+                  canvas.y / page.pixelRatio + page.cssOrigin.y);
+    return text;
+}
+
+std::string WebGame::inspect(const std::string& what, const std::string& target) {
+    if (what == "scene") return m_backend->engine().sceneName();
+    if (what == "point") return pagePointOf(target);
+    if (what != "object") return {};
+    std::string error;
+    const std::optional<headless::ReplayTarget> parsed = headless::parseTarget(target, error);
+    const engine::Object* found = parsed ? headless::TargetResolver(m_backend->engine()).findObject(*parsed) : nullptr;
+    return found ? headless::describeObject(*found) : std::string();
 }
 
 }  // namespace web

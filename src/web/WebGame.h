@@ -28,8 +28,14 @@ public:
     // One animation frame; false once the game is over (quit, or a still taken).
     bool frame(double nowMs);
 
+    // For tests and bug reports in the page: the scene's name; an object (a
+    // replay target) as the dump shows it; where on the page, in CSS pixels,
+    // a finger touches to reach it ("x,y"). Empty when there is no such thing.
+    std::string inspect(const std::string& what, const std::string& target);
+
 private:
     PageLayout layout() const;
+    std::string pagePointOf(const std::string& target);
     void draw(const PageLayout& layout);
     void takeStill(const PageLayout& layout);
 

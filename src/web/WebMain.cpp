@@ -20,6 +20,13 @@ void animationFrame() {
 
 }  // namespace
 
+// The page's window.tinyBistroPage.inspect (page/boot.js): valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tb_inspect(const char* what, const char* target) {
+    static std::string answer;
+    answer = g_game ? g_game->inspect(what, target) : std::string();
+    return answer.c_str();
+}
+
 int main() {
     // Outlives main: the browser calls the frames after it has returned.
     g_game = std::make_unique<web::WebGame>(web::readPageOptions("/content"));

@@ -16,6 +16,8 @@
     unlocked: false,
     soundPaused: false,
     context: null,
+    // Set by the game's sound, called with the first touch.
+    onUnlock: null,
     firstFrame: function () {
       page.firstFrameMs = performance.now();
       body.classList.add('playing');
@@ -44,6 +46,11 @@
       if (paused) page.context.suspend().catch(function () {});
       else page.resumeSound();
     },
+    // The game's own view of itself (src/web/WebGame.h): 'scene', or 'object'
+    // and 'point' of a replay target such as 'LevelSelection.ThinkingBubble[1]'.
+    inspect: function (what, target) {
+      return window.Module.ccall('tb_inspect', 'string', ['string', 'string'], [what, target || '']);
+    },
     fullScreen: function (on) {
       var root = document.documentElement;
       if (on && !document.fullscreenElement && root.requestFullscreen) {
@@ -60,6 +67,7 @@
   // Browsers play sound only after a touch, a click or a key.
   function unlock() {
     page.unlocked = true;
+    if (page.onUnlock) page.onUnlock();
     page.resumeSound();
   }
   ['pointerdown', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {

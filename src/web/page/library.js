@@ -4,7 +4,8 @@
 mergeInto(LibraryManager.library, {
   $TB__deps: ['malloc'],
   // Built when the script runs: the library's own text keeps no Map.
-  $TB__postset: 'TB.texts = new Map(); TB.voices = new Map();',
+  $TB__postset: 'TB.texts = new Map(); TB.voices = new Map(); TB.waiting = new Map();' +
+    'if (window.tinyBistroPage) window.tinyBistroPage.onUnlock = function () { TB.openAudio(); };',
   $TB: {
     canvas: null,
     ctx: null,
@@ -18,6 +19,9 @@ mergeInto(LibraryManager.library, {
     master: null,
     clips: [null],
     voices: null,
+    // Loops asked for before the sound could start, by voice.
+    waiting: null,
+    volume: 1,
     paused: false,
     // A raster not drawn for this many frames is dropped, as on the desktop.
     unusedFrames: 120,
@@ -34,6 +38,35 @@ mergeInto(LibraryManager.library, {
         TB.ctx = TB.canvas.getContext('2d', { alpha: false });
       }
       return TB.ctx;
+    },
+    // The sound device, once the page may have one (after the first touch).
+    openAudio: function () {
+      var page = window.tinyBistroPage;
+      if (TB.audio || !page || !page.unlocked) return;
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      TB.audio = new Context();
+      TB.master = TB.audio.createGain();
+      TB.master.gain.value = TB.volume;
+      TB.master.connect(TB.audio.destination);
+      TB.audio.onstatechange = function () {
+        if (TB.audio.state !== 'running') return;
+        TB.waiting.forEach(function (w, voice) { TB.start(voice, w.clip, w.volume, true); });
+        TB.waiting.clear();
+      };
+      page.audio(TB.audio);
+    },
+    start: function (voice, clip, volume, loop) {
+      var source = TB.audio.createBufferSource();
+      source.buffer = TB.clips[clip];
+      source.loop = !!loop;
+      var gain = TB.audio.createGain();
+      gain.gain.value = volume;
+      source.connect(gain);
+      gain.connect(TB.master);
+      source.onended = function () { if (TB.voices.get(voice) === source) TB.voices.delete(voice); };
+      TB.voices.set(voice, source);
+      source.start();
     },
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
@@ -241,15 +274,9 @@ mergeInto(LibraryManager.library, {
 
   tb_audio_clip__deps: ['$TB'],
   tb_audio_clip: function (samples, frames, channels, rate) {
-    if (!TB.audio) {
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return 0;
-      TB.audio = new Context();
-      TB.master = TB.audio.createGain();
-      TB.master.connect(TB.audio.destination);
-      if (window.tinyBistroPage) window.tinyBistroPage.audio(TB.audio);
-    }
-    var buffer = TB.audio.createBuffer(channels, Math.max(1, frames), rate);
+    // Clips need no sound device: the context comes with the first touch.
+    if (typeof AudioBuffer === 'undefined') return 0;
+    var buffer = new AudioBuffer({ numberOfChannels: channels, length: Math.max(1, frames), sampleRate: rate });
     for (var c = 0; c < channels; c++) {
       var data = buffer.getChannelData(c);
       for (var f = 0, at = (samples >> 1) + c; f < frames; f++, at += channels) data[f] = HEAP16[at] / 32768;
@@ -260,23 +287,19 @@ mergeInto(LibraryManager.library, {
 
   tb_audio_play__deps: ['$TB'],
   tb_audio_play: function (voice, clip, volume, loop) {
+    TB.openAudio();
     // Before the first touch the browser plays nothing: a short sound missed
     // then is not saved up for later; a loop (the music) starts with the touch.
-    if (!TB.audio || (TB.audio.state !== 'running' && !loop)) return;
-    var source = TB.audio.createBufferSource();
-    source.buffer = TB.clips[clip];
-    source.loop = !!loop;
-    var gain = TB.audio.createGain();
-    gain.gain.value = volume;
-    source.connect(gain);
-    gain.connect(TB.master);
-    source.onended = function () { TB.voices.delete(voice); };
-    TB.voices.set(voice, source);
-    source.start();
+    if (!TB.audio || TB.audio.state !== 'running') {
+      if (loop) TB.waiting.set(voice, { clip: clip, volume: volume });
+      return;
+    }
+    TB.start(voice, clip, volume, loop);
   },
 
   tb_audio_stop__deps: ['$TB'],
   tb_audio_stop: function (voice) {
+    TB.waiting.delete(voice);
     var source = TB.voices.get(voice);
     if (source) { try { source.stop(); } catch (e) {} TB.voices.delete(voice); }
   },
