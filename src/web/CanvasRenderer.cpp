@@ -49,21 +49,45 @@ float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 CanvasRenderer::CanvasRenderer(std::filesystem::path artDir) : m_files(std::move(artDir)) {}
 
-void CanvasRenderer::preloadAll() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(m_files.folder(), ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != ".svg") continue;
-        std::string name = it->path().lexically_relative(m_files.folder()).replace_extension().generic_string();
-        picture(name);
+bool CanvasRenderer::readyFor(engine::Engine& engine) {
+    if (m_particleShapes[0] == 0)
+        for (int style = 0; style < static_cast<int>(m_particleShapes.size()); ++style) {
+            const std::string& svg = engine::particleShape(static_cast<engine::ParticleStyle>(style));
+            m_particleShapes[static_cast<std::size_t>(style)] = tb_picture_add(svg.data(), static_cast<int>(svg.size()));
+        }
+    bool ready = tb_font_ready() != 0;
+    const auto decoded = [](int handle) { return handle == 0 || tb_picture_state(handle) != 0; };
+    for (const int shape : m_particleShapes) ready = decoded(shape) && ready;
+    m_list.collect(engine.scene());
+    for (const engine::Drawable& item : m_list.items()) {
+        const std::string* name = nullptr;
+        if (item.kind == engine::Drawable::Kind::Sprite)
+            name = &static_cast<const engine::Sprite&>(*item.component).picture.name;
+        else if (item.kind == engine::Drawable::Kind::Toolkit)
+            name = &static_cast<const engine::ToolkitSprite&>(*item.component).picture().name;
+        else if (item.kind == engine::Drawable::Kind::Filled)
+            name = &static_cast<const engine::FilledImage&>(*item.component).picture.name;
+        if (name && !name->empty()) ready = decoded(picture(*name)) && ready;
     }
-    for (int style = 0; style < static_cast<int>(m_particleShapes.size()); ++style) {
-        const std::string& svg = engine::particleShape(static_cast<engine::ParticleStyle>(style));
-        m_particleShapes[static_cast<std::size_t>(style)] = tb_picture_add(svg.data(), static_cast<int>(svg.size()));
-    }
+    return ready;
 }
 
-bool CanvasRenderer::ready() const { return tb_pictures_pending() == 0; }
+bool CanvasRenderer::preloadSome(int count) {
+    namespace fs = std::filesystem;
+    if (!m_listed) {
+        m_listed = true;
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(m_files.folder(), ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec) && it->path().extension() == ".svg")
+                m_toPreload.push_back(
+                    it->path().lexically_relative(m_files.folder()).replace_extension().generic_string());
+    }
+    for (; count > 0 && !m_toPreload.empty(); --count) {
+        picture(m_toPreload.back());
+        m_toPreload.pop_back();
+    }
+    return !m_toPreload.empty();
+}
 
 int CanvasRenderer::picture(const std::string& name) {
     if (const auto known = m_pictures.find(name); known != m_pictures.end()) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/GameArea.h"
@@ -33,10 +34,13 @@ class CanvasRenderer {
 public:
     explicit CanvasRenderer(std::filesystem::path artDir);
 
-    // Every picture of the art folder and every particle shape, so that the
-    // first frame has them all; ready once they have decoded.
-    void preloadAll();
-    bool ready() const;
+    // Whether everything the scene shows now can be drawn: the font and each
+    // picture it shows have decoded (those that cannot be drawn count as
+    // drawn, as magenta boxes). Asks for those not asked for yet.
+    bool readyFor(engine::Engine& engine);
+    // Asks for a few more of the art folder's pictures, so that later
+    // scenes find theirs decoded; false once every one has been asked for.
+    bool preloadSome(int count);
 
     void draw(engine::Engine& engine, const engine::GameArea& area, engine::Vec2 canvasSize);
 
@@ -56,6 +60,8 @@ private:
     engine::PictureFiles m_files;
     std::unordered_map<std::string, int> m_pictures;
     std::array<int, 7> m_particleShapes{};
+    std::vector<std::string> m_toPreload;
+    bool m_listed = false;
     engine::DrawList m_list;
     engine::OutputView m_view;
     engine::PictureShape m_shape;

@@ -21,18 +21,21 @@ void tb_canvas_triangles(int picture, int rasterW, int rasterH, float r, float g
                          const float* points, int pointCount);
 void tb_canvas_end_frame();
 
-// Pictures from SVG text; they decode on their own.
+// Pictures from SVG text; they decode on their own (state 0 until then).
 int tb_picture_add(const char* svg, int length);
 // 0 decoding, 1 ready, 2 cannot be drawn.
 int tb_picture_state(int picture);
-int tb_pictures_pending();
-// The font text lines are drawn in, from a file of the virtual file system; it loads on its own.
+// The font text lines are drawn in, from a file of the virtual file system; it
+// loads on its own, and is ready once loaded or found unusable.
 void tb_font_load(const char* path);
+int tb_font_ready();
 // A text line rasterised at pixels in the game's font: a picture of its own,
 // width and height in out2; 0 when there is no font.
 int tb_text_line(const char* text, int pixels, int* out2);
 
 int tb_audio_clip(const short* samples, int frames, int channels, int rate);
+// Whether sound plays now: not before the first touch, nor while the page is hidden.
+int tb_audio_running();
 void tb_audio_play(int voice, int clip, float volume, int loop);
 void tb_audio_stop(int voice);
 void tb_audio_volume(float volume);

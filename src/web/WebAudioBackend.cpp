@@ -23,15 +23,31 @@ int WebAudioBackend::pageClip(const std::string& name) {
     return clip;
 }
 
+void WebAudioBackend::sound(int voice, const std::string& name, float volume, bool loop) {
+    if (const int page = pageClip(name)) tb_audio_play(voice, page, volume, loop ? 1 : 0);
+}
+
 int WebAudioBackend::play(const engine::SoundClip& clip, float volume, bool loop) {
     const int voice = m_clock.play(clip, volume, loop);
-    if (const int page = pageClip(clip.name)) tb_audio_play(voice, page, volume, loop ? 1 : 0);
+    if (tb_audio_running())
+        sound(voice, clip.name, volume, loop);
+    else if (loop)
+        m_waiting.push_back({voice, clip.name, volume});
     return voice;
 }
 
 void WebAudioBackend::stop(int voice) {
     m_clock.stop(voice);
+    std::erase_if(m_waiting, [voice](const WaitingLoop& w) { return w.voice == voice; });
     tb_audio_stop(voice);
+}
+
+void WebAudioBackend::update(double realSeconds) {
+    m_clock.update(realSeconds);
+    if (m_waiting.empty() || !tb_audio_running()) return;
+    for (const WaitingLoop& w : m_waiting)
+        if (m_clock.playing(w.voice)) sound(w.voice, w.clip, w.volume, true);
+    m_waiting.clear();
 }
 
 void WebAudioBackend::setListenerVolume(float volume) {

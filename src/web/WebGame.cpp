@@ -29,6 +29,8 @@ constexpr double kShortestFrame = 0.001;
 constexpr double kLongestFrame = 0.1;
 constexpr double kFirstFrame = 1.0 / 60.0;
 constexpr const char* kPrefsKey = "tinybistro-prefs";
+// Few enough not to slow a frame down, enough to have them all within a second.
+constexpr int kPreloadedPerFrame = 4;
 
 headless::BackendSettings settingsOf(const headless::HeadlessOptions& run) {
     headless::BackendSettings settings;
@@ -50,7 +52,6 @@ WebGame::WebGame(const PageOptions& options)
     engine.audio().setBackend(std::make_unique<WebAudioBackend>(m_options.run.contentDir / "sounds"));
     m_input.emplace(engine);
     tb_font_load("/font/text.ttf");
-    m_renderer.preloadAll();
 }
 
 bool WebGame::start(std::string& error) {
@@ -90,29 +91,37 @@ void WebGame::draw(const PageLayout& page) {
     m_drawn = true;
 }
 
-void WebGame::takeStill(const PageLayout& page) {
-    m_runner->runUntil(*m_options.at);
-    m_runTime = m_runner->runTime();
+bool WebGame::takeStill() {
+    engine::Engine& engine = m_backend->engine();
+    const PageLayout page = layout();
+    engine.setScreenSize(page.area.size());
+    if (!m_stillReached) {
+        m_runner->runUntil(*m_options.at);
+        m_runTime = m_runner->runTime();
+        m_stillReached = true;
+    }
+    // The moment's own pictures, which the start did not need, may still be decoding.
+    if (!m_renderer.readyFor(engine)) return true;
     draw(page);
-    if (m_options.run.dump) headless::dumpScene(m_backend->engine().scene(), std::cout);
+    if (m_options.run.dump) headless::dumpScene(engine.scene(), std::cout);
     std::cout.flush();
     tb_page_still();
+    return false;
 }
 
 bool WebGame::frame(double nowMs) {
-    // Nothing is shown until every picture can be.
-    if (!m_renderer.ready()) return true;
     engine::Engine& engine = m_backend->engine();
+    // Nothing is shown, and the game does not start, until its first frame
+    // can be shown whole; then the other pictures decode while it plays.
+    if (m_options.at) return takeStill();
+    if (!m_drawn && !m_renderer.readyFor(engine)) return true;
+    if (m_drawn) m_renderer.preloadSome(kPreloadedPerFrame);
     const PageLayout page = layout();
     engine.setScreenSize(page.area.size());
     m_input->setLayout(page);
     engine::AppServices& app = engine.app();
     app.setOrientation(page.canvasPixels.x >= page.canvasPixels.y ? engine::Orientation::Landscape
                                                                    : engine::Orientation::Portrait);
-    if (m_options.at) {
-        takeStill(page);
-        return false;
-    }
     const double seconds =
         m_lastMs < 0 ? kFirstFrame : std::clamp((nowMs - m_lastMs) / 1000.0, kShortestFrame, kLongestFrame);
     m_lastMs = nowMs;

@@ -37,7 +37,8 @@ private:
     PageLayout layout() const;
     std::string pagePointOf(const std::string& target);
     void draw(const PageLayout& layout);
-    void takeStill(const PageLayout& layout);
+    // Runs to the still's moment at once, then draws it when it can; false once drawn.
+    bool takeStill();
 
     PageOptions m_options;
     headless::LogPrinter m_log;
@@ -50,6 +51,7 @@ private:
     double m_lastMs = -1;
     double m_runTime = 0;
     bool m_drawn = false;
+    bool m_stillReached = false;
 };
 
 }  // namespace web

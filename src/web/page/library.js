@@ -4,7 +4,7 @@
 mergeInto(LibraryManager.library, {
   $TB__deps: ['malloc'],
   // Built when the script runs: the library's own text keeps no Map.
-  $TB__postset: 'TB.texts = new Map(); TB.voices = new Map(); TB.waiting = new Map();' +
+  $TB__postset: 'TB.texts = new Map(); TB.voices = new Map();' +
     'if (window.tinyBistroPage) window.tinyBistroPage.onUnlock = function () { TB.openAudio(); };',
   $TB: {
     canvas: null,
@@ -12,15 +12,13 @@ mergeInto(LibraryManager.library, {
     // Pictures by handle: an SVG image with its rasters by size and tint, or a text line.
     sources: [null],
     texts: null,
-    pending: 0,
+    fontPending: false,
     frame: 0,
     clipped: false,
     audio: null,
     master: null,
     clips: [null],
     voices: null,
-    // Loops asked for before the sound could start, by voice.
-    waiting: null,
     volume: 1,
     paused: false,
     // A raster not drawn for this many frames is dropped, as on the desktop.
@@ -49,11 +47,6 @@ mergeInto(LibraryManager.library, {
       TB.master = TB.audio.createGain();
       TB.master.gain.value = TB.volume;
       TB.master.connect(TB.audio.destination);
-      TB.audio.onstatechange = function () {
-        if (TB.audio.state !== 'running') return;
-        TB.waiting.forEach(function (w, voice) { TB.start(voice, w.clip, w.volume, true); });
-        TB.waiting.clear();
-      };
       page.audio(TB.audio);
     },
     start: function (voice, clip, volume, loop) {
@@ -212,10 +205,9 @@ mergeInto(LibraryManager.library, {
     var source = { image: image, state: 0, rasters: new Map(), used: 0 };
     var handle = TB.sources.length;
     TB.sources.push(source);
-    TB.pending++;
     var url = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
-    image.onload = function () { source.state = 1; TB.pending--; URL.revokeObjectURL(url); };
-    image.onerror = function () { source.state = 2; TB.pending--; URL.revokeObjectURL(url); };
+    image.onload = function () { source.state = 1; URL.revokeObjectURL(url); };
+    image.onerror = function () { source.state = 2; URL.revokeObjectURL(url); };
     image.src = url;
     return handle;
   },
@@ -226,8 +218,8 @@ mergeInto(LibraryManager.library, {
     return source ? source.state : 2;
   },
 
-  tb_pictures_pending__deps: ['$TB'],
-  tb_pictures_pending: function () { return TB.pending; },
+  tb_font_ready__deps: ['$TB'],
+  tb_font_ready: function () { return TB.fontPending ? 0 : 1; },
 
   tb_font_load__deps: ["$TB", "$FS"],
   tb_font_load: function (path) {
@@ -235,10 +227,10 @@ mergeInto(LibraryManager.library, {
     try {
       var face = new FontFace('TinyBistroText', FS.readFile(file));
       document.fonts.add(face);
-      TB.pending++;
+      TB.fontPending = true;
       face.load().then(function () { TB.font = true; }, function (e) {
         console.error('The font ' + file + ' cannot be used (' + e + '); text is not drawn');
-      }).finally(function () { TB.pending--; });
+      }).finally(function () { TB.fontPending = false; });
     } catch (e) {
       console.error('No font at ' + file + ' (' + e + '); text is not drawn');
     }
@@ -285,21 +277,19 @@ mergeInto(LibraryManager.library, {
     return TB.clips.length - 1;
   },
 
+  tb_audio_running__deps: ['$TB'],
+  tb_audio_running: function () {
+    TB.openAudio();
+    return TB.audio && TB.audio.state === 'running' ? 1 : 0;
+  },
+
   tb_audio_play__deps: ['$TB'],
   tb_audio_play: function (voice, clip, volume, loop) {
-    TB.openAudio();
-    // Before the first touch the browser plays nothing: a short sound missed
-    // then is not saved up for later; a loop (the music) starts with the touch.
-    if (!TB.audio || TB.audio.state !== 'running') {
-      if (loop) TB.waiting.set(voice, { clip: clip, volume: volume });
-      return;
-    }
-    TB.start(voice, clip, volume, loop);
+    if (TB.audio && TB.audio.state === 'running') TB.start(voice, clip, volume, loop);
   },
 
   tb_audio_stop__deps: ['$TB'],
   tb_audio_stop: function (voice) {
-    TB.waiting.delete(voice);
     var source = TB.voices.get(voice);
     if (source) { try { source.stop(); } catch (e) {} TB.voices.delete(voice); }
   },
