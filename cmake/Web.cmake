@@ -13,6 +13,8 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${TB_WEB_JSON
 
 # Routines need tail calls; content errors are caught as exceptions. The
 # coroutine header is the experimental one there (platform/routine/Coroutine.h).
+# Small rather than fast: the page is downloaded, and a frame's work is light.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "" FORCE)
 add_compile_options(-fexceptions -mtail-call)
 # The experimental coroutine names are the only ones there; and clang 14 takes
 # a routine that loops until its object ends for endless recursion.
