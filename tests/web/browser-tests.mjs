@@ -4,47 +4,19 @@
 //   node browser-tests.mjs --site DIR --game BINARY --data DIR --out DIR
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launch, options, serve, sleep } from './harness.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) => {
-  if (arg.startsWith('--')) pairs.push([arg.slice(2), all[i + 1]]);
-  return pairs;
-}, []));
+const args = options(process.argv.slice(2));
 const site = path.resolve(args.site), data = path.resolve(args.data), out = path.resolve(args.out);
 const game = path.resolve(args.game);
 fs.mkdirSync(out, { recursive: true });
 
-// The site, and the tests' data under /test-data/, on a free port of 127.0.0.1.
-const types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain',
-};
-const server = http.createServer((request, response) => {
-  const url = new URL(request.url, 'http://127.0.0.1');
-  const [root, rest] = url.pathname.startsWith('/test-data/') ? [data, url.pathname.slice(11)] : [site, url.pathname];
-  const file = path.join(root, path.normalize('/' + decodeURIComponent(rest)).slice(1) || 'index.html');
-  if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+// The site, and the tests' data under /test-data/.
+const { server, origin } = await serve(site, { '/test-data/': data });
+const browser = await launch();
 
-// The sandbox needs user namespaces that root does not get here.
-const root = typeof process.getuid === 'function' && process.getuid() === 0;
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: [...(root ? ['--no-sandbox'] : []), '--disable-gpu', '--mute-audio'],
-});
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const results = [];
 const figures = [];
 
