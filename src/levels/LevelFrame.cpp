@@ -20,8 +20,6 @@ namespace game::level {
 
 namespace {
 
-void playItemTick(engine::Engine& eng) { engine::componentOfNamed<engine::SoundSource>(eng.scene(), "item")->play(); }
-
 engine::TweenOptions gridMove(engine::Behaviour& owner, float y, std::string completion) {
     return engine::TweenOptions{}
         .toXY(kGridUpX, y)
@@ -36,15 +34,17 @@ engine::TweenOptions buttonScale(engine::Behaviour& owner, float size, float sec
 
 }  // namespace
 
+void playItemTick(engine::Engine& eng) { engine::componentOfNamed<engine::SoundSource>(eng.scene(), "item")->play(); }
+
 engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
-                            engine::ObjectRef layer) {
+                            engine::ObjectRef layer, std::function<bool()> choiceTaken) {
     engine::Engine& eng = owner.engine();
     eng.tweens().moveTo(*grid, gridMove(owner, kGridUpY, ""));
     co_await engine::waitSeconds(kLayerDelaySeconds);
     layer->setActive(true);
     co_await engine::waitSeconds(kFirstButtonDelaySeconds);
     // The count is read again each time: the grid may change meanwhile.
-    for (int i = 0; grid && i < grid->childCount(); ++i) {
+    for (int i = 0; grid && i < grid->childCount() && !choiceTaken(); ++i) {
         engine::Object& button = *grid->child(i);
         eng.tweens().scaleTo(button,
                              buttonScale(owner, values.gridButtonScale, kButtonGrowSeconds, engine::Ease::Spring));

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "levels/LevelValues.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"
+
+namespace engine {
+class Engine;
+}
 
 // The steps every cooking level shares: the choice grid coming up and going
 // away, the bell that ends the level and the way back to the hall. The level
@@ -28,10 +33,14 @@ inline constexpr float kBellJumpSeconds = 1.0f;
 inline constexpr float kCelebrationDelaySeconds = 0.8f;
 inline constexpr int kDishCoins = 10;
 
+// The tick of a button that grows in or shrinks away ("item").
+void playItemTick(engine::Engine& eng);
+
 // The grid moves up, the overlay comes on and the buttons grow in one by
-// one, each tappable from the moment it starts to grow.
+// one, each tappable from the moment it starts to grow. Once a choice is
+// taken no more buttons come: the hiding has already passed them.
 engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
-                            engine::ObjectRef layer);
+                            engine::ObjectRef layer, std::function<bool()> choiceTaken);
 
 // Writes the level's choice key, where it has one.
 void storeChoice(engine::Behaviour& owner, const LevelValues& values, int no);
