@@ -1,0 +1,143 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "frame/TouchTestKit.h"
+#include "platform/Engine.h"
+#include "platform/content/JsonSceneSource.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "support/FixtureScenes.h"
+#include "support/SoundObjectsJson.h"
+
+namespace levels_test {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+// Grid buttons 2 units apart in a row, button k sending routine of level
+// with choice k.
+inline std::string gridButtonsJson(int count, const std::string& level = "Food1",
+                                   const std::string& routine = "SelectCup") {
+    std::string buttons;
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1) buttons += ", ";
+        buttons += R"({"name": "Button)" + std::to_string(k) + R"(", "position": [)" + std::to_string(2 * k - 7) +
+                   R"(, 0], "scale": [0, 0, 1], "components": [
+              {"type": "BoxCollider", "size": [1.6, 1.6, 0.2]},
+              {"type": "TapButton", "enabled": false, "targetObject": ")" +
+                   level + R"(", "TouchUp": ")" + routine + R"(", "ObjectNumber": )" + std::to_string(k) + "}]}";
+    }
+    return buttons;
+}
+
+// Sounds just outside the ranges the level draws from: they must never play.
+inline std::string decoySoundsJson() {
+    std::string objects;
+    for (const char* name : {"random0", "random15", "v0", "v11"})
+        objects += R"(, {"name": ")" + std::string(name) +
+                   R"(", "components": [{"type": "SoundSource", "clip": "tap", "playOnAwake": false}]})";
+    return objects;
+}
+
+// What every level scene has for the frame, each object led by a comma: the
+// bell calling level, the coin purse, the ticks, bursts, cheers and voices.
+inline std::string levelFrameJson(const std::string& level) {
+    return R"(,
+      {"name": "Bell Spot", "position": [4, -3, 0], "children": [
+        {"name": "BellParent", "position": [0, 8, 0], "components": [
+          {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]},
+          {"type": "TapButton", "targetObject": ")" +
+           level + R"(", "TouchUp": "OnClickNext"}], "children": [
+            {"name": "mid", "components": [{"type": "Sprite"}]}]}]},
+      {"name": "Counter", "position": [7, 4, 0], "components": [{"type": "TextLabel"},
+        {"type": "ScoreHandling", "_refTemplate": "Coin", "_ScoreBar": "Counter", "_ParentObj": "Coin Layer"}]},
+      {"name": "Coin", "position": [-30, 0, 0]},
+      {"name": "Coin Layer"},
+      {"name": "coins", "components": [{"type": "SoundSource", "clip": "coin", "playOnAwake": false}]},
+      {"name": "item", "components": [{"type": "SoundSource", "clip": "pop", "playOnAwake": false}]},
+      {"name": "sceneend", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]},
+      {"name": "taskcomplt", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]})" +
+           engine::testkit::numberedSounds("random", 14, "yay") + engine::testkit::numberedSounds("v", 10, "pop") +
+           decoySoundsJson();
+}
+
+// One game whose level scene is a miniature kitchen built from scene-file
+// text and whose "Selection" is an empty room to come back to, with a
+// child's touches on the simulated clock.
+struct KitchenGame {
+    KitchenGame(std::string levelScene, std::string kitchenJson) : scene(std::move(levelScene)) {
+        scenes.add(scene, [name = scene, json = std::move(kitchenJson)](engine::Scene& s) {
+            std::string error;
+            if (!engine::JsonSceneSource::buildFromText(json, "scenes/" + name + ".json", s, error))
+                ADD_FAILURE() << error;
+        });
+        scenes.add("Selection", [](engine::Scene& s) { s.createObject("Hall"); });
+        eng.setSceneSource(&scenes);
+        eng.setBuildList({"Selection", scene});
+    }
+
+    // The level as the hall opens it: its start runs in the first frame.
+    void open() {
+        eng.loadSceneNow(scene);
+        eng.step(kFrame);
+    }
+
+    // Inactive objects too.
+    engine::Object& find(const std::string& name) { return *eng.scene().findAny(name); }
+    double now() const { return eng.time().gameTime; }
+    void stepSeconds(double seconds) {
+        const double end = now() + seconds;
+        while (now() < end - 1e-9) eng.step(kFrame);
+    }
+    // Steps frame by frame until the predicate holds; the game time then, or -1.
+    double timeWhen(double limit, const std::function<bool()>& pred) {
+        const double end = now() + limit;
+        while (now() < end) {
+            eng.step(kFrame);
+            if (pred()) return now();
+        }
+        return -1;
+    }
+
+    // A child's tap on a world point: down, a few frames, up, and the
+    // button's pressed pause.
+    void tapAt(engine::Vec3 world) {
+        const engine::Vec2 at = game::testing::screenOf(eng, world);
+        eng.input().touchDown(0, at);
+        engine::testkit::stepFrames(eng, 3);
+        eng.input().touchUp(0, at);
+        engine::testkit::stepFrames(eng, 24);
+    }
+    // Presses on the object, slides to the world point in a few frames and
+    // lifts there. Gives the game time of the first frame after which
+    // landed() held (-1 if never).
+    double drag(
+        engine::Object& what, engine::Vec3 to, const std::function<bool()>& landed = [] { return false; }) {
+        double landedAt = -1;
+        auto frame = [&] {
+            eng.step(kFrame);
+            if (landedAt < 0 && landed()) landedAt = now();
+        };
+        engine::Vec2 at = game::testing::screenOf(eng, what.position());
+        const engine::Vec2 end = game::testing::screenOf(eng, to);
+        eng.input().touchDown(0, at);
+        frame();
+        game::testing::slideFinger(eng, at, end, 8, [&] {
+            if (landedAt < 0 && landed()) landedAt = now();
+        });
+        eng.input().touchUp(0, at);
+        frame();
+        return landedAt;
+    }
+
+    std::string scene;
+    engine::testkit::FixtureScenes scenes;
+    engine::Engine eng;
+};
+
+}  // namespace levels_test
