@@ -17,8 +17,7 @@ public:
     TB_TYPE(Food3)
     static void declare(engine::ClassDecl<Food3>& d);
 
-    static constexpr level::LevelValues kLevel{
-        .firstHideIndex = 6, .bellWaitSeconds = 2, .logsSceneComplete = true};
+    static constexpr level::LevelValues kLevel{.firstHideIndex = 6, .bellWaitSeconds = 2, .logsSceneComplete = true};
 
     static constexpr int kLayers = 6;
     static constexpr float kBurgerInDelaySeconds = 1.0f;
@@ -26,12 +25,12 @@ public:
     // Where each layer lands, by its number (index 0 unused); the top drops
     // in with a bounce instead of jumping.
     static constexpr std::array<engine::Vec3, kLayers + 1> kLayerPlace = {{{0, 0, 0},
-                                                                          {-0.2f, -0.06960014f, 0},
-                                                                          {-0.168f, -0.01200014f, 0},
-                                                                          {-0.168f, 0.05359986f, 0},
-                                                                          {-0.136f, 0.1015999f, 0},
-                                                                          {-0.1328f, 0.2007999f, 0},
-                                                                          {-0.17f, 0.46f, 0}}};
+                                                                           {-0.2f, -0.06960014f, 0},
+                                                                           {-0.168f, -0.01200014f, 0},
+                                                                           {-0.168f, 0.05359986f, 0},
+                                                                           {-0.136f, 0.1015999f, 0},
+                                                                           {-0.1328f, 0.2007999f, 0},
+                                                                           {-0.17f, 0.46f, 0}}};
     static constexpr float kLayerJumpPower = 2.0f;
     static constexpr float kLayerFlightSeconds = 1.0f;
     static constexpr float kBurstDelaySeconds = 0.8f;

@@ -1,0 +1,148 @@
+// The shipped "Food3" file: it loads and plays to the bell without a content
+// report, every field, picture, sound and particle the burger level relies
+// on is filled in, and what a child touches is in view and big enough.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "coins/ScoreHandling.h"
+#include "frame/TouchTestKit.h"
+#include "levels/Food3.h"
+#include "levels/ShippedLevel.h"
+#include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
+#include "support/FixtureScenes.h"
+
+namespace {
+
+using game::Food3;
+using levels_test::colliderArea;
+using levels_test::pictureExists;
+using levels_test::spriteArea;
+
+class BurgerSceneLoadTest : public levels_test::ShippedLevel<Food3> {
+protected:
+    void SetUp() override { openShipped("Food3", 3); }
+
+    // A child's tap on the middle of the object's touch area.
+    void tap(engine::Object& o) {
+        const levels_test::Area a = colliderArea(o);
+        const engine::Vec2 at = game::testing::screenOf(eng, {(a.left + a.right) / 2, (a.bottom + a.top) / 2, 0});
+        eng.input().touchDown(0, at);
+        engine::testkit::stepFrames(eng, 3);
+        eng.input().touchUp(0, at);
+        engine::testkit::stepFrames(eng, 30);
+    }
+};
+
+TEST_F(BurgerSceneLoadTest, PlaysFromTheFirstLayerToTheBellWithoutAContentReport) {
+    const int coins = game::ScoreHandling::instance->MainScore;
+    engine::testkit::stepSeconds(eng, 2.5);
+    for (int i = 0; i < 6; ++i) tap(*level->FoodBtnParent->child(i));
+    engine::testkit::stepSeconds(eng, 6);
+    tap(*level->Grid->child(3));
+    engine::testkit::stepSeconds(eng, 8);
+
+    expectNoContentReport();
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(level->BurgrItem[k]->parent().get(), level->BurgrParent.get()) << k;
+    EXPECT_NEAR(level->BurgrParent->position().x, Food3::kBurgerAside.x, 1e-3);
+    EXPECT_EQ(level->_refBottle->getComponent<engine::Sprite>()->picture.name, "burger/bottle-4");
+    EXPECT_EQ(game::ScoreHandling::instance->MainScore, coins + 10);
+    EXPECT_NEAR(named("BellParent").localPosition().y, 0, 1e-4) << "the bell has come";
+}
+
+TEST_F(BurgerSceneLoadTest, TheLevelHoldsSixLayersOnTheirButtonsAndSevenBottles) {
+    ASSERT_EQ(level->BurgrItem.size(), 7);
+    EXPECT_FALSE(level->BurgrItem[0]) << "element 0 is never used";
+    ASSERT_TRUE(level->FoodBtnParent && level->BurgrParent && level->Grid && level->_refBottle);
+    ASSERT_EQ(level->FoodBtnParent->childCount(), 6);
+    int below = -1;
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("layer " + std::to_string(k));
+        engine::Object& button = *level->FoodBtnParent->child(k - 1);
+        expectCallsLevel(button, "SelectedFood", k);
+        EXPECT_EQ(game::tapEnabled(button), k == 1) << "the level switches on the first at once";
+        EXPECT_LT(button.localScale().x, 0.2f) << "grown in by the intro";
+        ASSERT_TRUE(level->BurgrItem[k]);
+        engine::Object& layer = *level->BurgrItem[k];
+        EXPECT_EQ(layer.parent().get(), &button) << "it lies on its button until added";
+        const auto* sprite = layer.findComponent<engine::Sprite>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(pictureExists(sprite->picture));
+        EXPECT_GT(sprite->sortOrder, below) << "each layer lies on the one before";
+        below = sprite->sortOrder;
+    }
+    EXPECT_FALSE(level->BurgrParent->parent()) << "its places are world points";
+    EXPECT_NE(level->BurgrParent->position().y, 0) << "it drops in";
+
+    ASSERT_EQ(level->Bottle.size(), 8);
+    EXPECT_TRUE(level->Bottle[0].empty()) << "element 0 is never shown";
+    ASSERT_EQ(level->Grid->childCount(), 7);
+    for (int k = 1; k <= 7; ++k) {
+        SCOPED_TRACE("bottle " + std::to_string(k));
+        engine::Object& button = *level->Grid->child(k - 1);
+        expectCallsLevel(button, "SelectedBottle", k);
+        EXPECT_FALSE(game::tapEnabled(button));
+        EXPECT_TRUE(pictureExists(level->Bottle[k]));
+        ASSERT_EQ(button.childCount(), 1);
+        EXPECT_EQ(button.child(0)->getComponent<engine::Sprite>()->picture, level->Bottle[k])
+            << "the bottle on the card is the bottle that comes";
+    }
+    const auto* bottle = level->_refBottle->findComponent<engine::Sprite>();
+    ASSERT_NE(bottle, nullptr);
+    EXPECT_FALSE(bottle->visible());
+    // Shown where its card stands: the same space as the grid's when it is up.
+    EXPECT_NEAR(level->_refBottle->parent()->position().y, -2.44, 1e-4);
+    EXPECT_NEAR(level->_refBottle->parent()->position().x, 0, 1e-4);
+    ASSERT_TRUE(level->TransparentLayer);
+    EXPECT_FALSE(level->TransparentLayer->activeSelf());
+    EXPECT_EQ(level->TransparentLayer->findComponent<engine::BoxCollider>(), nullptr);
+}
+
+TEST_F(BurgerSceneLoadTest, EverySoundParticlePictureTheBellAndBackAreThere) {
+    expectSoundsAndParticles({"show"}, {});
+    expectEveryPictureDrawn();
+}
+
+// With everything where the level brings it, the pictures and touch areas
+// of what the child plays with lie inside the camera's view.
+TEST_F(BurgerSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewAndFitSmallHands) {
+    engine::Object& grid = *level->Grid;
+    engine::Object& buttons = *level->FoodBtnParent;
+    grid.setPosition({0, -2.44f, grid.position().z});
+    for (int i = 0; i < grid.childCount(); ++i) grid.child(i)->setLocalScale(engine::Vec3::one());
+    for (int i = 0; i < buttons.childCount(); ++i) buttons.child(i)->setLocalScale(engine::Vec3::one());
+    named("BellParent").setLocalPosition({0, 0, 0});
+
+    const auto shown = [&] {
+        std::vector<Shown> s;
+        for (int i = 0; i < buttons.childCount(); ++i)
+            s.push_back({"food button " + std::to_string(i + 1), colliderArea(*buttons.child(i)), true});
+        for (int i = 0; i < grid.childCount(); ++i)
+            s.push_back({"bottle button " + std::to_string(i + 1), colliderArea(*grid.child(i)), true});
+        s.push_back({"bell", colliderArea(named("BellParent")), true});
+        s.push_back({"back", colliderArea(named("Back")), true});
+        return s;
+    };
+    expectInViewOnBothScreens(shown);
+
+    // The finished burger, built and set aside, with its bottle.
+    for (int k = 1; k <= 6; ++k) {
+        level->BurgrItem[k]->setParent(level->BurgrParent);
+        level->BurgrItem[k]->setLocalPosition(Food3::kLayerPlace[static_cast<std::size_t>(k)]);
+    }
+    level->BurgrParent->setPosition(Food3::kBurgerAside);
+    level->_refBottle->setPosition(Food3::kBottleBesideBurger);
+    expectInViewOnBothScreens([&] {
+        std::vector<Shown> s;
+        for (int k = 1; k <= 6; ++k)
+            s.push_back({"layer " + std::to_string(k), spriteArea(*level->BurgrItem[k]), false});
+        for (engine::Object* part : level->BurgrParent->children())
+            s.push_back({part->name(), spriteArea(*part), false});
+        s.push_back({"bottle", spriteArea(*level->_refBottle), false});
+        return s;
+    });
+}
+
+}  // namespace
