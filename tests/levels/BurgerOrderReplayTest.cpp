@@ -15,10 +15,8 @@ using namespace engine::testkit::replaylog;
 
 TEST(BurgerOrderReplayTest, ABurgerFromTableThreeIsBuiltServedEatenAndPaidOnce) {
     const engine::testkit::OrderReplay replay = engine::testkit::playOrderReplay("burger-orders.txt");
-    ASSERT_EQ(replay.run.code, 0) << replay.run.err;
-    EXPECT_EQ(replay.run.err, "");
+    ASSERT_TRUE(engine::testkit::ranCleanly(replay));
     const std::vector<std::string>& lines = replay.lines;
-    for (const std::string& line : lines) EXPECT_FALSE(engine::testkit::reportsTrouble(line)) << line;
     EXPECT_EQ(firstMissingStep(
                   lines, {"MainScore::0", "SceneComplete", "MainScore::10", "TrayClicked", "Next Char bubble Active"}),
               "");
@@ -34,7 +32,6 @@ TEST(BurgerOrderReplayTest, ABurgerFromTableThreeIsBuiltServedEatenAndPaidOnce) 
     EXPECT_TRUE(contains(objectLine(eaten, "Service/Plate/Burger"), "scale=(0.00, 0.00, 1.00)"));
     EXPECT_TRUE(contains(objectLine(eaten, "Scroll View/Viewport/Content/Slot 3/Dust"), "alpha=0.00"));
 
-    ASSERT_EQ(replay.prefsError, "");
     const engine::PrefMap& saved = replay.saved;
     EXPECT_EQ(saved.at("TotalScore"), 30) << "10 for the burger and 20 for the wiped table";
     for (const char* key : {"CupType", "ShakeType", "MeatType", "LayerType"})

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "coins/ScoreHandling.h"
-#include "frame/TouchTestKit.h"
+#include "levels/ChildTouches.h"
 #include "levels/Food3.h"
 #include "levels/ShippedLevel.h"
-#include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "support/FixtureScenes.h"
 
@@ -28,11 +27,7 @@ protected:
     // A child's tap on the middle of the object's touch area.
     void tap(engine::Object& o) {
         const levels_test::Area a = colliderArea(o);
-        const engine::Vec2 at = game::testing::screenOf(eng, {(a.left + a.right) / 2, (a.bottom + a.top) / 2, 0});
-        eng.input().touchDown(0, at);
-        engine::testkit::stepFrames(eng, 3);
-        eng.input().touchUp(0, at);
-        engine::testkit::stepFrames(eng, 30);
+        levels_test::tapAt(eng, {(a.left + a.right) / 2, (a.bottom + a.top) / 2, 0});
     }
 };
 

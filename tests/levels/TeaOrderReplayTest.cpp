@@ -14,10 +14,8 @@ using namespace engine::testkit::replaylog;
 
 TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
     const engine::testkit::OrderReplay replay = engine::testkit::playOrderReplay("tea-orders.txt");
-    ASSERT_EQ(replay.run.code, 0) << replay.run.err;
-    EXPECT_EQ(replay.run.err, "");
+    ASSERT_TRUE(engine::testkit::ranCleanly(replay));
     const std::vector<std::string>& lines = replay.lines;
-    for (const std::string& line : lines) EXPECT_FALSE(engine::testkit::reportsTrouble(line)) << line;
 
     // Each step of both orders, in the order a child plays them.
     const std::vector<std::string> steps = {
@@ -48,7 +46,6 @@ TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
         EXPECT_TRUE(contains(objectLine(afterBack, std::string("Service/Plate/") + dish), "active=0")) << dish;
     }
 
-    ASSERT_EQ(replay.prefsError, "");
     const engine::PrefMap& saved = replay.saved;
     EXPECT_EQ(saved.at("TotalScore"), 60) << "10 for each tea and 20 for each wiped table";
     EXPECT_EQ(saved.at("CupType"), 3) << "the choice of the order given up stays";

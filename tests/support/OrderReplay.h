@@ -3,6 +3,8 @@
 // A whole order replayed by the game binary from the hall, as the order
 // replay tests run it: the script from tests/data/replays, the log printed,
 // the preferences kept in a file of their own.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,6 +42,17 @@ inline bool reportsTrouble(const std::string& line) {
     using replaylog::contains;
     return contains(line, "missing") || contains(line, "couldn't") || contains(line, "skipped") ||
            contains(line, "no behaviour");
+}
+
+// The run ended well, wrote nothing on stderr, told of no trouble and left
+// a preferences file that reads back.
+inline ::testing::AssertionResult ranCleanly(const OrderReplay& replay) {
+    if (replay.run.code != 0 || !replay.run.err.empty())
+        return ::testing::AssertionFailure() << "exit code " << replay.run.code << ", stderr: " << replay.run.err;
+    for (const std::string& line : replay.lines)
+        if (reportsTrouble(line)) return ::testing::AssertionFailure() << "the log says: " << line;
+    if (!replay.prefsError.empty()) return ::testing::AssertionFailure() << "preferences: " << replay.prefsError;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace engine::testkit
