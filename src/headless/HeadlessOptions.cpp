@@ -122,7 +122,7 @@ std::string usageText() {
            "  --prefs FILE      keep preferences in FILE (default: in memory only)\n"
            "  --log             print each debug-log line as \"[seconds] text\"\n"
            "  --dump            print every object's state at the end\n"
-           "  --content DIR     the content folder (default: the one this build was made from)\n"
+           "  --content DIR     the content folder (default: the installed one, else the one beside the program)\n"
            "  --help            show this text\n"
            "\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad arguments or replay script.\n";

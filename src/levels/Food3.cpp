@@ -2,6 +2,7 @@
 
 #include "frame/Cheer.h"
 #include "levels/FoodButtons.h"
+#include "levels/LevelFrame.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/ParticleEmitter.h"
@@ -40,7 +41,8 @@ engine::Routine Food3::StartEffect() {
     dropIn.local = true;
     engine().tweens().moveTo(*BurgrParent, dropIn.completing(objectRef()));
     AddEffectandActiveFood(0);
-    co_await level::growFoodButtons(*this, FoodBtnParent);
+    // Only grows them: each is switched on when its turn comes.
+    co_await level::growButtons(*this, FoodBtnParent, 1, kButtonIntervalSeconds, false);
 }
 
 void Food3::AddEffectandActiveFood(int no) { level::activateFoodButton(FoodBtnParent, no); }

@@ -22,6 +22,8 @@ public:
     static constexpr int kLayers = 6;
     static constexpr float kBurgerInDelaySeconds = 1.0f;
     static constexpr float kBurgerInSeconds = 1.0f;
+    // The food buttons grow in one after the other.
+    static constexpr float kButtonIntervalSeconds = 0.3f;
     // Where each layer lands, by its number (index 0 unused); the top drops
     // in with a bounce instead of jumping.
     static constexpr std::array<engine::Vec3, kLayers + 1> kLayerPlace = {{{0, 0, 0},

@@ -2,27 +2,10 @@
 
 #include "effects/loopJumping.h"
 #include "frame/TapButton.h"
-#include "levels/LevelFrame.h"
-#include "platform/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "platform/tween/TweenOptions.h"
-#include "platform/tween/TweenSystem.h"
 
 namespace game::level {
-
-engine::Routine growFoodButtons(engine::Behaviour& owner, engine::ObjectRef buttons) {
-    engine::Engine& eng = owner.engine();
-    for (int i = 0; buttons && i < buttons->childCount(); ++i) {
-        eng.tweens().scaleTo(*buttons->child(i), engine::TweenOptions{}
-                                                     .toXY(1, 1)
-                                                     .over(kFoodButtonGrowSeconds)
-                                                     .eased(engine::Ease::Spring)
-                                                     .completing(owner.objectRef()));
-        co_await engine::waitSeconds(kFoodButtonIntervalSeconds);
-        playItemTick(eng);
-    }
-}
 
 void activateFoodButton(engine::ObjectRef buttons, int index) {
     engine::Object& button = *buttons->child(index);

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "platform/routine/Routine.h"
-#include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 
 // The row of food buttons of the levels that add ingredients one by one: one
 // button at a time hops and is tappable, each works once, strictly in order.
 // Button i (from 0) is child i of the buttons' parent.
 namespace game::level {
-
-inline constexpr float kFoodButtonGrowSeconds = 1.0f;
-inline constexpr float kFoodButtonIntervalSeconds = 0.3f;
-
-// The buttons grow in one after the other, with a tick each; this enables none.
-engine::Routine growFoodButtons(engine::Behaviour& owner, engine::ObjectRef buttons);
 
 // Button index hops and can be tapped.
 void activateFoodButton(engine::ObjectRef buttons, int index);

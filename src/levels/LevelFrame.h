@@ -8,10 +8,6 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Behaviour.h"
 
-namespace engine {
-class Engine;
-}
-
 // The steps every cooking level shares: the choice grid coming up and going
 // away, the bell that ends the level and the way back to the hall. The level
 // controller is the owner; its values tell the levels apart.
@@ -33,14 +29,25 @@ inline constexpr float kBellJumpSeconds = 1.0f;
 inline constexpr float kCelebrationDelaySeconds = 0.8f;
 inline constexpr int kDishCoins = 10;
 
-// The tick of a button that grows in or shrinks away ("item").
-void playItemTick(engine::Engine& eng);
-
 // The grid moves up, the overlay comes on and the buttons grow in one by
 // one, each tappable from the moment it starts to grow. Once a choice is
 // taken no more buttons come: the hiding has already passed them.
 engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
                             engine::ObjectRef layer, std::function<bool()> choiceTaken);
+
+// The buttons (the parent's children, from the first) grow to size one after
+// the other, interval apart, each followed by the "item" tick; with
+// enableEach each is tappable from the moment it starts to grow. Once
+// stopped() holds (when given), no more buttons come.
+engine::Routine growButtons(engine::Behaviour& owner, engine::ObjectRef parent, float size, float intervalSeconds,
+                            bool enableEach, std::function<bool()> stopped = nullptr);
+
+// The buttons shrink away from firstIndex down to 0 (while the index is a
+// child), each tap button off as it goes, one every 0.3 s, each followed by
+// the "item" tick. indexLog, when given, is written with the index before
+// each button goes.
+engine::Routine shrinkButtons(engine::Behaviour& owner, engine::ObjectRef parent, int firstIndex,
+                              const char* indexLog = nullptr);
 
 // Writes the level's choice key, where it has one.
 void storeChoice(engine::Behaviour& owner, const LevelValues& values, int no);

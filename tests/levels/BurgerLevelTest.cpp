@@ -62,7 +62,7 @@ std::string burgerKitchenJson() {
            levels_test::gridButtonsJson(7, "Food3", "SelectedBottle") + R"(]},
       {"name": "Layer", "active": false},
       {"name": "show", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]})" +
-           levels_test::levelFrameJson("Food3") + "]}";
+           levels_test::kitchenFrameJson("Food3", "[4, -3, 0]", "[0, 8, 0]") + "]}";
 }
 
 class BurgerLevelTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 #include "coins/ScoreHandling.h"
 #include "levels/ChildTouches.h"
 #include "levels/Food3.h"
-#include "levels/ShippedLevel.h"
+#include "levels/ShippedLevelScene.h"
 #include "platform/render/Sprite.h"
 #include "support/FixtureScenes.h"
 
@@ -17,12 +17,21 @@ namespace {
 
 using game::Food3;
 using levels_test::colliderArea;
+using levels_test::expectTouchable;
 using levels_test::pictureExists;
 using levels_test::spriteArea;
+using levels_test::View;
 
-class BurgerSceneLoadTest : public levels_test::ShippedLevel<Food3> {
+class BurgerSceneLoadTest : public levels_test::ShippedLevelSceneTest<Food3> {
 protected:
-    void SetUp() override { openShipped("Food3", 3); }
+    BurgerSceneLoadTest() : ShippedLevelSceneTest("Food3") {}
+
+    // A button that sends the level call with number.
+    void expectSends(engine::Object& o, const char* call, int number) {
+        expectCallsLevel(o, call);
+        ASSERT_NE(o.findComponent<game::TapButton>(), nullptr);
+        EXPECT_EQ(o.findComponent<game::TapButton>()->ObjectNumber, number) << o.name();
+    }
 
     // A child's tap on the middle of the object's touch area.
     void tap(engine::Object& o) {
@@ -56,7 +65,7 @@ TEST_F(BurgerSceneLoadTest, TheLevelHoldsSixLayersOnTheirButtonsAndSevenBottles)
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE("layer " + std::to_string(k));
         engine::Object& button = *level->FoodBtnParent->child(k - 1);
-        expectCallsLevel(button, "SelectedFood", k);
+        expectSends(button, "SelectedFood", k);
         EXPECT_EQ(game::tapEnabled(button), k == 1) << "the level switches on the first at once";
         EXPECT_LT(button.localScale().x, 0.2f) << "grown in by the intro";
         ASSERT_TRUE(level->BurgrItem[k]);
@@ -77,7 +86,7 @@ TEST_F(BurgerSceneLoadTest, TheLevelHoldsSixLayersOnTheirButtonsAndSevenBottles)
     for (int k = 1; k <= 7; ++k) {
         SCOPED_TRACE("bottle " + std::to_string(k));
         engine::Object& button = *level->Grid->child(k - 1);
-        expectCallsLevel(button, "SelectedBottle", k);
+        expectSends(button, "SelectedBottle", k);
         EXPECT_FALSE(game::tapEnabled(button));
         EXPECT_TRUE(pictureExists(level->Bottle[k]));
         ASSERT_EQ(button.childCount(), 1);
@@ -96,8 +105,11 @@ TEST_F(BurgerSceneLoadTest, TheLevelHoldsSixLayersOnTheirButtonsAndSevenBottles)
 }
 
 TEST_F(BurgerSceneLoadTest, EverySoundParticlePictureTheBellAndBackAreThere) {
-    expectSoundsAndParticles({"show"}, {});
-    expectEveryPictureDrawn();
+    expectSoundsAndParticles({"show"}, {"sceneend", "taskcomplt"});
+    levels_test::expectEveryPictureDrawn(eng.scene());
+    for (const char* name : {"BellParent", "mid", "Back"}) EXPECT_EQ(countNamed(name), 1) << name;
+    expectCallsLevel(named("BellParent"), "OnClickNext");
+    expectCallsLevel(named("Back"), "Back");
 }
 
 // With everything where the level brings it, the pictures and touch areas
@@ -110,17 +122,19 @@ TEST_F(BurgerSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewAndFitSmallHan
     for (int i = 0; i < buttons.childCount(); ++i) buttons.child(i)->setLocalScale(engine::Vec3::one());
     named("BellParent").setLocalPosition({0, 0, 0});
 
-    const auto shown = [&] {
-        std::vector<Shown> s;
-        for (int i = 0; i < buttons.childCount(); ++i)
-            s.push_back({"food button " + std::to_string(i + 1), colliderArea(*buttons.child(i)), true});
-        for (int i = 0; i < grid.childCount(); ++i)
-            s.push_back({"bottle button " + std::to_string(i + 1), colliderArea(*grid.child(i)), true});
-        s.push_back({"bell", colliderArea(named("BellParent")), true});
-        s.push_back({"back", colliderArea(named("Back")), true});
-        return s;
-    };
-    expectInViewOnBothScreens(shown);
+    // Every button of both rows: its card and its touch area.
+    std::vector<engine::Object*> touched;
+    for (engine::Object* row : {&buttons, &grid})
+        for (int i = 0; i < row->childCount(); ++i) touched.push_back(row->child(i).get());
+    touched.push_back(&named("BellParent"));
+    touched.push_back(&named("Back"));
+    for (engine::Object* o : touched) expectTouchable(o->path(), colliderArea(*o));
+    levels_test::onWideAndSquareScreens(eng, [&](const View& view) {
+        for (engine::Object* o : touched) {
+            view.expectInside(o->path().c_str(), colliderArea(*o));
+            if (o->findComponent<engine::Sprite>()) view.expectInside(o->path().c_str(), spriteArea(*o));
+        }
+    });
 
     // The finished burger, built and set aside, with its bottle.
     for (int k = 1; k <= 6; ++k) {
@@ -129,14 +143,11 @@ TEST_F(BurgerSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewAndFitSmallHan
     }
     level->BurgrParent->setPosition(Food3::kBurgerAside);
     level->_refBottle->setPosition(Food3::kBottleBesideBurger);
-    expectInViewOnBothScreens([&] {
-        std::vector<Shown> s;
-        for (int k = 1; k <= 6; ++k)
-            s.push_back({"layer " + std::to_string(k), spriteArea(*level->BurgrItem[k]), false});
+    levels_test::onWideAndSquareScreens(eng, [&](const View& view) {
+        for (int k = 1; k <= 6; ++k) view.expectInside("layer", spriteArea(*level->BurgrItem[k]));
         for (engine::Object* part : level->BurgrParent->children())
-            s.push_back({part->name(), spriteArea(*part), false});
-        s.push_back({"bottle", spriteArea(*level->_refBottle), false});
-        return s;
+            view.expectInside(part->name().c_str(), spriteArea(*part));
+        view.expectInside("bottle", spriteArea(*level->_refBottle));
     });
 }
 

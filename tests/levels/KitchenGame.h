@@ -20,7 +20,7 @@ namespace levels_test {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-// Grid buttons 2 units apart in a row, button k sending routine of level
+// Grid buttons 2 units apart in a row, button k sending routine to level
 // with choice k.
 inline std::string gridButtonsJson(int count, const std::string& level = "Food1",
                                    const std::string& routine = "SelectCup") {
@@ -36,7 +36,7 @@ inline std::string gridButtonsJson(int count, const std::string& level = "Food1"
     return buttons;
 }
 
-// Sounds just outside the ranges the level draws from: they must never play.
+// Sounds just outside the ranges the levels draw from: they must never play.
 inline std::string decoySoundsJson() {
     std::string objects;
     for (const char* name : {"random0", "random15", "v0", "v11"})
@@ -45,12 +45,15 @@ inline std::string decoySoundsJson() {
     return objects;
 }
 
-// What every level scene has for the frame, each object led by a comma: the
-// bell calling level, the coin purse, the ticks, bursts, cheers and voices.
-inline std::string levelFrameJson(const std::string& level) {
-    return R"(,
-      {"name": "Bell Spot", "position": [4, -3, 0], "children": [
-        {"name": "BellParent", "position": [0, 8, 0], "components": [
+// What the frame needs in every miniature kitchen, each object led by a
+// comma: the bell under a spot (its tap wired to the level's OnClickNext),
+// the coin purse, "coins", "item", "sceneend", "taskcomplt", the cheers, the
+// voices and the decoys. The bell spot and the bell's start are JSON points.
+inline std::string kitchenFrameJson(const std::string& level, const std::string& bellSpot,
+                                    const std::string& bellStart) {
+    return R"(, {"name": "Bell Spot", "position": )" + bellSpot + R"(, "children": [
+        {"name": "BellParent", "position": )" +
+           bellStart + R"(, "components": [
           {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]},
           {"type": "TapButton", "targetObject": ")" +
            level + R"(", "TouchUp": "OnClickNext"}], "children": [
@@ -68,16 +71,14 @@ inline std::string levelFrameJson(const std::string& level) {
 }
 
 // One game whose level scene is a miniature kitchen built from scene-file
-// text and whose "Selection" is an empty room to come back to, with a
-// child's touches on the simulated clock.
+// text and whose "Selection" is an empty room to come back to.
 struct KitchenGame {
-    KitchenGame(std::string levelScene, std::string kitchenJson) : scene(std::move(levelScene)) {
-        scenes.add(scene, [name = scene, json = std::move(kitchenJson)](engine::Scene& s) {
+    KitchenGame(std::string sceneName, std::string sceneJson) : scene(std::move(sceneName)) {
+        scenes.add(scene, [json = std::move(sceneJson), file = "scenes/" + scene + ".json"](engine::Scene& built) {
             std::string error;
-            if (!engine::JsonSceneSource::buildFromText(json, "scenes/" + name + ".json", s, error))
-                ADD_FAILURE() << error;
+            if (!engine::JsonSceneSource::buildFromText(json, file, built, error)) ADD_FAILURE() << error;
         });
-        scenes.add("Selection", [](engine::Scene& s) { s.createObject("Hall"); });
+        scenes.add("Selection", [](engine::Scene& built) { built.createObject("Hall"); });
         eng.setSceneSource(&scenes);
         eng.setBuildList({"Selection", scene});
     }
@@ -95,7 +96,8 @@ struct KitchenGame {
         const double end = now() + seconds;
         while (now() < end - 1e-9) eng.step(kFrame);
     }
-    // Steps frame by frame until the predicate holds; the game time then, or -1.
+    // Steps until pred holds, at most limit seconds; the game time it first
+    // held after a frame, or -1.
     double timeWhen(double limit, const std::function<bool()>& pred) {
         const double end = now() + limit;
         while (now() < end) {
@@ -105,6 +107,7 @@ struct KitchenGame {
         return -1;
     }
 
+    // A child's tap on a world point, and a drag of the object to one.
     void tapAt(engine::Vec3 world) { levels_test::tapAt(eng, world); }
     double drag(
         engine::Object& what, engine::Vec3 to, const std::function<bool()>& landed = [] { return false; }) {

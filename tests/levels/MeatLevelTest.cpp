@@ -58,7 +58,7 @@ std::string meatKitchenJson() {
         {"type": "TapButton", "enabled": false, "targetObject": "Food4", "TouchUp": "StoveOn"}]},
       {"name": "stove-button-off", "position": [-3, -3.5, -1], "components": [{"type": "Sprite", "enabled": false}]},
       {"name": "frying", "components": [{"type": "SoundSource", "clip": "sizzle", "loop": true, "playOnAwake": false}]})" +
-           levels_test::levelFrameJson("Food4") + "]}";
+           levels_test::kitchenFrameJson("Food4", "[4, -3, 0]", "[0, 8, 0]") + "]}";
 }
 
 class MeatLevelTest : public ::testing::Test {

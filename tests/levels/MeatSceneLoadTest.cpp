@@ -12,7 +12,7 @@
 #include "levels/ChildTouches.h"
 #include "levels/Food4.h"
 #include "levels/GlassTriger.h"
-#include "levels/ShippedLevel.h"
+#include "levels/ShippedLevelScene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/FrameTrack.h"
@@ -24,12 +24,14 @@ namespace {
 
 using game::Food4;
 using levels_test::colliderArea;
+using levels_test::expectTouchable;
 using levels_test::pictureExists;
 using levels_test::spriteArea;
+using levels_test::View;
 
-class MeatSceneLoadTest : public levels_test::ShippedLevel<Food4> {
+class MeatSceneLoadTest : public levels_test::ShippedLevelSceneTest<Food4> {
 protected:
-    void SetUp() override { openShipped("Food4", 4); }
+    MeatSceneLoadTest() : ShippedLevelSceneTest("Food4") {}
 
     engine::Object& dropTarget() {
         engine::Object* target = nullptr;
@@ -87,7 +89,8 @@ TEST_F(MeatSceneLoadTest, TheSevenCutsAreTheHallsAndTheirCardsShowThemRaw) {
         EXPECT_TRUE(pictureExists(level->AllMeatUnbaked[k]));
         EXPECT_NE(level->AllMeatUnbaked[k], level->AllMeatbaked[k]);
         engine::Object& card = *level->Grid->child(k - 1);
-        expectCallsLevel(card, "SelectedMeat", k);
+        expectCallsLevel(card, "SelectedMeat");
+        EXPECT_EQ(card.findComponent<game::TapButton>()->ObjectNumber, k);
         ASSERT_EQ(card.childCount(), 1);
         EXPECT_EQ(card.child(0)->getComponent<engine::Sprite>()->picture, level->AllMeatUnbaked[k]);
     }
@@ -155,8 +158,12 @@ TEST_F(MeatSceneLoadTest, TheStovePanMeatPlateAndDropTargetAreBuiltAsTheLevelUse
 }
 
 TEST_F(MeatSceneLoadTest, EverySoundParticlePictureTheBellAndBackAreThere) {
-    expectSoundsAndParticles({"frying"}, {});
-    expectEveryPictureDrawn();
+    expectSoundsAndParticles({"frying"}, {"sceneend", "taskcomplt"});
+    levels_test::expectEveryPictureDrawn(eng.scene());
+    for (const char* name : {"BellParent", "mid", "Back", "plate-big", "stove-button-on", "stove-button-off"})
+        EXPECT_EQ(countNamed(name), 1) << name;
+    expectCallsLevel(named("BellParent"), "OnClickNext");
+    expectCallsLevel(named("Back"), "Back");
     EXPECT_TRUE(named("frying").findComponent<engine::SoundSource>()->loop) << "it sizzles as long as it fries";
 }
 
@@ -167,26 +174,30 @@ TEST_F(MeatSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewAndFitSmallHands
     named("BellParent").setLocalPosition(Food4::kLevel.bellEnd);
     named("plate-big").setLocalPosition(Food4::kPlatePlace);
 
-    expectInViewOnBothScreens([&] {
-        std::vector<Shown> s;
-        for (int i = 0; i < grid.childCount(); ++i)
-            s.push_back({"cut card " + std::to_string(i + 1), colliderArea(*grid.child(i)), true});
-        s.push_back({"stove switch", colliderArea(named("stove-button-on")), true});
-        s.push_back({"meat in the pan", colliderArea(*level->_refBakedMeat), true});
-        s.push_back({"meat picture", spriteArea(*level->_refBakedMeat), false});
-        s.push_back({"plate", spriteArea(named("plate-big")), false});
-        s.push_back({"plate's drop area", colliderArea(dropTarget()), false});
-        s.push_back({"bell", colliderArea(named("BellParent")), true});
-        s.push_back({"back", colliderArea(named("Back")), true});
-        return s;
-    });
+    for (int i = 0; i < grid.childCount(); ++i)
+        expectTouchable("cut card " + std::to_string(i + 1), colliderArea(*grid.child(i)));
+    expectTouchable("stove switch", colliderArea(named("stove-button-on")));
+    expectTouchable("meat in the pan", colliderArea(*level->_refBakedMeat));
+    expectTouchable("bell", colliderArea(named("BellParent")));
+    expectTouchable("back", colliderArea(named("Back")));
+    const auto expectPlayThingsInside = [&](const View& view) {
+        for (int i = 0; i < grid.childCount(); ++i) view.expectInside("cut card", colliderArea(*grid.child(i)));
+        view.expectInside("stove switch", colliderArea(named("stove-button-on")));
+        view.expectInside("meat", colliderArea(*level->_refBakedMeat));
+        view.expectInside("meat picture", spriteArea(*level->_refBakedMeat));
+        view.expectInside("plate", spriteArea(named("plate-big")));
+        view.expectInside("plate's drop area", colliderArea(dropTarget()));
+        view.expectInside("bell", colliderArea(named("BellParent")));
+        for (engine::Object* part : named("BellParent").children())
+            view.expectInside(part->name().c_str(), spriteArea(*part));
+        view.expectInside("back", colliderArea(named("Back")));
+    };
+    levels_test::onWideAndSquareScreens(eng, expectPlayThingsInside);
 
     // The meat served on its plate.
     level->_refBakedMeat->setLocalPosition(game::GlassTriger::kMeatPlace);
     level->_refBakedMeat->setLocalScale({game::GlassTriger::kMeatScale, game::GlassTriger::kMeatScale, 1});
-    expectInViewOnBothScreens([&] {
-        return std::vector<Shown>{{"served meat", spriteArea(*level->_refBakedMeat), false}};
-    });
+    levels_test::onWideAndSquareScreens(eng, expectPlayThingsInside);
 }
 
 }  // namespace

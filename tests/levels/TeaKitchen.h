@@ -1,12 +1,9 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "frame/GameManager.h"
 #include "frame/TeaTriggerFlags.h"
-#include "frame/TouchTestKit.h"
 #include "levels/Food1.h"
 #include "levels/KitchenGame.h"
 
@@ -56,13 +53,12 @@ inline std::string teaKitchenJson(int gridButtons) {
       {"name": "show", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]},
       {"name": "hide", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]},
       {"name": "cupsteam", "components": [{"type": "ParticleEmitter", "playOnAwake": false}]})" +
-           levelFrameJson("Food1") + "]}";
+           kitchenFrameJson("Food1", "[4, -3, 0]", "[0, 8, 0]") + "]}";
 }
 
-// The tea kitchen game: "Food1" is the miniature kitchen.
+// The tea kitchen as a game of its own.
 struct TeaGame : KitchenGame {
     explicit TeaGame(int gridButtons = 6) : KitchenGame("Food1", teaKitchenJson(gridButtons)) {}
-
     game::Food1& level() { return *game::Food1::instance; }
 };
 

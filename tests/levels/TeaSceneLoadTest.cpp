@@ -6,29 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "frame/TapButton.h"
 #include "levels/Food1.h"
 #include "levels/Food1TrayHit.h"
 #include "levels/Food1TrrigerStay.h"
 #include "levels/Food1Trrigerhiting.h"
-#include "levels/ShippedLevel.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleEmitter.h"
-#include "platform/render/Sprite.h"
-#include "platform/scene/Scene.h"
+#include "levels/ShippedLevelScene.h"
 #include "support/FixtureScenes.h"
 
 namespace {
 
-using levels_test::Area;
 using levels_test::colliderArea;
 using levels_test::pictureExists;
 using levels_test::spriteArea;
 
-class TeaSceneLoadTest : public levels_test::ShippedLevel<game::Food1> {
+class TeaSceneLoadTest : public levels_test::ShippedLevelSceneTest<game::Food1> {
 protected:
-    void SetUp() override { openShipped("Food1", 0); }
+    TeaSceneLoadTest() : ShippedLevelSceneTest("Food1") {}
 };
 
 // The grid intro (up, overlay on, six buttons one by one) reaches every object it names.
@@ -137,7 +130,10 @@ TEST_F(TeaSceneLoadTest, TheCupButtonsTheSwitchTheBellAndBackCallTheLevel) {
     ASSERT_EQ(grid.childCount(), 6);
     for (int i = 0; i < 6; ++i) {
         engine::Object& button = *grid.child(i);
-        expectCallsLevel(button, "SelectCup", i + 1);
+        expectCallsLevel(button, "SelectCup");
+        auto* tap = button.findComponent<game::TapButton>();
+        ASSERT_NE(tap, nullptr);
+        EXPECT_EQ(tap->ObjectNumber, i + 1);
     }
 
     engine::Object& switchOn = named("btnon");
@@ -161,7 +157,7 @@ TEST_F(TeaSceneLoadTest, TheCupButtonsTheSwitchTheBellAndBackCallTheLevel) {
 }
 
 TEST_F(TeaSceneLoadTest, EveryNamedSoundAndParticleIsThereOnce) {
-    expectSoundsAndParticles({"show", "hide"}, {"cupsteam"});
+    expectSoundsAndParticles({"show", "hide"}, {"sceneend", "cupsteam", "taskcomplt"});
     for (const char* name : {"tea", "mid", "btnon", "btnoff", "teabagcup", "BellParent"})
         EXPECT_EQ(countNamed(name), 1) << name;
 }
@@ -192,32 +188,30 @@ TEST_F(TeaSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewOnWideAndSquareSc
     EXPECT_FALSE(colliders(kettle, cup));
     EXPECT_FALSE(colliders(cup, traySpot));
 
-    expectInViewOnBothScreens([&] {
-        std::vector<Shown> s;
+    levels_test::onWideAndSquareScreens(eng, [&](const levels_test::View& view) {
+        const auto expectInView = [&](const char* what, const levels_test::Area& a) { view.expectInside(what, a); };
         for (int i = 0; i < grid.childCount(); ++i) {
             const std::string label = "cup button " + std::to_string(i + 1);
-            s.push_back({label, spriteArea(*grid.child(i)), false});
-            s.push_back({label, colliderArea(*grid.child(i)), false});
+            expectInView(label.c_str(), spriteArea(*grid.child(i)));
+            expectInView(label.c_str(), colliderArea(*grid.child(i)));
         }
-        s.push_back({"cup", colliderArea(cup), false});
-        s.push_back({"cup picture", spriteArea(*cup.child(2)), false});
-        s.push_back({"kettle", spriteArea(kettle), false});
-        s.push_back({"kettle touch", colliderArea(kettle), false});
-        s.push_back({"switch", colliderArea(named("btnon")), false});
-        s.push_back({"tea bag", spriteArea(bag), false});
-        s.push_back({"tea bag touch", colliderArea(bag), false});
-        s.push_back({"tray spot", colliderArea(traySpot), false});
-        s.push_back({"bell", colliderArea(bell), false});
-        for (engine::Object* part : bell.children()) s.push_back({part->name(), spriteArea(*part), false});
-        s.push_back({"back", colliderArea(named("Back")), false});
-        return s;
-    });
+        expectInView("cup", colliderArea(cup));
+        expectInView("cup picture", spriteArea(*cup.child(2)));
+        expectInView("kettle", spriteArea(kettle));
+        expectInView("kettle touch", colliderArea(kettle));
+        expectInView("switch", colliderArea(named("btnon")));
+        expectInView("tea bag", spriteArea(bag));
+        expectInView("tea bag touch", colliderArea(bag));
+        expectInView("tray spot", colliderArea(traySpot));
+        expectInView("bell", colliderArea(bell));
+        for (engine::Object* part : bell.children()) expectInView(part->name().c_str(), spriteArea(*part));
+        expectInView("back", colliderArea(named("Back")));
 
-    // The served cup, standing on the tray.
-    cup.setPosition(traySpot.position());
-    expectInViewOnBothScreens([&] {
-        return std::vector<Shown>{{"served cup picture", spriteArea(*cup.child(2)), false},
-                                  {"served cup back", spriteArea(*cup.child(1)), false}};
+        // The served cup, standing on the tray.
+        cup.setPosition(traySpot.position());
+        expectInView("served cup picture", spriteArea(*cup.child(2)));
+        expectInView("served cup back", spriteArea(*cup.child(1)));
+        cup.setPosition({0, 0, 0});
     });
 }
 

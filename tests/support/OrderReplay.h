@@ -1,8 +1,5 @@
 #pragma once
 
-// A whole order replayed by the game binary from the hall, as the order
-// replay tests run it: the script from tests/data/replays, the log printed,
-// the preferences kept in a file of their own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,43 +13,35 @@
 
 namespace engine::testkit {
 
+// What a whole order replayed from the hall left: the log without times and
+// the preferences at the end.
 struct OrderReplay {
-    BinaryOutcome run;
-    // The printed lines without their times.
     std::vector<std::string> lines;
-    // The preferences as the run left them.
     PrefMap saved;
-    std::string prefsError;
 };
 
-inline OrderReplay playOrderReplay(const std::string& script) {
+// Plays the committed script tests/data/replays/<name> from the hall with
+// the game binary, its preferences in a file of their own, and checks that
+// the run ended well and met no missing content on the way.
+inline OrderReplay playOrderReplay(const std::string& name) {
+    const std::filesystem::path script = std::filesystem::path(TB_TEST_DATA_DIR) / "replays" / name;
     TempDir dir;
     const std::string prefs = (dir / "prefs.txt").string();
-    const std::string path = (std::filesystem::path(TB_TEST_DATA_DIR) / "replays" / script).string();
+    const BinaryOutcome run =
+        runGameBinary({"--headless", "--scene", "Selection", "--replay", script.string(), "--prefs", prefs, "--log"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     OrderReplay replay;
-    replay.run = runGameBinary({"--headless", "--scene", "Selection", "--replay", path, "--prefs", prefs, "--log"});
-    replay.lines = replaylog::linesOf(replay.run.out);
-    decodePrefFile(readTextFile(prefs), replay.saved, replay.prefsError);
+    replay.lines = replaylog::linesOf(run.out);
+    for (const std::string& line : replay.lines) {
+        using replaylog::contains;
+        EXPECT_FALSE(contains(line, "missing") || contains(line, "couldn't") || contains(line, "skipped") ||
+                     contains(line, "no behaviour"))
+            << line;
+    }
+    std::string error;
+    EXPECT_TRUE(decodePrefFile(readTextFile(prefs), replay.saved, error)) << error;
     return replay;
-}
-
-// A line telling of content that is not there, or of a step the script
-// could not play.
-inline bool reportsTrouble(const std::string& line) {
-    using replaylog::contains;
-    return contains(line, "missing") || contains(line, "couldn't") || contains(line, "skipped") ||
-           contains(line, "no behaviour");
-}
-
-// The run ended well, wrote nothing on stderr, told of no trouble and left
-// a preferences file that reads back.
-inline ::testing::AssertionResult ranCleanly(const OrderReplay& replay) {
-    if (replay.run.code != 0 || !replay.run.err.empty())
-        return ::testing::AssertionFailure() << "exit code " << replay.run.code << ", stderr: " << replay.run.err;
-    for (const std::string& line : replay.lines)
-        if (reportsTrouble(line)) return ::testing::AssertionFailure() << "the log says: " << line;
-    if (!replay.prefsError.empty()) return ::testing::AssertionFailure() << "preferences: " << replay.prefsError;
-    return ::testing::AssertionSuccess();
 }
 
 }  // namespace engine::testkit
