@@ -61,6 +61,9 @@ const std::map<std::string, Plan> kPlans = {
     {"meat-frying", {2.0, 1}},
     // The pizza kitchen.
     {"pizza-oven", {2.4, 1}},
+    // The pasta kitchen: the pan boiling, sauce squeezed from a bottle; both loop.
+    {"pasta-boil", {2.4, 1}},
+    {"pasta-sauce", {1.6, 1}},
 };
 
 TEST(SynthContentTest, EveryRecipeIsPlannedAndEveryPlannedSoundHasARecipe) {
