@@ -59,7 +59,7 @@ std::string burgerKitchenJson() {
       {"name": "Bottle Spot", "position": [0, -2.44, 0], "children": [
         {"name": "Bottle", "components": [{"type": "Sprite", "picture": "p0", "enabled": false}]}]},
       {"name": "Grid", "position": [0, -12, 0], "children": [)" +
-           levels_test::gridButtonsJson(7, "Food3", "SelectedBottle") + R"(]},
+           levels_test::choiceButtonsJson(7, "Button", -7, "Food3", "SelectedBottle") + R"(]},
       {"name": "Layer", "active": false},
       {"name": "show", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]})" +
            levels_test::kitchenFrameJson("Food3", "[4, -3, 0]", "[0, 8, 0]") + "]}";

@@ -20,22 +20,6 @@ namespace levels_test {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-// Grid buttons 2 units apart in a row, button k sending routine to level
-// with choice k.
-inline std::string gridButtonsJson(int count, const std::string& level = "Food1",
-                                   const std::string& routine = "SelectCup") {
-    std::string buttons;
-    for (int k = 1; k <= count; ++k) {
-        if (k > 1) buttons += ", ";
-        buttons += R"({"name": "Button)" + std::to_string(k) + R"(", "position": [)" + std::to_string(2 * k - 7) +
-                   R"(, 0], "scale": [0, 0, 1], "components": [
-              {"type": "BoxCollider", "size": [1.6, 1.6, 0.2]},
-              {"type": "TapButton", "enabled": false, "targetObject": ")" +
-                   level + R"(", "TouchUp": ")" + routine + R"(", "ObjectNumber": )" + std::to_string(k) + "}]}";
-    }
-    return buttons;
-}
-
 // Sounds just outside the ranges the levels draw from: they must never play.
 inline std::string decoySoundsJson() {
     std::string objects;

@@ -39,7 +39,7 @@ std::string meatKitchenJson() {
         "_refMeat": "Spot/Raw", "_refBakedMeat": "Spot/Cooked", "CookingAnim": "Spot/Anim", "Grid": "Grid",
         "TransparentLayer": "Layer"}]},
       {"name": "Grid", "position": [0, -12, -2], "children": [)" +
-           levels_test::gridButtonsJson(7, "Food4", "SelectedMeat") + R"(]},
+           levels_test::choiceButtonsJson(7, "Button", -7, "Food4", "SelectedMeat") + R"(]},
       {"name": "Layer", "active": false},
       {"name": "Spot", "position": [0, -2.44, 0], "children": [
         {"name": "Raw", "components": [{"type": "Sprite", "picture": "r0", "sortOrder": 30, "enabled": false}]},

@@ -9,6 +9,21 @@
 
 namespace levels_test {
 
+// Grid buttons 2 units apart in a row, cup k standing for choice k.
+inline std::string gridButtonsJson(int count) {
+    std::string buttons;
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1) buttons += ", ";
+        buttons += R"({"name": "Button)" + std::to_string(k) + R"(", "position": [)" + std::to_string(2 * k - 7) +
+                   R"(, 0], "scale": [0, 0, 1], "components": [
+              {"type": "BoxCollider", "size": [1.6, 1.6, 0.2]},
+              {"type": "TapButton", "enabled": false, "targetObject": "Food1", "TouchUp": "SelectCup",
+               "ObjectNumber": )" +
+                   std::to_string(k) + "}]}";
+    }
+    return buttons;
+}
+
 // The tea kitchen in miniature: grid, cup, kettle with its switch, tea bag,
 // the serving spot, the bell and every sound and particle the level names.
 inline std::string teaKitchenJson(int gridButtons) {
