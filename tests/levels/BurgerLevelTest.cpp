@@ -155,8 +155,9 @@ TEST_F(BurgerLevelTest, TheFoodButtonsWorkStrictlyInOrderAndEachOnce) {
     for (int k = 1; k <= 6; ++k) EXPECT_FALSE(tappable(k));
 }
 
-// A quick child taps the bun while the burger is still dropping in: every
-// layer still ends where it belongs on the burger.
+// A quick child taps the bun while the burger is still dropping in and its
+// button still grows: every layer still ends where it belongs on the burger,
+// at its own size.
 TEST_F(BurgerLevelTest, EachLayerLandsOnItsPlaceEvenWhileTheBurgerDropsIn) {
     game().open();
     game().stepSeconds(0.5);
@@ -183,6 +184,7 @@ TEST_F(BurgerLevelTest, EachLayerLandsOnItsPlaceEvenWhileTheBurgerDropsIn) {
         EXPECT_NEAR(layer(k).localPosition().y, place.y, 1e-4);
         EXPECT_NEAR(landed[static_cast<std::size_t>(k)].x, place.x, 1e-4) << "the burger stood at the origin";
         EXPECT_NEAR(landed[static_cast<std::size_t>(k)].y, place.y, 1e-4);
+        EXPECT_EQ(layer(k).lossyScale(), engine::Vec3::one()) << "its own size, though its button was still growing";
     }
 }
 
