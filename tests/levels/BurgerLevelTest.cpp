@@ -102,8 +102,12 @@ protected:
     engine::Vec3 gridButtonUp(int k) { return {static_cast<float>(2 * k - 7), -2.44f, 0}; }
 
     KitchenGame& game() { return *m_game; }
-    // A new game, as if the child had come back from the hall.
-    void restart() { m_game = std::make_unique<KitchenGame>("Food3", burgerKitchenJson()); }
+    // A new game, as if the child had come back from the hall. Engines end
+    // in the reverse order of their start, so the old one goes first.
+    void restart() {
+        m_game.reset();
+        m_game = std::make_unique<KitchenGame>("Food3", burgerKitchenJson());
+    }
 
     engine::testkit::LogCapture log;
 

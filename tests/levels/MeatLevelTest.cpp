@@ -67,7 +67,12 @@ protected:
     void TearDown() override { game::GameManager::Instance().ActiveChars = 0; }
 
     KitchenGame& game() { return *m_game; }
-    void restart() { m_game = std::make_unique<KitchenGame>("Food4", meatKitchenJson()); }
+    // A new game, as if the child had come back from the hall. Engines end
+    // in the reverse order of their start, so the old one goes first.
+    void restart() {
+        m_game.reset();
+        m_game = std::make_unique<KitchenGame>("Food4", meatKitchenJson());
+    }
 
     engine::Object& raw() { return game().find("Spot/Raw"); }
     engine::Object& cooked() { return game().find("Spot/Cooked"); }
