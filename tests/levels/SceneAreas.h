@@ -39,4 +39,10 @@ inline Area colliderArea(const engine::Object& o) {
     return {b.min.x, b.min.y, b.max.x, b.max.y};
 }
 
+// Whether the box colliders of two objects overlap (a drop would start).
+inline bool collidersTouch(const engine::Object& a, const engine::Object& b) {
+    return a.findComponent<engine::BoxCollider>()->worldBounds().overlaps(
+        b.findComponent<engine::BoxCollider>()->worldBounds());
+}
+
 }  // namespace levels_test
