@@ -43,6 +43,10 @@ public:
 
     const PictureLibrary& pictures() const { return m_pictures; }
 
+    // The surface the renderer draws into, when it is a software one: see-
+    // through fills then blend into it directly, far quicker.
+    void setSoftwareTarget(SDL_Surface* surface) { m_softwareTarget = surface; }
+
     static constexpr SDL_Color kMissingPicture = {255, 0, 255, 255};
 
 private:
@@ -59,6 +63,8 @@ private:
     // triangles in the software renderer.
     void copyRect(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
                   const engine::ShapeRect& rect);
+    // Blends only what is see-through.
+    void fillRect(const SDL_FRect& target, SDL_Color color);
     // The texture (null: plain colour) in placement, cut to shape.
     void drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
                    const engine::PictureShape& shape);
@@ -87,6 +93,7 @@ private:
     engine::GameArea m_area;
     engine::OutputView m_view;
     std::optional<SDL_Rect> m_clip;
+    SDL_Surface* m_softwareTarget = nullptr;
 };
 
 }  // namespace desktop

@@ -53,7 +53,8 @@ bool CanvasRenderer::readyFor(engine::Engine& engine) {
     if (m_particleShapes[0] == 0)
         for (int style = 0; style < static_cast<int>(m_particleShapes.size()); ++style) {
             const std::string& svg = engine::particleShape(static_cast<engine::ParticleStyle>(style));
-            m_particleShapes[static_cast<std::size_t>(style)] = tb_picture_add(svg.data(), static_cast<int>(svg.size()));
+            m_particleShapes[static_cast<std::size_t>(style)] =
+                tb_picture_add(svg.data(), static_cast<int>(svg.size()));
         }
     bool ready = tb_font_ready() != 0;
     const auto decoded = [](int handle) { return handle == 0 || tb_picture_state(handle) != 0; };
@@ -103,8 +104,8 @@ int CanvasRenderer::picture(const std::string& name) {
     return handle;
 }
 
-void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement& placement,
-                               const engine::Color& color, float alpha, const engine::PictureShape& shape) {
+void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement& placement, const engine::Color& color,
+                               float alpha, const engine::PictureShape& shape) {
     const int w = engine::rasterSize(raster.x), h = engine::rasterSize(raster.y);
     const float r = clamp01(color.r), g = clamp01(color.g), b = clamp01(color.b), a = clamp01(alpha);
     if (a <= 0) return;
@@ -117,16 +118,20 @@ void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement
     }
     if (shape.triangles.empty()) return;
     // The whole picture, texture point (s, t) at the unit point (s, 1 - t).
-    const float whole[6] = {placement.across.x, placement.across.y, -placement.up.x,
-                            -placement.up.y,    placement.origin.x + placement.up.x, placement.origin.y + placement.up.y};
+    const float whole[6] = {placement.across.x,
+                            placement.across.y,
+                            -placement.up.x,
+                            -placement.up.y,
+                            placement.origin.x + placement.up.x,
+                            placement.origin.y + placement.up.y};
     std::vector<float> points;
     points.reserve(shape.triangles.size() * 2);
     for (const engine::ShapePoint& p : shape.triangles) points.insert(points.end(), {p.uv.x, p.uv.y});
     tb_canvas_triangles(picture, w, h, r, g, b, a, whole, points.data(), static_cast<int>(shape.triangles.size()));
 }
 
-void CanvasRenderer::drawNamed(const std::string& name, const engine::Placement& placement,
-                               const engine::Color& color, const engine::PictureShape& shape) {
+void CanvasRenderer::drawNamed(const std::string& name, const engine::Placement& placement, const engine::Color& color,
+                               const engine::PictureShape& shape) {
     const int handle = picture(name);
     const Vec2 raster = {engine::lengthOf(placement.across), engine::lengthOf(placement.up)};
     if (handle == 0)
@@ -153,7 +158,7 @@ void CanvasRenderer::drawFilled(const engine::FilledImage& image) {
 }
 
 void CanvasRenderer::drawText(const engine::TextLabel& label) {
-    const int pixels = m_view.labelPixels(label);
+    const int pixels = engine::rasterSize(m_view.labelEm(label));
     int size[2] = {0, 0};
     const int line = tb_text_line(label.text().c_str(), pixels, size);
     if (line == 0 || size[0] <= 0 || size[1] <= 0) return;

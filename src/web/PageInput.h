@@ -16,10 +16,10 @@ namespace web {
 // Where the canvas is on the page this frame, for turning event points into
 // game screen points.
 struct PageLayout {
-    engine::Vec2 canvasPixels;         // the canvas's own pixels
-    engine::Vec2 cssOrigin;            // its top left on the page, in CSS pixels
-    float pixelRatio = 1;              // canvas pixels per CSS pixel
-    engine::GameArea area;             // the game inside the canvas
+    engine::Vec2 canvasPixels;  // the canvas's own pixels
+    engine::Vec2 cssOrigin;     // its top left on the page, in CSS pixels
+    float pixelRatio = 1;       // canvas pixels per CSS pixel
+    engine::GameArea area;      // the game inside the canvas
 };
 
 // The page's events as the engine's input: the left mouse button as the

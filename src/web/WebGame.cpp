@@ -121,7 +121,7 @@ bool WebGame::frame(double nowMs) {
     m_input->setLayout(page);
     engine::AppServices& app = engine.app();
     app.setOrientation(page.canvasPixels.x >= page.canvasPixels.y ? engine::Orientation::Landscape
-                                                                   : engine::Orientation::Portrait);
+                                                                  : engine::Orientation::Portrait);
     const double seconds =
         m_lastMs < 0 ? kFirstFrame : std::clamp((nowMs - m_lastMs) / 1000.0, kShortestFrame, kLongestFrame);
     m_lastMs = nowMs;

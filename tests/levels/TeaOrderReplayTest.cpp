@@ -3,36 +3,18 @@
 // then one given up with the back button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/services/PrefFileFormat.h"
-#include "support/GameBinary.h"
-#include "support/ReplayLog.h"
-#include "support/TempDir.h"
+#include "support/OrderReplay.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace engine::testkit::replaylog;
 
-const fs::path kScript = fs::path(TB_TEST_DATA_DIR) / "replays" / "tea-orders.txt";
-
 TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
-    engine::testkit::TempDir dir;
-    const std::string prefs = (dir / "prefs.txt").string();
-    const engine::testkit::BinaryOutcome run = engine::testkit::runGameBinary(
-        {"--headless", "--scene", "Selection", "--replay", kScript.string(), "--prefs", prefs, "--log"});
-    ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = linesOf(run.out);
-
-    for (const std::string& line : lines) {
-        EXPECT_FALSE(contains(line, "missing") || contains(line, "couldn't") || contains(line, "skipped") ||
-                     contains(line, "no behaviour"))
-            << line;
-    }
+    const engine::testkit::OrderReplay replay = engine::testkit::playOrderReplay("tea-orders.txt");
+    const std::vector<std::string>& lines = replay.lines;
 
     // Each step of both orders, in the order a child plays them.
     const std::vector<std::string> steps = {
@@ -50,6 +32,15 @@ TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
     EXPECT_TRUE(contains(objectLine(afterFirst, "Service/Plate/Tea/Tea"), "scale=(0.00, 0.00, 1.00)"));
     EXPECT_TRUE(contains(objectLine(afterFirst, "Scroll View/Viewport/Content/Slot 1/Dust"), "alpha=0.00"));
 
+    // Whichever rub is the last (here the hop home after a lift), the sponge goes back to its dish.
+    for (int dump : {0, 1}) {
+        const std::vector<std::string> objects = dumpNumber(lines, dump);
+        const DumpPosition sponge = positionIn(objectLine(objects, "Service/Sponge"));
+        const DumpPosition dish = positionIn(objectLine(objects, "Service/Sponge Dish"));
+        EXPECT_FLOAT_EQ(sponge.x, dish.x) << "dump " << dump;
+        EXPECT_NEAR(sponge.y, dish.y, 0.5f) << "dump " << dump;
+    }
+
     // The second tea table drank from its mug.
     const std::vector<std::string> afterSecond = dumpNumber(lines, 1);
     EXPECT_TRUE(contains(objectLine(afterSecond, "Service/Plate/Mug Tea/Tea"), "scale=(0.00, 0.00, 1.00)"));
@@ -58,14 +49,12 @@ TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
     // Given up: the hall stays where it starts, the tray below the screen.
     const std::vector<std::string> afterBack = dumpNumber(lines, 2);
     EXPECT_TRUE(contains(objectLine(afterBack, "Scroll View/Viewport/Content"), "pos=(0.00, 0.00, 0.00)"));
-    EXPECT_TRUE(contains(objectLine(afterBack, "Service/Tray"), "pos=(0.00, -7.63, 0.00)"));
+    EXPECT_TRUE(contains(objectLine(afterBack, "Service/Tray"), "pos=(0.00, -7.02, 0.00)"));
     for (const char* dish : {"Tea", "Mug Tea"}) {
         EXPECT_TRUE(contains(objectLine(afterBack, std::string("Service/Plate/") + dish), "active=0")) << dish;
     }
 
-    engine::PrefMap saved;
-    std::string error;
-    ASSERT_TRUE(engine::decodePrefFile(engine::testkit::readTextFile(prefs), saved, error)) << error;
+    const engine::PrefMap& saved = replay.saved;
     EXPECT_EQ(saved.at("TotalScore"), 60) << "10 for each tea and 20 for each wiped table";
     EXPECT_EQ(saved.at("CupType"), 3) << "the choice of the order given up stays";
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
-#include "platform/render/RasterSize.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Object.h"
 
@@ -60,9 +59,9 @@ OutputBox OutputView::clipBox(const std::optional<WorldRect>& clip) const {
     return box;
 }
 
-int OutputView::labelPixels(const TextLabel& label) const {
+float OutputView::labelEm(const TextLabel& label) const {
     const Placement unit = place(label.object(), {0, 0}, {1, 1});
-    return rasterSize(label.size * lengthOf(unit.up));
+    return label.size * lengthOf(unit.up);
 }
 
 Placement OutputView::placeLabel(const TextLabel& label, int pixels, int width, int height) const {

@@ -37,10 +37,10 @@ public:
     // The game area, cut to clip when there is one.
     OutputBox clipBox(const std::optional<WorldRect>& clip) const;
 
-    // A text label's line: the pixel size to rasterise it at (the font's em
-    // in output pixels, scale included), and where a line rasterised that
-    // large, width x height pixels, lands with the label's anchor.
-    int labelPixels(const TextLabel& label) const;
+    // A text label's line: the font's em in output pixels, scale included,
+    // and where a line rasterised at pixels (its em), width x height pixels,
+    // lands with the label's anchor.
+    float labelEm(const TextLabel& label) const;
     Placement placeLabel(const TextLabel& label, int pixels, int width, int height) const;
 
 private:

@@ -144,6 +144,7 @@ void Scene::destroy(Object& object, float delaySeconds) {
 void Scene::destroy(Component& component, float delaySeconds) {
     if (!component.attached()) return;
     const double at = delaySeconds > 0 ? m_engine.time().gameTime + delaySeconds : -1.0;
+    component.m_destroyAsked = true;
     m_pending.push_back({component.id(), false, at});
 }
 
@@ -225,6 +226,7 @@ void Scene::discardBatch() {
 }
 
 void Scene::registerComponent(Component& component) {
+    component.m_updates = component.type().updates;
     m_components.push_back(&component);
     if (m_batchDepth == 0) refreshComponent(component);
 }
@@ -275,7 +277,7 @@ void Scene::runUpdates() {
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_components[i];
-        if (!c || !c->m_started || !c->m_enableSent || c->m_destroying) continue;
+        if (!c || !c->m_updates || !c->m_started || !c->m_enableSent || c->m_destroying) continue;
         ContentContext::Scope scope(c->type().name, "update");
         c->update();
     }
