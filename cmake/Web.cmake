@@ -15,7 +15,10 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${TB_WEB_JSON
 # coroutine header is the experimental one there (platform/routine/Coroutine.h).
 # Small rather than fast: the page is downloaded, and a frame's work is light.
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "" FORCE)
-add_compile_options(-fexceptions -mtail-call)
+# clang 14 makes ordinary calls tail calls too, and then passes a struct by
+# value from a stack frame that the tail call has already given up (a punch's
+# vector arrives as zeros): only the coroutines' own transfers are tail calls.
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls)
 # The experimental coroutine names are the only ones there; and clang 14 takes
 # a routine that loops until its object ends for endless recursion.
 set(TB_TOOLCHAIN_WARNING_OPTIONS -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion)

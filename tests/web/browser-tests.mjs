@@ -1,7 +1,7 @@
 // The browser tests: the web build's site served on 127.0.0.1 and played in
 // Debian's Chromium, headless, by puppeteer-core; the native game binary
 // gives what the browser must match. Run by scripts/test-web.
-//   node browser-tests.mjs --site DIR --game BINARY --data DIR --out DIR
+//   node browser-tests.mjs --site DIR --game BINARY --content DIR --data DIR --out DIR
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -10,7 +10,7 @@ import { launch, options, serve, sleep } from './harness.mjs';
 
 const args = options(process.argv.slice(2));
 const site = path.resolve(args.site), data = path.resolve(args.data), out = path.resolve(args.out);
-const game = path.resolve(args.game);
+const game = path.resolve(args.game), content = path.resolve(args.content, 'scenes');
 fs.mkdirSync(out, { recursive: true });
 
 // The site, and the tests' data under /test-data/.
@@ -105,6 +105,28 @@ await test('a replayed tea order gives the native headless log and dump, line fo
   }
   check(page.problems.length === 0, page.problems.join('; '));
   await page.browserContext().close();
+});
+
+await test('every scene left alone, dumped every half second, gives the native headless log', async () => {
+  const scenes = fs.readdirSync(content).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)).sort();
+  check(scenes.includes('Selection'), `no scenes in ${content}`);
+  const differ = [];
+  for (const scene of scenes) {
+    const page = await freshPage();
+    await page.goto(origin + `/?scene=${encodeURIComponent(scene)}&replay=/test-data/replays/dumps-alone.txt&at=12`);
+    await still(page);
+    const web = (await output(page)).join('\n') + '\n';
+    const expected = native('--headless', '--scene', scene, '--replay', path.join(data, 'replays/dumps-alone.txt'),
+      '--until', '12', '--log');
+    if (web !== expected) {
+      fs.writeFileSync(path.join(out, `${scene}.web.txt`), web);
+      fs.writeFileSync(path.join(out, `${scene}.native.txt`), expected);
+      differ.push(scene);
+    }
+    check(page.problems.length === 0, `${scene}: ${page.problems.join('; ')}`);
+    await page.browserContext().close();
+  }
+  check(differ.length === 0, `the browser differs from the native run in ${differ.join(', ')} (both in ${out})`);
 });
 
 await test('a tap and a drag as touch events move the game as they do natively', async () => {
