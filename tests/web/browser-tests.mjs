@@ -88,23 +88,31 @@ await test('the game reaches its first frame with no console error', async () =>
   await page.browserContext().close();
 });
 
-await test('a replayed tea order gives the native headless log and dump, line for line', async () => {
-  const page = await freshPage();
-  await page.goto(origin + '/?scene=Selection&replay=/test-data/replays/tea-orders.txt&at=142&dump');
-  await still(page);
-  const web = (await output(page)).join('\n') + '\n';
-  const expected = native('--headless', '--scene', 'Selection', '--replay', path.join(data, 'replays/tea-orders.txt'),
-    '--until', '142', '--log', '--dump');
-  fs.writeFileSync(path.join(out, 'tea-orders.web.txt'), web);
-  fs.writeFileSync(path.join(out, 'tea-orders.native.txt'), expected);
-  check(expected.includes('MainScore::60'), 'the native run does not finish the orders');
-  if (web !== expected) {
-    const a = web.split('\n'), b = expected.split('\n');
-    const at = a.findIndex((line, i) => line !== b[i]);
-    throw new Error(`line ${at + 1} differs: browser "${a[at]}", native "${b[at]}" (both in ${out})`);
+// Each committed replay, as its tests play it: the kitchen's own ones from the tea
+// level, the rest from the hall; until 2 s after its last action, as the game binary runs it.
+await test('every replayed order gives the native headless log and dump, line for line', async () => {
+  const replays = fs.readdirSync(path.join(data, 'replays')).filter((f) => f.endsWith('.txt') && f !== 'dumps-alone.txt');
+  check(replays.includes('tea-orders.txt'), 'no replays in ' + path.join(data, 'replays'));
+  const differ = [];
+  for (const file of replays.sort()) {
+    const script = fs.readFileSync(path.join(data, 'replays', file), 'utf8');
+    const last = Math.max(...script.split('\n').map((l) => parseFloat(l)).filter((t) => !Number.isNaN(t)));
+    const until = String(last + 2), scene = file === 'two-cups.txt' ? 'Food1' : 'Selection';
+    const page = await freshPage();
+    await page.goto(origin + `/?scene=${scene}&replay=/test-data/replays/${file}&at=${until}&dump`);
+    await still(page);
+    const web = (await output(page)).join('\n') + '\n';
+    const expected = native('--headless', '--scene', scene, '--replay', path.join(data, 'replays', file),
+      '--until', until, '--log', '--dump');
+    if (web !== expected) {
+      fs.writeFileSync(path.join(out, file.replace('.txt', '.web.txt')), web);
+      fs.writeFileSync(path.join(out, file.replace('.txt', '.native.txt')), expected);
+      differ.push(file);
+    }
+    check(page.problems.length === 0, `${file}: ${page.problems.join('; ')}`);
+    await page.browserContext().close();
   }
-  check(page.problems.length === 0, page.problems.join('; '));
-  await page.browserContext().close();
+  check(differ.length === 0, `the browser differs from the native run in ${differ.join(', ')} (both in ${out})`);
 });
 
 await test('every scene left alone, dumped every half second, gives the native headless log', async () => {
