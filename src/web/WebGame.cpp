@@ -66,6 +66,7 @@ bool WebGame::start(std::string& error) {
     // Cameras and input read the screen's size from the first frame on.
     const PageLayout page = layout();
     m_backend->engine().setScreenSize(page.area.size());
+    m_input->setLayout(page);
     const std::vector<std::string>& order = game::buildOrder();
     const std::string scene = !m_options.run.scene.empty() ? m_options.run.scene : order.empty() ? "" : order.front();
     if (!m_backend->loadScene(scene, error)) return false;

@@ -104,7 +104,12 @@
   window.Module = {
     canvas: document.getElementById('game'),
     print: function (line) { page.output.push(line); console.log(line); },
-    printErr: function (line) { page.errors.push(line); console.error(line); },
+    printErr: function (line) {
+      page.errors.push(line);
+      console.error(line);
+      // Before the game shows, the page is all there is to say it on.
+      if (page.firstFrameMs === null) note.textContent = line;
+    },
     preRun: [],
   };
   replayScript().then(function (text) {
