@@ -94,6 +94,7 @@ void MixerAudioBackend::stop(int voice) {
     if (channel < 0) return;
     Mix_HaltChannel(channel);
     m_channelVoices[static_cast<std::size_t>(channel)] = 0;
+    std::erase(m_pausedVoices, voice);
 }
 
 bool MixerAudioBackend::playing(int voice) const {
@@ -107,10 +108,27 @@ void MixerAudioBackend::setListenerVolume(float volume) { Mix_MasterVolume(mixer
 
 void MixerAudioBackend::setPaused(bool paused) {
     m_paused = paused;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+        return;
+    }
+    for (std::size_t channel = 0; channel < m_channelVoices.size(); ++channel) {
+        const int voice = m_channelVoices[channel];
+        if (std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) == m_pausedVoices.end())
+            Mix_Resume(static_cast<int>(channel));
+    }
+}
+
+void MixerAudioBackend::setVoicePaused(int voice, bool paused) {
+    std::erase(m_pausedVoices, voice);
+    const int channel = channelOf(voice);
+    if (channel < 0) return;
+    if (paused) {
+        m_pausedVoices.push_back(voice);
+        Mix_Pause(channel);
+    } else if (!m_paused) {
+        Mix_Resume(channel);
+    }
 }
 
 }  // namespace desktop

@@ -27,6 +27,7 @@ public:
     bool playing(int voice) const override;
     void setListenerVolume(float volume) override;
     void setPaused(bool paused) override;
+    void setVoicePaused(int voice, bool paused) override;
     // The mixer keeps its own time.
     void update(double) override {}
 
@@ -44,6 +45,8 @@ private:
     std::map<std::string, std::unique_ptr<DeviceClip>, std::less<>> m_clips;
     // The voice each channel plays or last played; 0 for none.
     std::vector<int> m_channelVoices;
+    // Voices paused one by one; resuming everything leaves them paused.
+    std::vector<int> m_pausedVoices;
     int m_nextVoice = 1;
     bool m_paused = false;
 };

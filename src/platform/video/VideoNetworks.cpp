@@ -1,0 +1,13 @@
+#include "platform/video/VideoNetworks.h"
+
+namespace engine {
+
+VideoNetworks::VideoNetworks(Engine& engine, MainThreadQueue& queue)
+    : m_stage(engine), m_houseUnit(queue, m_stage), m_housePlacement(queue, m_stage) {}
+
+void VideoNetworks::configure(const Settings& settings) {
+    m_houseUnit.configure(settings.unit);
+    m_housePlacement.configure(settings.placement);
+}
+
+}  // namespace engine
