@@ -24,6 +24,8 @@ void HouseUnitNetwork::Video::update(double realSeconds) {
     m_loadLeft -= realSeconds;
     if (m_loadLeft > 1e-9) return;
     m_loading = false;
+    // The answer replaces what was loaded before.
+    m_loaded = !m_unitMissing && settings.fill == VideoFill::Video;
     if (m_unitMissing) {
         reportFailedToLoad(kNoUnitMessage);
     } else if (settings.fill == VideoFill::None) {
@@ -31,7 +33,6 @@ void HouseUnitNetwork::Video::update(double realSeconds) {
     } else if (settings.fill == VideoFill::Fails) {
         reportFailedToLoad(settings.failMessage);
     } else {
-        m_loaded = true;
         reportLoaded();
     }
 }

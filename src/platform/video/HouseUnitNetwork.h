@@ -13,7 +13,8 @@ class HouseVideoStage;
 // The unit network, served locally: its one rewarded video is the house
 // video. A load answers kLoadSeconds later (real time): loaded, or failed
 // with "No fill", the settings' message, or kNoUnitMessage for an empty
-// ad-unit id. A load asked for while one runs joins it. Shown, the video
+// ad-unit id; the answer replaces a video loaded before. A load asked for
+// while one runs joins it. Shown, the video
 // reports opening and started; watched to its end, rewarded and then closed;
 // left early with its close button, closed alone. A shown video is gone: the
 // next show needs a new load. Nothing ever leaves the application.
