@@ -13,6 +13,7 @@
 #include "platform/video/HouseVideoStage.h"
 #include "platform/video/VideoNetworks.h"
 #include "platform/video/VideoFixture.h"
+#include "support/ReplayLog.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ protected:
         ASSERT_TRUE(stage().show(std::move(s)));
     }
     engine::HouseVideoStage& stage() { return backend->engine().videos().stage(); }
-    Lines printed() {
-        Lines lines;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        out.str("");
-        return lines;
-    }
+    Lines printed() { return engine::testkit::replaylog::takePrinted(out); }
 
     std::ostringstream out;
     headless::LogPrinter printer{out};
