@@ -2,8 +2,11 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/DebugLog.h"
+#include "platform/gate/GatedAppServices.h"
+#include "platform/gate/LinkGate.h"
 #include "platform/input/Input.h"
 #include "platform/notice/PlatformBridge.h"
+#include "platform/overlay/OverlayStage.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/routine/InvokeScheduler.h"
@@ -34,7 +37,9 @@ Engine::Engine(Config config)
       m_input(std::make_unique<Input>()),
       m_audio(std::make_unique<Audio>()),
       m_prefs(std::make_unique<MemoryPrefStore>()),
-      m_app(std::make_unique<RecordingAppServices>()),
+      m_overlay(std::make_unique<OverlayStage>(*this)),
+      m_gate(std::make_unique<LinkGate>(*this, *m_overlay)),
+      m_app(std::make_unique<GatedAppServices>(std::make_unique<RecordingAppServices>(), *m_gate)),
       m_videos(std::make_unique<VideoNetworks>(*this, *m_mainThread)),
       m_bridge(std::make_unique<PlatformBridge>(*m_mainThread, [this] { return m_time.realTime; })),
       m_previous(config.nested ? nullptr : g_current) {
@@ -49,7 +54,10 @@ Engine::~Engine() {
     // Objects first: their last hooks still reach the other services.
     m_scene.reset();
     m_routines->stopEverything();
-    // Threads that hand work to this engine stop before it goes.
+    // An overlay goes while the sound it plays through and those waiting for
+    // its end are still there; threads that hand work to this engine stop
+    // before it goes.
+    m_overlay->end();
     m_videos.reset();
     m_bridge.reset();
     if (m_config.nested) return;
@@ -81,7 +89,9 @@ Engine& Engine::current() {
 
 void Engine::setPrefs(std::unique_ptr<PrefStore> prefs) { m_prefs = std::move(prefs); }
 
-void Engine::setApp(std::unique_ptr<AppServices> app) { m_app = std::move(app); }
+void Engine::setApp(std::unique_ptr<AppServices> app) {
+    m_app = std::make_unique<GatedAppServices>(std::move(app), *m_gate);
+}
 
 bool Engine::knowsScene(std::string_view name) const {
     if (m_source && m_source->contains(name)) return true;
@@ -139,13 +149,12 @@ Camera* Engine::mainCamera() {
 }
 
 void Engine::step(double realSeconds) {
-    HouseVideoStage& stage = m_videos->stage();
-    // A video that shows holds the game: its game time stands still.
-    m_time.advance(realSeconds, stage.showing());
+    // An overlay holds the game: its game time stands still.
+    m_time.advance(realSeconds, m_overlay->showing());
     m_videos->update(realSeconds);
     m_mainThread->drain();
-    if (stage.showing())
-        stage.step(realSeconds);
+    if (m_overlay->showing())
+        m_overlay->step(realSeconds);
     else
         stepScene();
     m_audio->backend().update(realSeconds);

@@ -27,6 +27,8 @@ class Camera;
 class MainThreadQueue;
 class VideoNetworks;
 class PlatformBridge;
+class OverlayStage;
+class LinkGate;
 
 // Where scenes come from: the content loader, or a test's own builder.
 class SceneSource {
@@ -41,8 +43,8 @@ public:
 // One running game. Steps a frame in a fixed order (docs/ENGINE.md):
 // time, video networks, the main-thread queue, input, trigger contacts,
 // starts and updates, routines, delayed calls, tweens, destruction, scene
-// switch. While a house video shows, the video's frame runs in place of the
-// game's.
+// switch. While an overlay (a house video, the grown-ups gate) has the
+// screen, its frame runs in place of the game's.
 class Engine {
 public:
     struct Config {
@@ -73,12 +75,16 @@ public:
     Audio& audio() { return *m_audio; }
     PrefStore& prefs() { return *m_prefs; }
     void setPrefs(std::unique_ptr<PrefStore> prefs);
+    // The backend's services, with the grown-ups gate in front of every link.
     AppServices& app() { return *m_app; }
     void setApp(std::unique_ptr<AppServices> app);
     // What other threads hand to this engine's main thread.
     MainThreadQueue& mainThread() { return *m_mainThread; }
     VideoNetworks& videos() { return *m_videos; }
     PlatformBridge& bridge() { return *m_bridge; }
+    // What takes the screen from the game for a while: a video, the gate.
+    OverlayStage& overlay() { return *m_overlay; }
+    LinkGate& linkGate() { return *m_gate; }
 
     // Scenes. A load takes effect at the end of the frame; an unknown name
     // writes one log line and keeps the current scene.
@@ -125,8 +131,10 @@ private:
     std::unique_ptr<Input> m_input;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<PrefStore> m_prefs;
+    // After the audio: an overlay's sounds play through it to the end.
+    std::unique_ptr<OverlayStage> m_overlay;
+    std::unique_ptr<LinkGate> m_gate;
     std::unique_ptr<AppServices> m_app;
-    // After the audio: a video's sounds play through it to the end.
     std::unique_ptr<VideoNetworks> m_videos;
     std::unique_ptr<PlatformBridge> m_bridge;
     SceneSource* m_source = nullptr;

@@ -14,7 +14,8 @@ void HouseVideoPlayer::declare(ClassDecl<HouseVideoPlayer>& d) {
         .field("progress", &HouseVideoPlayer::progress)
         .field("button", &HouseVideoPlayer::button)
         .field("closePicture", &HouseVideoPlayer::closePicture)
-        .field("skipPicture", &HouseVideoPlayer::skipPicture);
+        .field("skipPicture", &HouseVideoPlayer::skipPicture)
+        .method("leave", &HouseVideoPlayer::leave);
 }
 
 TB_REGISTER(HouseVideoPlayer)

@@ -14,8 +14,9 @@ enum class VideoEnd { Finished, Closed };
 
 // The clock of the house video's scene: fills the progress ring, brings the
 // button in after buttonAfter seconds and ends the video after length
-// seconds, or when its button is tapped (or the back key pressed) once it
-// shows. The scene around it is the cartoon; the stage reads how it ended.
+// seconds, or when its button is tapped (a StageButton calling "leave") or
+// the back key pressed once it shows. The scene around it is the cartoon;
+// the stage reads how it ended.
 class HouseVideoPlayer : public ComponentOf<HouseVideoPlayer> {
 public:
     TB_TYPE(HouseVideoPlayer)

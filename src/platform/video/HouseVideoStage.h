@@ -1,27 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
 
-#include "platform/audio/SoundSource.h"
 #include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
 #include "platform/video/HouseVideoPlayer.h"
 
 namespace engine {
 
 class Engine;
+class OverlayStage;
 
 // Plays the house video: a cartoon drawn by the engine from a scene of its
-// own ("HouseVideo"), full screen, with its own camera and music. While it
-// shows it has the screen to itself, as a video over a phone game does: the
-// game's frame does not run (its game time stands still, its sounds hold
-// where they are) and every touch and the back key go to the video. When it
-// ends the game goes on where it stood, with no finger left down.
-//
-// The video runs in an engine of its own inside the game's; the game's engine
-// steps it in place of its own frame (docs/ENGINE.md).
+// own ("HouseVideo"), which takes the screen from the game while it plays
+// (OverlayStage): the game holds underneath and goes on where it stood.
 class HouseVideoStage {
 public:
     static constexpr const char* kSceneName = "HouseVideo";
@@ -33,35 +26,27 @@ public:
         std::function<void(VideoEnd)> onEnded;
     };
 
-    explicit HouseVideoStage(Engine& game);
-    ~HouseVideoStage();
-    HouseVideoStage(const HouseVideoStage&) = delete;
-    HouseVideoStage& operator=(const HouseVideoStage&) = delete;
+    explicit HouseVideoStage(OverlayStage& overlay) : m_overlay(overlay) {}
 
-    // False, with a log line, when a video already shows or the video's scene
-    // cannot be played; then no callback comes.
+    // False, with a log line, when something else has the screen or the
+    // video's scene cannot be played; then no callback comes.
     bool show(Show show);
-    bool showing() const { return m_video != nullptr; }
-    // One frame of the video, in place of the game's own.
-    void step(double realSeconds);
+    bool showing() const { return player() != nullptr; }
 
     // While one shows; null otherwise.
-    Engine* videoEngine() const { return m_video.get(); }
+    Engine* videoEngine() const;
     HouseVideoPlayer* player() const;
     // Where the button is, in the video's world, once it shows.
     std::optional<Vec3> buttonPoint() const;
 
 private:
-    void end(VideoEnd how);
-    void holdGameSounds();
-    void releaseGameSounds();
+    bool afterFrame();
 
-    Engine& m_game;
-    std::unique_ptr<Engine> m_video;
+    OverlayStage& m_overlay;
     Show m_show;
     Ref<HouseVideoPlayer> m_player;
     bool m_started = false;
-    std::vector<Ref<SoundSource>> m_heldSounds;
+    VideoEnd m_endedAs = VideoEnd::Closed;
 };
 
 }  // namespace engine

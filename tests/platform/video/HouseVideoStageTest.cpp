@@ -155,7 +155,7 @@ TEST_F(HouseVideoStageTest, AVideoThatCannotPlaySaysSoAndShowsNothing) {
     const Case cases[] = {
         {"no scene", nullptr, "Scene \"HouseVideo\" couldn't be loaded: it is not in the build list"},
         {"no player", R"({"objects": [{"name": "Nothing"}]})",
-         "House video: scene \"HouseVideo\" has no HouseVideoPlayer; nothing is shown"},
+         "Scene \"HouseVideo\" has no HouseVideoPlayer, so nothing is shown"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +172,7 @@ TEST_F(HouseVideoStageTest, AVideoThatCannotPlaySaysSoAndShowsNothing) {
     show();
     log.clear();
     EXPECT_FALSE(stage().show({})) << "one video at a time";
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"House video: one is showing already; no second one starts"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"\"HouseVideo\" cannot show: \"HouseVideo\" has the screen"});
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ inline constexpr const char* kShortVideo = R"({"objects": [
         {"type": "Sprite", "picture": "video/close"},
         {"type": "BoxCollider", "size": [1.4, 1.4, 0.2]},
         {"type": "SoundSource", "playOnAwake": false},
-        {"type": "HouseVideoButton", "player": "Player", "pressSound": "tap"}]},
+        {"type": "StageButton", "target": "Player", "message": "leave", "pressSound": "tap"}]},
     {"name": "Music", "components": [{"type": "SoundSource", "clip": "video-music", "loop": true}]},
     {"name": "Director", "components": [
         {"type": "TimedCue", "at": 0.5, "target": "Chef", "action": 0, "to": [2, 0], "time": 0.5, "ease": "linear"}]},

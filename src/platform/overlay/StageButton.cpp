@@ -1,4 +1,4 @@
-#include "platform/video/HouseVideoButton.h"
+#include "platform/overlay/StageButton.h"
 
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
@@ -8,26 +8,29 @@
 
 namespace engine {
 
-void HouseVideoButton::declare(ClassDecl<HouseVideoButton>& d) {
-    d.field("player", &HouseVideoButton::player).field("pressSound", &HouseVideoButton::pressSound);
+void StageButton::declare(ClassDecl<StageButton>& d) {
+    d.field("target", &StageButton::target)
+        .field("message", &StageButton::message)
+        .field("argument", &StageButton::argument)
+        .field("pressSound", &StageButton::pressSound);
 }
 
-TB_REGISTER(HouseVideoButton)
+TB_REGISTER(StageButton)
 
-void HouseVideoButton::awake() { m_restScale = object().localScale(); }
+void StageButton::awake() { m_restScale = object().localScale(); }
 
-void HouseVideoButton::onPointerDown(const PointerEvent&) {
+void StageButton::onPointerDown(const PointerEvent&) {
     object().setLocalScale(m_restScale * kPressedScale);
     if (auto* source = object().findComponent<SoundSource>(); source && !pressSound.empty())
         source->playOneShot(pressSound);
 }
 
-void HouseVideoButton::onPointerUp(const PointerEvent& e) {
+void StageButton::onPointerUp(const PointerEvent& e) {
     object().setLocalScale(m_restScale);
-    if (under(e)) player->leave();
+    if (under(e)) target->sendMessage(message, argument);
 }
 
-bool HouseVideoButton::under(const PointerEvent& e) const {
+bool StageButton::under(const PointerEvent& e) const {
     const Collider* collider = object().findComponent<Collider>();
     const Camera* camera = engine().mainCamera();
     float distance = 0;
