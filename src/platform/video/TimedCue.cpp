@@ -67,6 +67,10 @@ void TimedCue::fire() {
             if (auto* sound = o.findComponent<SoundSource>()) sound->play();
             if (auto* animator = o.findComponent<Animator>(); animator && !clip.empty()) animator->play(clip);
             break;
+        case CueAction::Stop:
+            if (auto* particles = o.findComponent<ParticleEmitter>()) particles->stop();
+            if (auto* sound = o.findComponent<SoundSource>()) sound->stop();
+            break;
         case CueAction::Jump:
             tweens.localJump(o, {to.x, to.y, o.localPosition().z}, power, jumps, time).setEase(options.ease);
             break;

@@ -16,8 +16,9 @@ enum class CueAction {
     Hide = 5,    // deactivates it
     Play = 6,    // its particles, its sound, or its animator's `clip`
     Jump = 7,    // hops to `to` in local space, to.z kept; `power` high, `jumps` times
+    Stop = 8,    // its particles and its sound
 };
-constexpr int enumValueCount(CueAction) { return 8; }
+constexpr int enumValueCount(CueAction) { return 9; }
 
 // One step of a scripted scene, such as a cartoon: `at` seconds after the cue
 // starts (game time) it does its action once to `target` (its own object when
