@@ -54,10 +54,10 @@ Engine::~Engine() {
     // Objects first: their last hooks still reach the other services.
     m_scene.reset();
     m_routines->stopEverything();
-    // An overlay goes while the sound it plays through and those waiting for
-    // its end are still there; threads that hand work to this engine stop
-    // before it goes.
-    m_overlay->end();
+    // An overlay goes while the sound it plays through is still there, and
+    // tells nobody: those waiting for its end may be gone already. Threads
+    // that hand work to this engine stop before it goes.
+    m_overlay->discard();
     m_videos.reset();
     m_bridge.reset();
     if (m_config.nested) return;

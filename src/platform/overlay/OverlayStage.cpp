@@ -56,6 +56,12 @@ void OverlayStage::end() {
     if (onEnded) onEnded();
 }
 
+void OverlayStage::discard() {
+    m_overlay = {};
+    m_engine.reset();
+    m_heldSounds.clear();
+}
+
 void OverlayStage::holdGameSounds() {
     m_heldSounds.clear();
     m_game.scene().forEachObject([this](Object& o) {

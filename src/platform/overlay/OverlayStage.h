@@ -48,6 +48,8 @@ public:
     void step(double realSeconds);
     // Ends it at once (onEnded is called); nothing when none shows.
     void end();
+    // Ends it without a word to anyone, as the game shuts down.
+    void discard();
 
     // The first T of the overlay's scene: the component that runs it. Without
     // one the overlay ends at once, with one log line ending in otherwise
