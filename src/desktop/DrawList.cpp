@@ -4,6 +4,7 @@
 
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/ToolkitSprite.h"
 #include "platform/scene/Object.h"
@@ -32,6 +33,13 @@ void DrawList::addViews(const engine::Object& object) {
         const engine::Vec3 centre = object.position();
         const engine::Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
         m_views.push_back({content, {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}}});
+    }
+    for (auto* mask : object.findComponents<engine::SpriteMask>()) {
+        if (!mask->isActiveAndEnabled()) continue;
+        WorldRect window;
+        mask->window(window.min, window.max);
+        for (const engine::ObjectRef& masked : mask->masked)
+            if (masked) m_views.push_back({masked.get(), window});
     }
 }
 
@@ -74,8 +82,11 @@ void DrawList::collect(const engine::Scene& scene) {
     // A clip needs every view, so the clips are set once all are known.
     if (!m_views.empty())
         for (Drawable& item : m_items) item.clip = clipOf(item.component->object());
-    std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const Drawable& a, const Drawable& b) { return a.sortOrder < b.sortOrder; });
+    // Not stable_sort: that one takes a buffer from the heap every frame.
+    for (std::size_t i = 0; i < m_items.size(); ++i) m_items[i].sceneOrder = static_cast<int>(i);
+    std::sort(m_items.begin(), m_items.end(), [](const Drawable& a, const Drawable& b) {
+        return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.sceneOrder < b.sceneOrder;
+    });
 }
 
 }  // namespace desktop

@@ -25,13 +25,16 @@ struct Drawable {
     const engine::Component* component = nullptr;
     int sortOrder = 0;
     std::optional<WorldRect> clip;
+    // Its place in the scene walk: ties in sort order keep it.
+    int sceneOrder = 0;
 };
 
 // What a frame draws, back to front: every visible renderer (enabled, on an
 // object active in the hierarchy, with something to show: a cleared sprite
 // shows nothing, a filled image without a picture a bar of its colour) by sort order,
 // ties in scene order. What lies under a scroll view's content is clipped to
-// the view's rectangle.
+// the view's rectangle, and what lies under an object a sprite mask names to
+// the mask's window.
 class DrawList {
 public:
     void collect(const engine::Scene& scene);
@@ -43,7 +46,7 @@ private:
     void add(const engine::Component& component);
 
     std::vector<Drawable> m_items;
-    std::vector<std::pair<const engine::Object*, WorldRect>> m_views;  // content object, view rectangle
+    std::vector<std::pair<const engine::Object*, WorldRect>> m_views;  // clipped object, its rectangle
 };
 
 }  // namespace desktop

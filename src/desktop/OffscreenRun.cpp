@@ -24,6 +24,7 @@ int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions&
             return headless::kExitNotStarted;
         }
         SceneRenderer renderer(canvas.renderer(), run.contentDir / "art", font);
+        renderer.setSoftwareTarget(canvas.surface());
         return drive(backend, runner, canvas, renderer, area, until);
     };
     return headless::runHeadless(run, game, out, err, stage);

@@ -29,7 +29,7 @@ void ToastPainter::draw(const engine::ToastBoard& board, double now, const GameA
     const auto alpha = static_cast<Uint8>(std::lround(std::clamp(fade, 0.0, 1.0) * 255));
 
     const int textPixels = std::max(8, static_cast<int>(std::lround(area.height * kTextHeight)));
-    const auto* line = m_text.line(toast->text, textPixels);
+    const auto* line = m_text.line(toast->text, textPixels, SDL_Color{255, 255, 255, 255});
     const int height = line ? static_cast<int>(std::lround(line->height * 1.7)) : textPixels * 2;
     const int width = (line ? line->width : textPixels * 8) + height;
     const SDL_FRect bubble{area.x + (area.width - static_cast<float>(width)) / 2,
@@ -43,7 +43,6 @@ void ToastPainter::draw(const engine::ToastBoard& board, double now, const GameA
     const SDL_FRect text{bubble.x + (bubble.w - static_cast<float>(line->width)) / 2,
                          bubble.y + (bubble.h - static_cast<float>(line->height)) / 2, static_cast<float>(line->width),
                          static_cast<float>(line->height)};
-    SDL_SetTextureColorMod(line->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(line->texture, alpha);
     SDL_RenderCopyF(m_renderer, line->texture, nullptr, &text);
 }

@@ -156,7 +156,7 @@ std::string usageText() {
            "  --prefs FILE      keep preferences in FILE (default: in memory only)\n"
            "  --log             print each debug-log line as \"[seconds] text\"\n"
            "  --dump            print every object's state at the end\n"
-           "  --content DIR     the content folder (default: the one this build was made from)\n"
+           "  --content DIR     the content folder (default: the installed one, else the one beside the program)\n"
            "  --offline         the game sees no internet connection\n"
            "  --platform KIND   the platform the game is told it runs on: android, desktop, browser or headless\n"
            "                    (default: headless; android shows notices as toasts)\n"
