@@ -36,6 +36,8 @@ const char* actionName(ReplayAction::Kind kind) {
             return "release";
         case ReplayAction::Kind::Drag:
             return "drag";
+        case ReplayAction::Kind::Move:
+            return "move";
         case ReplayAction::Kind::Back:
             return "back";
         case ReplayAction::Kind::Dump:
@@ -80,7 +82,9 @@ std::string aimedAt(const ReplayTarget& target, engine::Vec3 world) {
 }  // namespace
 
 double ReplayPlayer::gestureEnd() const {
-    return m_gesture == Gesture::Tap || m_gesture == Gesture::Drag ? m_endsAt : std::numeric_limits<double>::infinity();
+    return m_gesture == Gesture::Tap || m_gesture == Gesture::Drag || m_gesture == Gesture::Move
+               ? m_endsAt
+               : std::numeric_limits<double>::infinity();
 }
 
 void ReplayPlayer::feed(engine::Engine& engine, double now) {
@@ -98,8 +102,8 @@ void ReplayPlayer::feed(engine::Engine& engine, double now) {
             break;
         }
     }
-    // A drag moves once a frame, from the frame after it went down.
-    if (m_gesture == Gesture::Drag && !m_startedThisFeed) {
+    // A drag moves once a frame, from the frame after it went down; a move from the frame after it was due.
+    if ((m_gesture == Gesture::Drag || m_gesture == Gesture::Move) && !m_startedThisFeed) {
         const double t = std::clamp((now - m_startedAt) / (m_endsAt - m_startedAt), 0.0, 1.0);
         moveTo(engine, lerp(m_from, m_to, t));
     }
@@ -143,6 +147,9 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
             return;
         case Kind::Video:
             playVideoStep(engine, action);
+            return;
+        case Kind::Move:
+            startMove(engine, action);
             return;
         case Kind::Tap:
         case Kind::Press:
@@ -225,8 +232,29 @@ void ReplayPlayer::liftIfDown(engine::Engine& engine, const ReplayAction& action
     lift(engine);
 }
 
+void ReplayPlayer::startMove(engine::Engine& engine, const ReplayAction& action) {
+    if (m_gesture != Gesture::Press) {
+        sayOnLine(action, "no finger is held down (press first), move skipped");
+        return;
+    }
+    const auto to = aim(engine, action, action.target);
+    if (!to) return;
+    say("move " + aimedAt(action.target, to->world) + " over " + secondsText(action.duration) + " s");
+    m_gesture = Gesture::Move;
+    m_startedAt = action.time;
+    m_startedThisFeed = true;
+    m_endsAt = action.endTime();
+    m_from = m_position;
+    m_to = to->screen;
+}
+
 void ReplayPlayer::finishGesture(engine::Engine& engine) {
-    if (m_gesture == Gesture::Drag) moveTo(engine, m_to);
+    if (m_gesture == Gesture::Drag || m_gesture == Gesture::Move) moveTo(engine, m_to);
+    if (m_gesture == Gesture::Move) {
+        // Arrived and still down, as after a press.
+        m_gesture = Gesture::Press;
+        return;
+    }
     lift(engine);
 }
 

@@ -18,6 +18,7 @@ double ReplayAction::endTime() const {
         case Kind::Video:
             return video == VideoStep::Finish ? time : time + kTapHoldSeconds;
         case Kind::Drag:
+        case Kind::Move:
             return time + duration;
         default:
             return time;
@@ -86,11 +87,15 @@ public:
             m_action.kind = Kind::Drag;
             return drag(rest);
         }
+        if (word == "move") {
+            m_action.kind = Kind::Move;
+            return move(rest);
+        }
         if (word == "video") {
             m_action.kind = Kind::Video;
             return videoStep(rest);
         }
-        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, back, dump, video)";
+        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, move, back, dump, video)";
     }
 
 private:
@@ -102,16 +107,30 @@ private:
         return {};
     }
 
-    std::string drag(std::string_view text) {
-        const std::string_view usage = "drag needs \"TARGET to TARGET over SECONDS\"";
+    // Reads the duration after the last "over" into the action; body is what came before it.
+    std::string duration(std::string_view text, std::string_view name, std::string_view usage, std::string_view& body) {
         const auto overs = wordPositions(text, "over");
         if (overs.empty()) return std::string(usage);
         const std::string_view seconds = trimSpaces(text.substr(overs.back() + 4));
-        const auto duration = readNumber(seconds);
-        if (!duration) return "bad drag duration \"" + std::string(seconds) + "\"";
-        if (*duration <= 0) return "drag duration must be more than 0";
-        m_action.duration = *duration;
-        const std::string_view body = text.substr(0, overs.back());
+        const auto value = readNumber(seconds);
+        if (!value) return "bad " + std::string(name) + " duration \"" + std::string(seconds) + "\"";
+        if (*value <= 0) return std::string(name) + " duration must be more than 0";
+        m_action.duration = *value;
+        body = text.substr(0, overs.back());
+        return {};
+    }
+
+    std::string move(std::string_view text) {
+        std::string_view body;
+        if (auto error = duration(text, "move", "move needs \"TARGET over SECONDS\"", body); !error.empty())
+            return error;
+        return target(body, m_action.target);
+    }
+
+    std::string drag(std::string_view text) {
+        const std::string_view usage = "drag needs \"TARGET to TARGET over SECONDS\"";
+        std::string_view body;
+        if (auto error = duration(text, "drag", usage, body); !error.empty()) return error;
         const auto tos = wordPositions(body, "to");
         if (tos.empty()) return std::string(usage);
         if (tos.size() > 1) return "more than one \"to\" in drag: put the target that has it in double quotes";

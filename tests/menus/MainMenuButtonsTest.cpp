@@ -116,18 +116,36 @@ TEST_F(MainMenuButtonsTest, ConsentThenBackKeyOffersRatingUntilTheLinkWasFollowe
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
-TEST_F(MainMenuButtonsTest, TheRateUsButtonFoldsTheFanAndLeavesThePanelFlag) {
+TEST_F(MainMenuButtonsTest, TheRateUsButtonFoldsTheFanAndTheBackKeyClosesItsPanel) {
+    for (const bool rated : {false, true}) {
+        SCOPED_TRACE(rated ? "rated before" : "never rated");
+        engine::testkit::TempDir fresh;
+        MenuRun run(fresh / "prefs.txt");
+        if (rated) run.follow("RateUsLink");
+        run.call("CloseGDPRPanel");
+        run.back();
+        ASSERT_EQ(run.panels(), "000 closed");
+        run.call("RateUsPanelOpen");
+        EXPECT_EQ(run.panels(), "010 closed") << "the panel flag is left as it was";
+        EXPECT_FALSE(objectAt(run.eng, "Settings").findComponent<game::TapButton>()->enabled()) << "the fan folds";
+        // One panel at a time: the showing panel closes, no other opens over it.
+        run.back();
+        EXPECT_EQ(run.panels(), "000 closed");
+        run.back();
+        EXPECT_EQ(run.panels(), rated ? "001 open" : "010 open");
+    }
+}
+
+TEST_F(MainMenuButtonsTest, NoPanelOpensOverTheConsentPanel) {
     MenuRun run(dir / "prefs.txt");
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE("back key " + std::to_string(press));
+        run.back();
+        EXPECT_EQ(run.panels(), "100 closed") << "the consent waits for its answer, alone";
+    }
     run.call("CloseGDPRPanel");
     run.back();
-    ASSERT_EQ(run.panels(), "000 closed");
-    run.call("RateUsPanelOpen");
-    EXPECT_EQ(run.panels(), "010 closed");
-    EXPECT_FALSE(objectAt(run.eng, "Settings").findComponent<game::TapButton>()->enabled()) << "the fan folds";
-    run.back();
-    EXPECT_EQ(run.panels(), "010 open") << "the flag was clear, so the back key opens a panel rather than closing";
-    run.back();
-    EXPECT_EQ(run.panels(), "000 closed");
+    EXPECT_EQ(run.panels(), "010 open");
 }
 
 }  // namespace

@@ -49,6 +49,20 @@ inline std::string objectLine(const std::vector<std::string>& dump, const std::s
     return "";
 }
 
+// The world position written in a dump line, "pos=(x, y, z)"; zeros when there is none.
+struct DumpPosition {
+    float x = 0, y = 0, z = 0;
+};
+inline DumpPosition positionIn(const std::string& line) {
+    DumpPosition p;
+    const auto at = line.find(" pos=(");
+    if (at == std::string::npos) return p;
+    std::istringstream in(line.substr(at + 6));
+    char comma = 0;
+    in >> p.x >> comma >> p.y >> comma >> p.z;
+    return p;
+}
+
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The first of these steps that the lines do not show in this order (other

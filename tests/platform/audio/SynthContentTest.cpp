@@ -61,6 +61,8 @@ const std::map<std::string, Plan> kPlans = {
     {"voice-5", {0.475, 1}},
     // The shake level: the blender's whirr, a loop.
     {"shake-blender", {1.2, 1}},
+    // The meat kitchen.
+    {"meat-frying", {2.0, 1}},
     // The pizza kitchen.
     {"pizza-oven", {2.4, 1}},
     // The pasta kitchen: the pan boiling, sauce squeezed from a bottle; both loop.
