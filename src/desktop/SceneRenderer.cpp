@@ -7,6 +7,8 @@
 
 #include "desktop/SurfaceBlend.h"
 #include "platform/Engine.h"
+#include "platform/notice/PlatformBridge.h"
+#include "platform/overlay/OverlayStage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/ParticleShapes.h"
@@ -74,7 +76,11 @@ bool mistakenForARectangle(const std::array<SDL_Vertex, 3>& previous, const std:
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
                              const std::optional<std::filesystem::path>& fontFile)
-    : m_renderer(renderer), m_cache(renderer), m_pictures(m_cache, std::move(artDir)), m_text(m_cache, fontFile) {}
+    : m_renderer(renderer),
+      m_cache(renderer),
+      m_pictures(m_cache, std::move(artDir)),
+      m_text(m_cache, fontFile),
+      m_toasts(renderer, m_pictures, m_text) {}
 
 void SceneRenderer::clipTo(const std::optional<engine::WorldRect>& clip) {
     const engine::OutputBox box = m_view.clipBox(clip);
@@ -300,18 +306,26 @@ void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
 
 void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
     m_area = area;
-    const engine::Camera* camera = engine.mainCamera();
-    if (camera) m_view.set(*camera, engine.screenSize(), area);
-    m_clip.reset();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    drawScene(engine, false);
+    if (engine::Engine* overlay = engine.overlay().engine()) drawScene(*overlay, true);
+    m_toasts.draw(engine.bridge().toasts(), engine.time().realTime, area);
+    m_cache.endFrame();
+}
 
+void SceneRenderer::drawScene(engine::Engine& engine, bool over) {
+    const engine::Camera* camera = engine.mainCamera();
+    if (camera) m_view.set(*camera, engine.screenSize(), m_area);
+    m_clip.reset();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
     const engine::Color background = camera ? camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
-    const SDL_Color fill = sdlColor(background, 1);
-    SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, 255);
-    const SDL_FRect rect{area.x, area.y, area.width, area.height};
+    const SDL_Color fill = sdlColor(background, over ? background.a : 1);
+    SDL_SetRenderDrawBlendMode(m_renderer, over ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, fill.a);
+    const SDL_FRect rect{m_area.x, m_area.y, m_area.width, m_area.height};
     SDL_RenderFillRectF(m_renderer, &rect);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 
@@ -339,7 +353,6 @@ void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    m_cache.endFrame();
 }
 
 }  // namespace desktop

@@ -10,6 +10,7 @@
 #include "desktop/PictureLibrary.h"
 #include "desktop/TextPainter.h"
 #include "desktop/TextureCache.h"
+#include "desktop/ToastPainter.h"
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GameArea.h"
@@ -32,7 +33,10 @@ namespace desktop {
 // Draws a game's scene with an SDL renderer (a window's or an offscreen
 // one): black bars, the main camera's background over the game area, then
 // every drawable back to front through the camera's orthographic mapping.
-// A picture that cannot be drawn shows as a magenta box.
+// An overlay that has the screen (a house video, the grown-ups gate) is drawn
+// the same way over it, its camera's background blended by its alpha; the
+// toast that shows comes last. A picture that cannot be drawn shows as a
+// magenta box.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
@@ -52,6 +56,8 @@ public:
 private:
     using Placement = engine::Placement;
 
+    // One engine's scene; over draws it on what is there, blending its background.
+    void drawScene(engine::Engine& engine, bool over);
     void clipTo(const std::optional<engine::WorldRect>& clip);
     // Whether any of placement lies inside the clip rectangle.
     bool onScreen(const Placement& placement) const;
@@ -84,6 +90,7 @@ private:
     TextureCache m_cache;
     PictureLibrary m_pictures;
     TextPainter m_text;
+    ToastPainter m_toasts;
     engine::DrawList m_list;
     engine::PictureShape m_shape;
     std::vector<engine::ShapePoint> m_points;

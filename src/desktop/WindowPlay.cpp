@@ -168,7 +168,8 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
     DesktopServices* services = nullptr;
     headless::RunStage stage;
     stage.prepare = [&](engine::Engine& engine) {
-        auto app = std::make_unique<DesktopServices>(options.offline);
+        auto app =
+            std::make_unique<DesktopServices>(run.offline, run.platform.value_or(engine::PlatformKind::Desktop));
         app->setFullScreen(options.fullScreen);
         services = app.get();
         engine.setApp(std::move(app));

@@ -4,6 +4,8 @@
 
 namespace game {
 
-std::string logNumber(float value) { return engine::shortestFloatText(value); }
+std::string logNumber(float value) { return engine::shortestText(value); }
+
+std::string logNumber(double value) { return engine::shortestText(value); }
 
 }  // namespace game

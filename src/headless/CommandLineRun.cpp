@@ -65,6 +65,9 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         settings.contentDir = options.contentDir;
         settings.buildList = game.buildList;
         settings.prefsFile = options.prefs;
+        settings.offline = options.offline;
+        settings.platform = options.platform.value_or(engine::PlatformKind::Headless);
+        settings.videos = options.videos;
         HeadlessBackend backend(settings);
         if (stage.prepare) stage.prepare(backend.engine());
         std::string error;

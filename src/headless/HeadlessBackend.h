@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/services/AppServices.h"
+#include "platform/video/VideoNetworks.h"
 
 namespace engine {
 class SilentAudioBackend;
@@ -21,6 +23,9 @@ struct BackendSettings {
     std::filesystem::path contentDir;  // scenes/ and sounds/ inside
     std::vector<std::string> buildList;
     std::optional<std::filesystem::path> prefsFile;  // none: in memory
+    bool offline = false;
+    engine::PlatformKind platform = engine::PlatformKind::Headless;
+    engine::VideoNetworks::Settings videos;
 };
 
 // The game without a window or a sound device: an engine with the content's

@@ -15,6 +15,8 @@ double ReplayAction::endTime() const {
     switch (kind) {
         case Kind::Tap:
             return time + kTapHoldSeconds;
+        case Kind::Video:
+            return video == VideoStep::Finish ? time : time + kTapHoldSeconds;
         case Kind::Drag:
         case Kind::Move:
             return time + duration;
@@ -89,7 +91,11 @@ public:
             m_action.kind = Kind::Move;
             return move(rest);
         }
-        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, move, back, dump)";
+        if (word == "video") {
+            m_action.kind = Kind::Video;
+            return videoStep(rest);
+        }
+        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, move, back, dump, video)";
     }
 
 private:
@@ -130,6 +136,19 @@ private:
         if (tos.size() > 1) return "more than one \"to\" in drag: put the target that has it in double quotes";
         if (auto error = target(body.substr(0, tos.front()), m_action.target); !error.empty()) return error;
         return target(body.substr(tos.front() + 2), m_action.to);
+    }
+
+    std::string videoStep(std::string_view text) {
+        using Step = ReplayAction::VideoStep;
+        if (text == "finish")
+            m_action.video = Step::Finish;
+        else if (text == "close")
+            m_action.video = Step::Close;
+        else if (text == "skip")
+            m_action.video = Step::Skip;
+        else
+            return "video needs finish, close or skip after it";
+        return {};
     }
 
     std::string_view m_rest;

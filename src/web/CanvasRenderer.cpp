@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/overlay/OverlayStage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/ParticleShapes.h"
@@ -188,49 +189,55 @@ void CanvasRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
 void CanvasRenderer::draw(engine::Engine& engine, const engine::GameArea& area, Vec2 canvasSize) {
     tb_canvas_unclip();
     tb_canvas_fill(0, 0, canvasSize.x, canvasSize.y, 0, 0, 0, 1);
+    drawScene(engine, area, false);
+    // A house video or the grown-ups' gate: a scene of its own over the game's.
+    if (engine::Engine* overlay = engine.overlay().engine()) drawScene(*overlay, area, true);
+    tb_canvas_end_frame();
+}
+
+void CanvasRenderer::drawScene(engine::Engine& engine, const engine::GameArea& area, bool over) {
+    tb_canvas_unclip();
     const engine::Camera* camera = engine.mainCamera();
     const engine::Color background = camera ? camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
     tb_canvas_fill(area.x, area.y, area.width, area.height, clamp01(background.r), clamp01(background.g),
-                   clamp01(background.b), 1);
-    if (camera) {
-        m_view.set(*camera, engine.screenSize(), area);
-        m_list.collect(engine.scene());
-        std::optional<engine::WorldRect> clipped;
-        bool first = true;
-        for (const engine::Drawable& item : m_list.items()) {
-            const bool same = !first && clipped.has_value() == item.clip.has_value() &&
-                              (!clipped || (clipped->min == item.clip->min && clipped->max == item.clip->max));
-            if (!same) {
-                const engine::OutputBox box = m_view.clipBox(item.clip);
-                tb_canvas_clip(box.left, box.top, box.right, box.bottom);
-                clipped = item.clip;
-                first = false;
+                   clamp01(background.b), over ? clamp01(background.a) : 1);
+    if (!camera) return;
+    m_view.set(*camera, engine.screenSize(), area);
+    m_list.collect(engine.scene());
+    std::optional<engine::WorldRect> clipped;
+    bool first = true;
+    for (const engine::Drawable& item : m_list.items()) {
+        const bool same = !first && clipped.has_value() == item.clip.has_value() &&
+                          (!clipped || (clipped->min == item.clip->min && clipped->max == item.clip->max));
+        if (!same) {
+            const engine::OutputBox box = m_view.clipBox(item.clip);
+            tb_canvas_clip(box.left, box.top, box.right, box.bottom);
+            clipped = item.clip;
+            first = false;
+        }
+        switch (item.kind) {
+            case engine::Drawable::Kind::Sprite: {
+                const auto& s = static_cast<const engine::Sprite&>(*item.component);
+                drawWhole(s.object(), s.size, s.picture.name, s.color, s.textureOffset, s.flipX);
+                break;
             }
-            switch (item.kind) {
-                case engine::Drawable::Kind::Sprite: {
-                    const auto& s = static_cast<const engine::Sprite&>(*item.component);
-                    drawWhole(s.object(), s.size, s.picture.name, s.color, s.textureOffset, s.flipX);
-                    break;
-                }
-                case engine::Drawable::Kind::Toolkit: {
-                    const auto& s = static_cast<const engine::ToolkitSprite&>(*item.component);
-                    drawWhole(s.object(), s.size, s.picture().name, s.color, {}, s.flipX);
-                    break;
-                }
-                case engine::Drawable::Kind::Filled:
-                    drawFilled(static_cast<const engine::FilledImage&>(*item.component));
-                    break;
-                case engine::Drawable::Kind::Text:
-                    drawText(static_cast<const engine::TextLabel&>(*item.component));
-                    break;
-                case engine::Drawable::Kind::Particles:
-                    drawParticles(static_cast<const engine::ParticleEmitter&>(*item.component));
-                    break;
+            case engine::Drawable::Kind::Toolkit: {
+                const auto& s = static_cast<const engine::ToolkitSprite&>(*item.component);
+                drawWhole(s.object(), s.size, s.picture().name, s.color, {}, s.flipX);
+                break;
             }
+            case engine::Drawable::Kind::Filled:
+                drawFilled(static_cast<const engine::FilledImage&>(*item.component));
+                break;
+            case engine::Drawable::Kind::Text:
+                drawText(static_cast<const engine::TextLabel&>(*item.component));
+                break;
+            case engine::Drawable::Kind::Particles:
+                drawParticles(static_cast<const engine::ParticleEmitter&>(*item.component));
+                break;
         }
     }
     tb_canvas_unclip();
-    tb_canvas_end_frame();
 }
 
 }  // namespace web

@@ -27,7 +27,8 @@ namespace web {
 // Draws a game's scene on the page's canvas as the desktop draws it: black
 // bars, the main camera's background over the game area, then the draw list
 // back to front (sort order, tint, alpha, flip, texture offset, fills, text
-// labels, toolkit sprites, particles, scroll-view clips). The browser
+// labels, toolkit sprites, particles, scroll-view clips), and an overlay's
+// scene (a house video) over it. The browser
 // rasterises the SVGs at the size they are drawn; a picture that cannot be
 // drawn shows as a magenta box.
 class CanvasRenderer {
@@ -45,6 +46,8 @@ public:
     void draw(engine::Engine& engine, const engine::GameArea& area, engine::Vec2 canvasSize);
 
 private:
+    // One engine's scene in the game area; over blends its background onto what is there.
+    void drawScene(engine::Engine& engine, const engine::GameArea& area, bool over);
     // The page's picture, or 0 when it cannot be drawn (said once in the log).
     int picture(const std::string& name);
     void drawShape(int picture, engine::Vec2 raster, const engine::Placement& placement, const engine::Color& color,

@@ -42,6 +42,11 @@ void WebAudioBackend::stop(int voice) {
     tb_audio_stop(voice);
 }
 
+void WebAudioBackend::setVoicePaused(int voice, bool paused) {
+    m_clock.setVoicePaused(voice, paused);
+    tb_audio_voice_pause(voice, paused ? 1 : 0);
+}
+
 void WebAudioBackend::update(double realSeconds) {
     m_clock.update(realSeconds);
     if (m_waiting.empty() || !tb_audio_running()) return;

@@ -26,6 +26,7 @@ public:
     bool playing(int voice) const override { return m_clock.playing(voice); }
     void setListenerVolume(float volume) override;
     void setPaused(bool paused) override;
+    void setVoicePaused(int voice, bool paused) override;
     void update(double realSeconds) override;
 
 private:

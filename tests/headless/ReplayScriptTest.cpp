@@ -99,6 +99,28 @@ TEST(ReplayScriptTest, ReadsEachKindOfLine) {
     }
 }
 
+TEST(ReplayScriptTest, ReadsVideoActions) {
+    using Step = ReplayAction::VideoStep;
+    const struct {
+        const char* line;
+        Step step;
+        double end;
+    } cases[] = {
+        {"2 video finish", Step::Finish, 2},
+        {"2 video close  # after five seconds", Step::Close, 2 + headless::kTapHoldSeconds},
+        {"2\tvideo\tskip", Step::Skip, 2 + headless::kTapHoldSeconds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto parsed = headless::parseReplayScript(c.line, "r.txt");
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        ASSERT_EQ(parsed.script.actions.size(), 1u);
+        EXPECT_EQ(parsed.script.actions[0].kind, Kind::Video);
+        EXPECT_EQ(parsed.script.actions[0].video, c.step);
+        EXPECT_DOUBLE_EQ(parsed.script.endTime(), c.end) << "a close or skip is a tap on the video's button";
+    }
+}
+
 TEST(ReplayScriptTest, ErrorsNameTheFileAndLine) {
     const struct {
         const char* line;
@@ -110,13 +132,17 @@ TEST(ReplayScriptTest, ErrorsNameTheFileAndLine) {
         {"1.5s tap A", "bad time \"1.5s\" (a line is \"SECONDS ACTION\")"},
         {"-1 tap A", "negative time -1"},
         {"1", "missing action after the time"},
-        {"1 jump A", "unknown action \"jump\" (tap, press, release, drag, move, back, dump)"},
-        {"1 Tap A", "unknown action \"Tap\" (tap, press, release, drag, move, back, dump)"},
+        {"1 jump A", "unknown action \"jump\" (tap, press, release, drag, move, back, dump, video)"},
+        {"1 Tap A", "unknown action \"Tap\" (tap, press, release, drag, move, back, dump, video)"},
         {"1 tap", "tap needs a target"},
         {"1 press   # nothing", "press needs a target"},
         {"1 release now", "release takes nothing after it"},
         {"1 back 2", "back takes nothing after it"},
         {"1 dump Hall", "dump takes nothing after it"},
+        {"1 video", "video needs finish, close or skip after it"},
+        {"1 video rewind", "video needs finish, close or skip after it"},
+        {"1 video close now", "video needs finish, close or skip after it"},
+        {"1 video Finish", "video needs finish, close or skip after it"},
         {"1 drag A to B", "drag needs \"TARGET to TARGET over SECONDS\""},
         {"1 drag A B over 1", "drag needs \"TARGET to TARGET over SECONDS\""},
         {"1 drag to B over 1", "drag needs \"TARGET to TARGET over SECONDS\""},

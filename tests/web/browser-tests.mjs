@@ -161,18 +161,19 @@ await test('a tap and a drag as touch events move the game as they do natively',
   check(webX < -3 && Math.abs(webX - nativeX) < 0.5 * Math.abs(nativeX),
     `the hall scrolled to x=${webX} in the browser, to x=${nativeX} natively`);
 
-  // Scrolled back, a tap on the first order bubble opens its level, with the native log lines.
+  // Scrolled back, a tap on the first order bubble opens its level, with the native log lines. The tap
+  // comes once the hall's own timed lines are written (the last at 1.8 s) and before its idle hint (4 s).
   await page.goto(origin + '/?scene=Selection');
   await firstFrame(page);
-  await sleep(1000);
+  await sleep(2500);
   const seen = (await output(page)).length;
   const bubble = await pointOf(page, 'LevelSelection.ThinkingBubble[1]');
   await page.touchscreen.tap(bubble.x, bubble.y);
   await waitFor(page, () => window.tinyBistroPage.inspect('scene') === 'Food1', 'the tea level after the tap', 5000);
   await sleep(500);
   const webLines = logTexts((await output(page)).slice(seen));
-  const nativeLog = logTexts(nativeReplay('1.0 tap LevelSelection.ThinkingBubble[1]\n', '--scene', 'Selection',
-    '--until', '1.6', '--log').split('\n'));
+  const nativeLog = logTexts(nativeReplay('2.5 tap LevelSelection.ThinkingBubble[1]\n', '--scene', 'Selection',
+    '--until', '3.1', '--log').split('\n'));
   const nativeLines = nativeLog.slice(nativeLog.findIndex((l) => l.startsWith('replay: tap')) + 1);
   check(nativeLines.length > 0 && nativeLines.every((l, i) => webLines[i] === l),
     `after the tap the browser logged ${JSON.stringify(webLines.slice(0, 5))}, natively ${JSON.stringify(nativeLines)}`);

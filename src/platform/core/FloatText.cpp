@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace engine {
 
@@ -48,11 +50,27 @@ struct Digits {
     int exponent = 0;
 };
 
-bool readsBack(const std::string& digits, int exponent, float value) {
+template <class Number>
+bool readsBack(const std::string& digits, int exponent, Number value) {
     std::string text = digits.substr(0, 1);
     if (digits.size() > 1) text += "." + digits.substr(1);
     text += "e" + std::to_string(exponent);
-    return std::strtof(text.c_str(), nullptr) == value;
+    if constexpr (std::is_same_v<Number, float>)
+        return std::strtof(text.c_str(), nullptr) == value;
+    else
+        return std::strtod(text.c_str(), nullptr) == value;
+}
+
+// The digits of value to precision places, and its decimal exponent.
+Digits printed(double value, int precision) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
+    Digits out;
+    const char* e = std::strchr(text, 'e');
+    for (const char* c = text; c < e; ++c)
+        if (*c != '.') out.digits += *c;
+    out.exponent = std::atoi(e + 1);
+    return out;
 }
 
 // The decimal digits one unit of the last place up or down.
@@ -73,38 +91,23 @@ std::optional<Digits> nudged(const Digits& at, int by) {
     return out;
 }
 
-Digits shortestDigits(float value) {
-    const double exact = std::fabs(static_cast<double>(value));
-    for (int precision = 1; precision <= 9; ++precision) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%.*e", precision - 1, exact);
-        Digits nearest;
-        const char* e = std::strchr(text, 'e');
-        for (const char* c = text; c < e; ++c)
-            if (*c != '.') nearest.digits += *c;
-        nearest.exponent = std::atoi(e + 1);
-        if (readsBack(nearest.digits, nearest.exponent, std::fabs(value))) return nearest;
-        // Where the gap to the next float is uneven (at a power of two), a
+template <class Number>
+Digits shortestDigits(Number value) {
+    constexpr int kMostDigits = std::numeric_limits<Number>::max_digits10;
+    const Number size = std::fabs(value);
+    for (int precision = 1; precision < kMostDigits; ++precision) {
+        const Digits nearest = printed(static_cast<double>(size), precision);
+        if (readsBack(nearest.digits, nearest.exponent, size)) return nearest;
+        // Where the gap to the next number is uneven (at a power of two), a
         // neighbour of the nearest may read back when the nearest does not.
         for (int by : {-1, 1})
-            if (auto next = nudged(nearest, by); next && readsBack(next->digits, next->exponent, std::fabs(value)))
-                return *next;
+            if (auto next = nudged(nearest, by); next && readsBack(next->digits, next->exponent, size)) return *next;
     }
-    char text[48];
-    std::snprintf(text, sizeof text, "%.8e", exact);
-    Digits all;
-    const char* e = std::strchr(text, 'e');
-    for (const char* c = text; c < e; ++c)
-        if (*c != '.') all.digits += *c;
-    all.exponent = std::atoi(e + 1);
-    return all;
+    return printed(static_cast<double>(size), kMostDigits);
 }
 
-}  // namespace
-
-namespace portable {
-
-std::string shortestFloatText(float value) {
+template <class Number>
+std::string shortest(Number value) {
     const std::string sign = std::signbit(value) ? "-" : "";
     if (std::isnan(value)) return sign + "nan";
     if (std::isinf(value)) return sign + "inf";
@@ -124,16 +127,24 @@ std::string shortestFloatText(float value) {
         fixed = "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
     } else if (count <= d.exponent + 1) {
         // A whole number: its exact digits, not the shortest ones padded with zeros, as the library does.
-        char whole[64];
+        char whole[400];
         std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
         fixed = whole;
     } else {
-        const auto whole = static_cast<std::size_t>(d.exponent + 1);
-        fixed = d.digits.substr(0, whole) + "." + d.digits.substr(whole);
+        const auto wholeDigits = static_cast<std::size_t>(d.exponent + 1);
+        fixed = d.digits.substr(0, wholeDigits) + "." + d.digits.substr(wholeDigits);
     }
     // The shorter of the two, fixed on a tie, as std::to_chars chooses.
     return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
 }
+
+}  // namespace
+
+namespace portable {
+
+std::string shortestText(float value) { return shortest(value); }
+
+std::string shortestText(double value) { return shortest(value); }
 
 std::optional<double> readDecimal(std::string_view text) {
     if (!looksDecimal(text)) return std::nullopt;
@@ -149,11 +160,18 @@ std::optional<double> readDecimal(std::string_view text) {
 
 #if defined(__cpp_lib_to_chars)
 
-std::string shortestFloatText(float value) {
-    char text[32];
+namespace {
+template <class Number>
+std::string libraryShortest(Number value) {
+    char text[400];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
+}  // namespace
+
+std::string shortestText(float value) { return libraryShortest(value); }
+
+std::string shortestText(double value) { return libraryShortest(value); }
 
 std::optional<double> readDecimal(std::string_view text) {
     double value = 0;
@@ -164,7 +182,9 @@ std::optional<double> readDecimal(std::string_view text) {
 
 #else
 
-std::string shortestFloatText(float value) { return portable::shortestFloatText(value); }
+std::string shortestText(float value) { return portable::shortestText(value); }
+
+std::string shortestText(double value) { return portable::shortestText(value); }
 
 std::optional<double> readDecimal(std::string_view text) { return portable::readDecimal(text); }
 

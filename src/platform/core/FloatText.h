@@ -9,9 +9,10 @@ namespace engine {
 // The float conversions of <charconv>, in the one place that knows that not
 // every standard library has them (the browser build's has not).
 
-// The shortest text that reads back as the same float, as std::to_chars
+// The shortest text that reads back as the same number, as std::to_chars
 // writes it: "3", "0.25", "-1.5", "1e+10".
-std::string shortestFloatText(float value);
+std::string shortestText(float value);
+std::string shortestText(double value);
 
 // A number and nothing around it, as std::from_chars reads one: decimal or
 // "inf"/"nan", an optional '-' and no '+' or spaces. Nothing when the text is
@@ -21,7 +22,8 @@ std::optional<double> readDecimal(std::string_view text);
 // The same two without <charconv>'s floats, for the libraries that lack them;
 // on the others the tests hold them to the library's own.
 namespace portable {
-std::string shortestFloatText(float value);
+std::string shortestText(float value);
+std::string shortestText(double value);
 std::optional<double> readDecimal(std::string_view text);
 }  // namespace portable
 

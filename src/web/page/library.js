@@ -49,7 +49,7 @@ mergeInto(LibraryManager.library, {
       TB.master.connect(TB.audio.destination);
       page.audio(TB.audio);
     },
-    start: function (voice, clip, volume, loop) {
+    start: function (voice, clip, volume, loop, offset) {
       var source = TB.audio.createBufferSource();
       source.buffer = TB.clips[clip];
       source.loop = !!loop;
@@ -57,9 +57,10 @@ mergeInto(LibraryManager.library, {
       gain.gain.value = volume;
       source.connect(gain);
       gain.connect(TB.master);
-      source.onended = function () { if (TB.voices.get(voice) === source) TB.voices.delete(voice); };
-      TB.voices.set(voice, source);
-      source.start();
+      var playing = { source: source, clip: clip, volume: volume, loop: loop, startedAt: TB.audio.currentTime - (offset || 0) };
+      source.onended = function () { if (TB.voices.get(voice) === playing) TB.voices.delete(voice); };
+      TB.voices.set(voice, playing);
+      source.start(0, offset || 0);
     },
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
@@ -290,8 +291,26 @@ mergeInto(LibraryManager.library, {
 
   tb_audio_stop__deps: ['$TB'],
   tb_audio_stop: function (voice) {
-    var source = TB.voices.get(voice);
-    if (source) { try { source.stop(); } catch (e) {} TB.voices.delete(voice); }
+    var playing = TB.voices.get(voice);
+    TB.voices.delete(voice);
+    if (playing && playing.source) { try { playing.source.stop(); } catch (e) {} }
+  },
+
+  tb_audio_voice_pause__deps: ['$TB'],
+  tb_audio_voice_pause: function (voice, paused) {
+    var playing = TB.voices.get(voice);
+    if (!playing || !TB.audio) return;
+    if (paused && playing.source) {
+      // A buffer source cannot pause: it stops, and a new one starts where it stood.
+      var length = playing.source.buffer.duration;
+      var at = TB.audio.currentTime - playing.startedAt;
+      playing.offset = playing.loop ? at % length : Math.min(at, length);
+      playing.source.onended = null;
+      try { playing.source.stop(); } catch (e) {}
+      playing.source = null;
+    } else if (!paused && !playing.source) {
+      TB.start(voice, playing.clip, playing.volume, playing.loop, playing.offset);
+    }
   },
 
   tb_audio_volume__deps: ['$TB'],
