@@ -61,6 +61,8 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         settings.contentDir = options.contentDir;
         settings.buildList = game.buildList;
         settings.prefsFile = options.prefs;
+        // Lost progress is told even without --log.
+        settings.prefsProblem = [&err](const std::string& line) { err << kProgram << line << '\n'; };
         HeadlessBackend backend(settings);
         if (stage.prepare) stage.prepare(backend.engine());
         std::string error;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ struct BackendSettings {
     std::filesystem::path contentDir;  // scenes/ and sounds/ inside
     std::vector<std::string> buildList;
     std::optional<std::filesystem::path> prefsFile;  // none: in memory
+    // Where a refused preference file or a failed save is reported besides
+    // the debug log; empty: the error stream.
+    std::function<void(const std::string&)> prefsProblem;
 };
 
 // The game without a window or a sound device: an engine with the content's

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "headless/NumberText.h"
+#include "headless/RunLimits.h"
 #include "headless/TextScan.h"
 
 namespace headless {
@@ -30,14 +32,18 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
         {"--step",
          [](HeadlessOptions& o, const std::string& v) {
              const auto step = readNumber(v);
-             if (!step || *step <= 0) return "--step needs a number of seconds above 0, not \"" + v + "\"";
+             if (!step || *step <= 0 || *step > kMaxStepSeconds)
+                 return "--step needs a number of seconds above 0 and at most " + secondsText(kMaxStepSeconds) +
+                        ", not \"" + v + "\"";
              o.step = *step;
              return std::string();
          }},
         {"--until",
          [](HeadlessOptions& o, const std::string& v) {
              const auto until = readNumber(v);
-             if (!until || *until < 0) return "--until needs a number of seconds, 0 or more, not \"" + v + "\"";
+             if (!until || *until < 0 || *until > kMaxRunSeconds)
+                 return "--until needs a number of seconds from 0 to " + secondsText(kMaxRunSeconds) + ", not \"" + v +
+                        "\"";
              o.until = *until;
              return std::string();
          }},

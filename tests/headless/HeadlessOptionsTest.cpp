@@ -83,12 +83,15 @@ TEST(HeadlessOptionsTest, RejectsBadArgumentsAndSaysWhy) {
         {{"--headless", "--seed", "18446744073709551616"},
          "--seed needs a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
         {{"--headless", "--seed", "1.5"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"1.5\""},
-        {{"--headless", "--step", "0"}, "--step needs a number of seconds above 0, not \"0\""},
-        {{"--headless", "--step", "-0.1"}, "--step needs a number of seconds above 0, not \"-0.1\""},
-        {{"--headless", "--step", "nan"}, "--step needs a number of seconds above 0, not \"nan\""},
-        {{"--headless", "--step", "1/60"}, "--step needs a number of seconds above 0, not \"1/60\""},
-        {{"--headless", "--until", "-1"}, "--until needs a number of seconds, 0 or more, not \"-1\""},
-        {{"--headless", "--until", "inf"}, "--until needs a number of seconds, 0 or more, not \"inf\""},
+        {{"--headless", "--step", "0"}, "--step needs a number of seconds above 0 and at most 1, not \"0\""},
+        {{"--headless", "--step", "-0.1"}, "--step needs a number of seconds above 0 and at most 1, not \"-0.1\""},
+        {{"--headless", "--step", "nan"}, "--step needs a number of seconds above 0 and at most 1, not \"nan\""},
+        {{"--headless", "--step", "1/60"}, "--step needs a number of seconds above 0 and at most 1, not \"1/60\""},
+        {{"--headless", "--until", "-1"}, "--until needs a number of seconds from 0 to 86400, not \"-1\""},
+        {{"--headless", "--until", "inf"}, "--until needs a number of seconds from 0 to 86400, not \"inf\""},
+        // A step or a run this long would run for ever.
+        {{"--headless", "--step", "1e9"}, "--step needs a number of seconds above 0 and at most 1, not \"1e9\""},
+        {{"--headless", "--until", "1e308"}, "--until needs a number of seconds from 0 to 86400, not \"1e308\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

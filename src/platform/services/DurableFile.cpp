@@ -93,7 +93,7 @@ ReadStatus readWholeFile(const fs::path& path, std::size_t maxBytes, std::string
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = path.string() + " is not a regular file";
+        error = "not a regular file";
         ::close(fd);
         return ReadStatus::Failed;
     }
@@ -109,7 +109,7 @@ ReadStatus readWholeFile(const fs::path& path, std::size_t maxBytes, std::string
         }
         if (got == 0) break;
         if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
-            error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            error = "larger than " + std::to_string(maxBytes) + " bytes";
             ::close(fd);
             return ReadStatus::Failed;
         }
