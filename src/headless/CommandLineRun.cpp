@@ -116,6 +116,11 @@ int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, 
         case CommandLine::Mode::Run:
             break;
     }
+    if (command.options.listScenes) {
+        // For tools that drive every scene, such as the monkey.
+        for (const auto& scene : game.buildList) out << scene << '\n';
+        return kExitDone;
+    }
     return runHeadless(command.options, game, out, err);
 }
 

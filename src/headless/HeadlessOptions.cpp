@@ -102,6 +102,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::fi
             result.options.log = true;
         } else if (arg == "--dump") {
             result.options.dump = true;
+        } else if (arg == "--list-scenes") {
+            result.options.listScenes = true;
         } else if (valueOptions().contains(arg)) {
             if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
                 return failed(arg + " needs a value");
@@ -129,6 +131,7 @@ std::string usageText() {
            "  --log             print each debug-log line as \"[seconds] text\"\n"
            "  --dump            print every object's state at the end\n"
            "  --content DIR     the content folder (default: the one this build was made from)\n"
+           "  --list-scenes     print the scenes of the build order, one a line, and stop\n"
            "  --help            show this text\n"
            "\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad arguments or replay script.\n";

@@ -18,6 +18,7 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> prefs;  // none: preferences live in memory
     bool log = false;
     bool dump = false;
+    bool listScenes = false;  // print the build order and stop
     std::filesystem::path contentDir;
 
     friend bool operator==(const HeadlessOptions&, const HeadlessOptions&) = default;

@@ -287,9 +287,7 @@ TEST(SceneRendererTest, APictureTooCostlyToDrawShowsMagentaAtOnce) {
     stage.draw();
     expectColours(stage, {{0, 0, kMagenta}});
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].rfind("picture \"costly\" would draw about ", 0), 0u) << log.lines()[0];
-    EXPECT_NE(log.lines()[0].find(" dashes, more than 1e+05; drawn as a magenta box"), std::string::npos)
-        << log.lines()[0];
+    EXPECT_EQ(log.lines()[0], "picture \"costly\" would draw about 8e+09 dashes, more than 1e+05; drawn as a magenta box");
 }
 
 TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
