@@ -62,7 +62,10 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         settings.buildList = game.buildList;
         settings.prefsFile = options.prefs;
         // Lost progress is told even without --log.
-        settings.prefsProblem = [&err](const std::string& line) { err << kProgram << line << '\n'; };
+        settings.prefsProblem = [&err, &stage](const std::string& line) {
+            err << kProgram << line << '\n';
+            if (stage.prefsProblem) stage.prefsProblem(line);
+        };
         HeadlessBackend backend(settings);
         if (stage.prepare) stage.prepare(backend.engine());
         std::string error;

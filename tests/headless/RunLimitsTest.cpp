@@ -106,6 +106,19 @@ TEST(RunLimitsTest, ARefusedPreferenceFileIsToldOnTheErrorStreamWithoutTheLog) {
                          " is a folder, not a preference file; it is left as it is and preferences are kept in memory "
                          "only\n");
     EXPECT_TRUE(fs::is_directory(dir / "prefs.txt"));
+
+    // A window shows a notice for the same lines.
+    std::vector<std::string> told;
+    headless::RunStage stage;
+    stage.prefsProblem = [&told](const std::string& line) { told.push_back(line); };
+    headless::HeadlessOptions options;
+    options.contentDir = kContent;
+    options.prefs = dir / "prefs.txt";
+    options.until = 0;
+    std::ostringstream out, err;
+    EXPECT_EQ(headless::runHeadless(options, kGame, out, err, stage), 0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ("tinybistro: " + told[0] + "\n", err.str());
 }
 
 TEST(RunLimitsTest, TheHeadlessSoundSaysOnceWhenARecipeIsMissingOrBroken) {
