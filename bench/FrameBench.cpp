@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -23,8 +24,14 @@ constexpr int kCountedFrames = 200;
 // Two seconds each way at 60 frames a second, and a little more.
 constexpr int kWarmUpTweenFrames = 260;
 
-// Runs state.range(0) looping local move tweens; one iteration is one
-// tween-system update.
+// Nanoseconds per item of one iteration.
+benchmark::Counter perItem(const benchmark::State& state, int items) {
+    return benchmark::Counter(static_cast<double>(items) * static_cast<double>(state.iterations()),
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Runs state.range(0) looping local move tweens with the ease numbered
+// state.range(1); one iteration is one tween-system update.
 void moveTweens(benchmark::State& state) {
     Engine eng;
     const auto count = static_cast<int>(state.range(0));
@@ -34,6 +41,7 @@ void moveTweens(benchmark::State& state) {
     options.time = 2;
     options.local = true;
     options.loop = LoopType::PingPong;
+    options.ease = static_cast<Ease>(state.range(1));
     Object* first = nullptr;
     for (int i = 0; i < count; ++i) {
         Object& o = eng.scene().createObject("t");
@@ -58,14 +66,49 @@ void moveTweens(benchmark::State& state) {
     const std::size_t allocations = bench::allocationCount() - before;
     if (allocations != 0) state.SkipWithError("the heap was used in steady state");
 
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_tween"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / kCountedFrames;
+    state.SetLabel(std::string(easeName(options.ease)));
+    state.counters["ns_per_tween"] = perItem(state, count);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kCountedFrames;
 }
-BENCHMARK(moveTweens)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The floor for moveTweens: the same ping-pong moves written by hand over
+// plain arrays, the eased value through the same curve function.
+void moveTweensFloor(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const auto ease = static_cast<Ease>(state.range(1));
+    struct Move {
+        Vec3 from, delta;
+        float elapsed = 0;
+        bool back = false;
+    };
+    std::vector<Move> moves(count, Move{{0, 0, 0}, {5, 3, 0}});
+    std::vector<Vec3> positions(count);
+    constexpr float kInvDuration = 0.5f;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Move& m = moves[i];
+            m.elapsed += kFrame;
+            float p = m.elapsed * kInvDuration;
+            if (p >= 1) {
+                m.elapsed = 0;
+                m.back = !m.back;
+                p = 0;
+            }
+            const float eased = ease == Ease::Linear ? p : applyEase(ease, p);
+            positions[i] = m.from + m.delta * (m.back ? 1 - eased : eased);
+        }
+        benchmark::DoNotOptimize(positions.data());
+    }
+    state.SetLabel(std::string(easeName(ease)));
+    state.counters["ns_per_tween"] = perItem(state, static_cast<int>(count));
+}
+
+void tweenCases(benchmark::internal::Benchmark* b) {
+    for (Ease ease : {Ease::Linear, Ease::EaseInOutQuad, Ease::EaseOutBounce})
+        for (int count : {1000, 10000, 100000}) b->Args({count, static_cast<int>(ease)});
+}
+BENCHMARK(moveTweens)->Apply(tweenCases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveTweensFloor)->Apply(tweenCases)->Unit(benchmark::kMicrosecond);
 
 class Idle : public BehaviourOf<Idle> {
 public:
@@ -101,9 +144,7 @@ void routineResumes(benchmark::State& state) {
     const std::size_t allocations = bench::allocationCount() - before;
     if (allocations != 0) state.SkipWithError("the heap was used in steady state");
 
-    state.counters["ns_per_resume"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_resume"] = perItem(state, count);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / kCountedFrames;
 }

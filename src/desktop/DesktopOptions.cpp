@@ -177,7 +177,7 @@ std::string usageText() {
            "\n"
            "  --scene NAME        start in this scene (default: the first of the build order)\n"
            "  --seed N            random seed (default 1)\n"
-           "  --content DIR       the content folder (default: the one this build was made from)\n"
+           "  --content DIR       the content folder (default: the installed one, else the one beside the program)\n"
            "  --prefs FILE        keep preferences in FILE (window default: the user's data folder; else memory)\n"
            "  --replay FILE       play the input script in FILE (window and --screenshot)\n"
            "  --size WxH          the window's size at start, or the picture's (default 1280x720)\n"

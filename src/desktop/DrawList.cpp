@@ -74,8 +74,11 @@ void DrawList::collect(const engine::Scene& scene) {
     // A clip needs every view, so the clips are set once all are known.
     if (!m_views.empty())
         for (Drawable& item : m_items) item.clip = clipOf(item.component->object());
-    std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const Drawable& a, const Drawable& b) { return a.sortOrder < b.sortOrder; });
+    // Not stable_sort: that one takes a buffer from the heap every frame.
+    for (std::size_t i = 0; i < m_items.size(); ++i) m_items[i].sceneOrder = static_cast<int>(i);
+    std::sort(m_items.begin(), m_items.end(), [](const Drawable& a, const Drawable& b) {
+        return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.sceneOrder < b.sceneOrder;
+    });
 }
 
 }  // namespace desktop

@@ -25,6 +25,8 @@ struct Drawable {
     const engine::Component* component = nullptr;
     int sortOrder = 0;
     std::optional<WorldRect> clip;
+    // Its place in the scene walk: ties in sort order keep it.
+    int sceneOrder = 0;
 };
 
 // What a frame draws, back to front: every visible renderer (enabled, on an

@@ -7,8 +7,9 @@ namespace desktop {
 
 namespace {
 
+// The first is the build's own (TB_FONT_FILE), which the Debian package depends on.
 constexpr std::array<const char*, 3> kPlaces = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    TB_FONT_FILE,
     "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
 };

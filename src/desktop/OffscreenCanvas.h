@@ -19,6 +19,8 @@ public:
     bool ok() const { return m_renderer != nullptr; }
     const std::string& error() const { return m_error; }
     SDL_Renderer* renderer() const { return m_renderer; }
+    // The picture the renderer draws into.
+    SDL_Surface* surface() const { return m_surface; }
     int width() const;
     int height() const;
 

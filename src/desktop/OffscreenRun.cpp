@@ -27,6 +27,7 @@ int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions&
             return headless::kExitNotStarted;
         }
         SceneRenderer renderer(canvas.renderer(), run.contentDir / "art", font);
+        renderer.setSoftwareTarget(canvas.surface());
         // As the window would show it at the run's end.
         renderer.setNotice(notice.step(until));
         return drive(backend, runner, canvas, renderer, area, until);

@@ -6,13 +6,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/SteadySizes.h"
 #include "desktop/TextureCache.h"
 
 namespace desktop {
 
 // Pictures by name from the art folder (<name>.svg), each file read once and
-// rasterised for the pixel size it is drawn at (see rasterSize), again when
-// that size changes, e.g. after the window is resized.
+// rasterised for the pixel size it is drawn at. A picture that keeps its size
+// from one frame to the next gets a raster of exactly that size, which is
+// copied without scaling; one whose size changes (a tween) uses the ladder
+// of sizes of rasterSize meanwhile, so it needs a handful of rasters, not one
+// a frame.
 class PictureLibrary {
 public:
     struct Raster {
@@ -33,6 +37,9 @@ public:
 
     // Larger files are refused rather than read: pictures are small hand-written text.
     static constexpr std::uintmax_t kLargestFile = 8u << 20;
+    // New raster pixels one frame may make (a quarter of a screen) before
+    // pictures make do with a raster of another size.
+    static constexpr long kPixelsPerFrame = 250'000;
 
 private:
     const std::string* document(const std::string& name);
@@ -40,6 +47,11 @@ private:
     // The cache key of a picture at a raster size, in a buffer kept for it:
     // valid until the next call.
     const std::string& sizedKey(const char* kind, const std::string& name, int width, int height);
+    // The raster size to use for a picture asked for at exactly width x height.
+    std::pair<int, int> chooseSize(const std::string& name, int width, int height, float pixelWidth,
+                                   float pixelHeight);
+    // The cached raster of this picture closest in size; null if none.
+    const TextureCache::Entry* nearestRaster(const std::string& name, int width, int height);
     // Takes the surface.
     const TextureCache::Entry* rasterise(const std::string& key, SDL_Surface* surface, int width, int height);
 
@@ -48,6 +60,11 @@ private:
     std::unordered_map<std::string, std::optional<std::string>> m_documents;  // nullopt: cannot be drawn
     std::vector<Raster> m_rasters;
     std::string m_key;
+    SteadySizes m_steady;
+    // The sizes each picture was rasterised at.
+    std::unordered_map<std::string, std::vector<Raster>> m_sizes;
+    std::uint64_t m_budgetFrame = ~std::uint64_t{0};
+    long m_pixelsLeft = 0;
 };
 
 }  // namespace desktop

@@ -7,6 +7,7 @@
 
 #include "desktop/ParticleShapes.h"
 #include "desktop/RasterSize.h"
+#include "desktop/SurfaceBlend.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
@@ -177,8 +178,7 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
     const float y1 = placement.origin.y + rect.unitMax.y * placement.up.y;
     const SDL_FRect target{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
     if (!texture) {
-        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(m_renderer, &target);
+        fillRect(target, color);
         return;
     }
     // The texture as it runs from the target's left and top; backwards means flipped.
@@ -189,13 +189,60 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
     const SDL_Rect source{sx, sy, texel(std::max(left, right), texture->width) - sx,
                           texel(std::max(top, bottom), texture->height) - sy};
     if (source.w <= 0 || source.h <= 0) return;
+    // A plain square of one colour (a shade, an overlay) is a fill: far
+    // quicker than blending a picture of it.
+    if (texture->uniform) {
+        const SDL_Color u = *texture->uniform;
+        const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+        fillRect(target, {times(u.r, color.r), times(u.g, color.g), times(u.b, color.b), times(u.a, color.a)});
+        return;
+    }
     const int flip = (left > right ? SDL_FLIP_HORIZONTAL : 0) | (top > bottom ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture->texture, color.a);
-    SDL_RenderCopyExF(m_renderer, texture->texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    // Triangles carry their own colour; leave the texture plain for them.
-    SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture->texture, 255);
+    const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    // Nothing shows through an opaque picture drawn as it is: no blending.
+    if (plain && texture->opaque) SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_NONE);
+    if (!plain) {
+        SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture->texture, color.a);
+    }
+    if (flip == 0 && source.w == texture->width && source.h == texture->height &&
+        std::lround(target.w) == source.w && std::lround(target.h) == source.h) {
+        // A raster made at the drawn size lands on whole pixels and is copied
+        // without scaling, the renderer's quickest path.
+        const SDL_Rect whole{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
+                             source.h};
+        SDL_RenderCopy(m_renderer, texture->texture, nullptr, &whole);
+    } else if (flip == 0) {
+        SDL_RenderCopyF(m_renderer, texture->texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(m_renderer, texture->texture, &source, &target, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    // Triangles carry their own colour and blend; leave the texture plain for them.
+    if (plain && texture->opaque) SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
+    if (!plain) {
+        SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture->texture, 255);
+    }
+}
+
+void SceneRenderer::fillRect(const SDL_FRect& target, SDL_Color color) {
+    if (color.a == 0) return;
+    if (m_softwareTarget && color.a < 255) {
+        // Same pixels as SDL's own fill: it covers the pixels whose centres the rectangle holds.
+        const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
+        SDL_Rect rect{left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
+                      static_cast<int>(std::lround(target.y + target.h)) - top};
+        SDL_Rect inside = rect;
+        if (m_clip && !SDL_IntersectRect(&rect, &*m_clip, &inside)) return;
+        // What was asked for before lands first.
+        SDL_RenderFlush(m_renderer);
+        if (blendFill(m_softwareTarget, inside, color)) return;
+    }
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(m_renderer, &target);
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 bool SceneRenderer::onScreen(const Placement& p) const {
@@ -238,6 +285,8 @@ SceneRenderer::Placement SceneRenderer::placeCentred(const engine::Object& objec
 
 void SceneRenderer::drawWholePicture(const engine::Object& object, Vec2 size, const std::string& picture,
                                      engine::Color color, Vec2 textureOffset, bool flipX) {
+    // Faded out entirely: nothing to see, nothing to rasterise.
+    if (color.a <= 0) return;
     m_shape.clear();
     appendWholePicture(m_shape, textureOffset, flipX);
     drawPicture(picture, placeCentred(object, size), sdlColor(color, color.a), m_shape);
@@ -266,8 +315,9 @@ void SceneRenderer::drawFilled(const engine::FilledImage& image) {
 void SceneRenderer::drawText(const engine::TextLabel& label) {
     // The font's em in output pixels, scale included.
     const Placement unit = place(label.object(), {0, 0}, {1, 1});
-    const int pixels = rasterSize(label.size * length(unit.up));
-    const auto* line = m_text.line(label.text(), pixels);
+    const int pixels = m_text.pixelSize(label.text(), label.size * length(unit.up));
+    const SDL_Color colour = sdlColor(label.color, label.color.a);
+    const auto* line = m_text.line(label.text(), pixels, colour);
     if (!line) return;
     const float perPixel = label.size / static_cast<float>(pixels);
     const Vec2 size = {static_cast<float>(line->width) * perPixel, static_cast<float>(line->height) * perPixel};
@@ -276,7 +326,7 @@ void SceneRenderer::drawText(const engine::TextLabel& label) {
                                                                    : -size.x / 2;
     m_shape.clear();
     appendWholePicture(m_shape, {}, false);
-    drawShape(line, place(label.object(), {left, -size.y / 2}, size), sdlColor(label.color, label.color.a), m_shape);
+    drawShape(line, place(label.object(), {left, -size.y / 2}, size), {255, 255, 255, colour.a}, m_shape);
 }
 
 void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {

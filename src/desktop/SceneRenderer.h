@@ -46,6 +46,10 @@ public:
 
     const PictureLibrary& pictures() const { return m_pictures; }
 
+    // The surface the renderer draws into, when it is a software one: see-
+    // through fills then blend into it directly, far quicker.
+    void setSoftwareTarget(SDL_Surface* surface) { m_softwareTarget = surface; }
+
     static constexpr SDL_Color kMissingPicture = {255, 0, 255, 255};
 
 private:
@@ -69,6 +73,8 @@ private:
     // triangles in the software renderer.
     void copyRect(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
                   const ShapeRect& rect);
+    // Blends only what is see-through.
+    void fillRect(const SDL_FRect& target, SDL_Color color);
     // The texture (null: plain colour) in placement, cut to shape.
     void drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
                    const PictureShape& shape);
@@ -100,6 +106,7 @@ private:
     const engine::Camera* m_camera = nullptr;
     engine::Vec2 m_screen;
     std::optional<SDL_Rect> m_clip;
+    SDL_Surface* m_softwareTarget = nullptr;
 };
 
 }  // namespace desktop

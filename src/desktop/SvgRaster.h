@@ -6,8 +6,13 @@
 
 namespace desktop {
 
-// The SVG document rasterised to fit width x height pixels, keeping its own
-// shape; null when SDL_image cannot read it. The caller frees the surface.
+// The SVG document rasterised at exactly width x height pixels, stretched
+// to fill them as the game draws pictures over their rectangles; null when
+// SDL_image cannot read it. The caller frees the surface.
 SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height);
+
+// The document with its root element set to draw its viewBox stretched over
+// width x height (as it is when it has neither a viewBox nor a size).
+std::string stretchedSvg(const std::string& svg, int width, int height);
 
 }  // namespace desktop

@@ -1,6 +1,10 @@
 #include "desktop/TextPainter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "desktop/FontFile.h"
+#include "desktop/RasterSize.h"
 #include "platform/core/DebugLog.h"
 
 namespace desktop {
@@ -22,7 +26,16 @@ TextPainter::~TextPainter() {
     if (m_ttfStarted) TTF_Quit();
 }
 
-const TextureCache::Entry* TextPainter::line(const std::string& text, int pixelSize) {
+int TextPainter::pixelSize(const std::string& text, float pixels) {
+    const int exact = pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), kLargestRaster)) : 1;
+    m_key.assign("size:");
+    m_key += std::to_string(exact);
+    m_key += ':';
+    m_key += text;
+    return m_steady.steady(m_key, m_cache.frame()) ? exact : rasterSize(pixels);
+}
+
+const TextureCache::Entry* TextPainter::line(const std::string& text, int pixelSize, SDL_Color colour) {
     if (!m_font) {
         if (!m_problem.empty()) engine::debugLog().write(m_problem);
         m_problem.clear();
@@ -32,10 +45,15 @@ const TextureCache::Entry* TextPainter::line(const std::string& text, int pixelS
     m_key.assign("text:");
     m_key += std::to_string(pixelSize);
     m_key += ':';
+    for (Uint8 channel : {colour.r, colour.g, colour.b}) {
+        m_key += std::to_string(channel);
+        m_key += ',';
+    }
     m_key += text;
     if (const auto* cached = m_cache.find(m_key)) return cached;
     if (TTF_SetFontSize(m_font, pixelSize) != 0) return nullptr;
-    return m_cache.add(m_key, TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    // In its own colour: copied as it is, not tinted pixel by pixel.
+    return m_cache.add(m_key, TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
 }
 
 }  // namespace desktop

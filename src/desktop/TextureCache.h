@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -17,9 +18,13 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::uint64_t lastUsed = 0;
+        // Every pixel fully covered: drawn without blending when not see-through.
+        bool opaque = false;
+        // Every pixel the same: drawn as a filled rectangle of that colour.
+        std::optional<SDL_Color> uniform;
     };
 
-    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -30,11 +35,15 @@ public:
     const Entry* add(const std::string& key, SDL_Surface* surface);
     // Counts a frame and drops what went unused for kKeepFrames.
     void endFrame();
+    std::uint64_t frame() const { return m_frame; }
 
     static constexpr std::uint64_t kKeepFrames = 120;
 
 private:
     SDL_Renderer* m_renderer;
+    // The renderer's own pixel format: textures in it are copied without
+    // swapping channels.
+    Uint32 m_format = SDL_PIXELFORMAT_UNKNOWN;
     std::unordered_map<std::string, Entry> m_entries;
     std::uint64_t m_frame = 0;
 };

@@ -37,6 +37,12 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         }
         script = std::move(parsed.script);
     }
+    if (options.contentDir.empty()) {
+        err << kProgram
+            << (game.contentNotFound.empty() ? "no content folder: give one with --content DIR" : game.contentNotFound)
+            << '\n';
+        return kExitNotStarted;
+    }
     std::error_code ec;
     if (const auto scenes = options.contentDir / "scenes"; !std::filesystem::is_directory(scenes, ec)) {
         err << kProgram << "no scenes folder at " << scenes.string() << '\n';

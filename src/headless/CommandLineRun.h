@@ -17,7 +17,9 @@ namespace headless {
 // What the game binary knows about the game it runs.
 struct GameSetup {
     std::vector<std::string> buildList;
+    // Empty when none was found; contentNotFound then says where it was looked for.
     std::filesystem::path defaultContentDir;
+    std::string contentNotFound = {};
 };
 
 inline constexpr int kExitDone = 0;

@@ -130,7 +130,7 @@ std::string usageText() {
            "  --prefs FILE      keep preferences in FILE (default: in memory only)\n"
            "  --log             print each debug-log line as \"[seconds] text\"\n"
            "  --dump            print every object's state at the end\n"
-           "  --content DIR     the content folder (default: the one this build was made from)\n"
+           "  --content DIR     the content folder (default: the installed one, else the one beside the program)\n"
            "  --list-scenes     print the scenes of the build order, one a line, and stop\n"
            "  --help            show this text\n"
            "\n"

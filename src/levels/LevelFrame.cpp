@@ -43,13 +43,32 @@ engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values,
     co_await engine::waitSeconds(kLayerDelaySeconds);
     layer->setActive(true);
     co_await engine::waitSeconds(kFirstButtonDelaySeconds);
-    // The count is read again each time: the grid may change meanwhile.
-    for (int i = 0; grid && i < grid->childCount(); ++i) {
-        engine::Object& button = *grid->child(i);
-        eng.tweens().scaleTo(button,
-                             buttonScale(owner, values.gridButtonScale, kButtonGrowSeconds, engine::Ease::Spring));
-        setTapEnabled(button, true);
-        co_await engine::waitSeconds(kButtonIntervalSeconds);
+    co_await growButtons(owner, grid, values.gridButtonScale, kButtonIntervalSeconds, true);
+}
+
+engine::Routine growButtons(engine::Behaviour& owner, engine::ObjectRef parent, float size, float intervalSeconds,
+                            bool enableEach) {
+    engine::Engine& eng = owner.engine();
+    // The count is read again each time: the buttons may change meanwhile.
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        engine::Object& button = *parent->child(i);
+        eng.tweens().scaleTo(button, buttonScale(owner, size, kButtonGrowSeconds, engine::Ease::Spring));
+        if (enableEach) setTapEnabled(button, true);
+        co_await engine::waitSeconds(intervalSeconds);
+        playItemTick(eng);
+    }
+}
+
+engine::Routine shrinkButtons(engine::Behaviour& owner, engine::ObjectRef parent, int firstIndex,
+                              const char* indexLog) {
+    engine::Engine& eng = owner.engine();
+    // An index past the last child ends the hiding at once.
+    for (int i = firstIndex; parent && i >= 0 && i < parent->childCount(); --i) {
+        if (indexLog) engine::debugLog().write(indexLog + std::to_string(i));
+        engine::Object& button = *parent->child(i);
+        eng.tweens().scaleTo(button, buttonScale(owner, 0, kButtonShrinkSeconds, engine::Ease::EaseInBack));
+        setTapEnabled(button, false);
+        co_await engine::waitSeconds(kHideIntervalSeconds);
         playItemTick(eng);
     }
 }
@@ -60,19 +79,12 @@ void storeChoice(engine::Behaviour& owner, const LevelValues& values, int no) {
 
 engine::Routine sendGridAway(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
                              engine::ObjectRef layer, std::string completion) {
-    engine::Engine& eng = owner.engine();
     // An index past the last child ends the hiding at once: the buttons stay
     // up and enabled as the grid leaves.
-    for (int i = values.firstHideIndex; grid && i >= 0 && i < grid->childCount(); --i) {
-        engine::Object& button = *grid->child(i);
-        eng.tweens().scaleTo(button, buttonScale(owner, 0, kButtonShrinkSeconds, engine::Ease::EaseInBack));
-        setTapEnabled(button, false);
-        co_await engine::waitSeconds(kHideIntervalSeconds);
-        playItemTick(eng);
-    }
+    co_await shrinkButtons(owner, grid, values.firstHideIndex);
     co_await engine::waitSeconds(values.afterHideSeconds);
     layer->setActive(false);
-    eng.tweens().moveTo(*grid, gridMove(owner, kGridAwayY, std::move(completion)));
+    owner.engine().tweens().moveTo(*grid, gridMove(owner, kGridAwayY, std::move(completion)));
 }
 
 engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,

@@ -33,6 +33,19 @@ inline constexpr int kDishCoins = 10;
 engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
                             engine::ObjectRef layer);
 
+// The buttons (the parent's children, from the first) grow to size one after
+// the other, interval apart, each followed by the "item" tick; with
+// enableEach each is tappable from the moment it starts to grow.
+engine::Routine growButtons(engine::Behaviour& owner, engine::ObjectRef parent, float size, float intervalSeconds,
+                            bool enableEach);
+
+// The buttons shrink away from firstIndex down to 0 (while the index is a
+// child), each tap button off as it goes, one every 0.3 s, each followed by
+// the "item" tick. indexLog, when given, is written with the index before
+// each button goes.
+engine::Routine shrinkButtons(engine::Behaviour& owner, engine::ObjectRef parent, int firstIndex,
+                              const char* indexLog = nullptr);
+
 // Writes the level's choice key, where it has one.
 void storeChoice(engine::Behaviour& owner, const LevelValues& values, int no);
 

@@ -16,6 +16,8 @@ RenderStage::RenderStage(std::string_view objects, int width, int height) : m_ca
     EXPECT_TRUE(engine::JsonSceneSource::buildFromText(text, "scenes/Stage.json", m_engine.scene(), error)) << error;
     EXPECT_TRUE(m_canvas.ok()) << m_canvas.error();
     m_renderer = std::make_unique<SceneRenderer>(m_canvas.renderer(), kFixtureArt, findFontFile());
+    // As the game's own offscreen runs draw.
+    m_renderer->setSoftwareTarget(m_canvas.surface());
     m_area = GameArea::fit(static_cast<float>(width), static_cast<float>(height));
 }
 

@@ -97,6 +97,19 @@ TEST(SceneRendererTest, FlipsAndScrollsThePicture) {
     }
 }
 
+// A picture is stretched over its rectangle, whatever its own shape, and
+// covers it to the edges: a wide picture drawn square, twice (the second
+// time from a raster of exactly the drawn size).
+TEST(SceneRendererTest, StretchesAPictureOverItsRectangle) {
+    RenderStage stage(R"({"name": "Square", "components": [{"type": "Sprite", "picture": "halves", "size": [4, 4]}]})");
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        stage.draw();
+        expectColours(stage, {{-1.8f, 1.8f, kRed}, {-1.8f, -1.8f, kRed}, {1.8f, 1.8f, kGreen}, {1.8f, -1.8f, kGreen},
+                              {-2.3f, 0, kWhite}, {2.3f, 0, kWhite}});
+    }
+}
+
 TEST(SceneRendererTest, ShowsTheFilledPart) {
     // A red 4 x 4 image at the centre; probes at the middles of its quarters and halves.
     const struct {
@@ -301,20 +314,24 @@ TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
         for (const auto& r : stage.renderer().pictures().rasters()) sizes.emplace_back(r.width, r.height);
         return sizes;
     };
-    // As a 160 x 90 window first, twice: one raster, of about 40 x 20 pixels.
+    // As a 160 x 90 window first: a raster of about 40 x 20 pixels from the
+    // ladder; drawn at that size again, one of exactly 40 x 20, and no more.
     const GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
-    stage.draw(small);
     stage.draw(small);
     ASSERT_EQ(sizesOf().size(), 1u);
     EXPECT_GE(sizesOf()[0].first, 40);
     EXPECT_LT(sizesOf()[0].first, 44);
     EXPECT_GE(sizesOf()[0].second, 20);
     EXPECT_LT(sizesOf()[0].second, 22);
+    stage.draw(small);
+    stage.draw(small);
+    ASSERT_EQ(sizesOf().size(), 2u);
+    EXPECT_EQ(sizesOf()[1], std::make_pair(40, 20));
     // Then resized to twice that: a raster of its own, drawn edge to edge.
     stage.draw(large);
-    ASSERT_EQ(sizesOf().size(), 2u);
-    EXPECT_GE(sizesOf()[1].first, 80);
-    EXPECT_LT(sizesOf()[1].first, 88);
+    ASSERT_EQ(sizesOf().size(), 3u);
+    EXPECT_GE(sizesOf()[2].first, 80);
+    EXPECT_LT(sizesOf()[2].first, 88);
     EXPECT_TRUE(sameColour(stage.pixel(121, 71), kRed));
     EXPECT_TRUE(sameColour(stage.pixel(198, 108), kRed));
     EXPECT_TRUE(sameColour(stage.pixel(118, 90), kWhite));

@@ -1,25 +1,13 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 
 #include "frame/GameManager.h"
 #include "frame/TeaTriggerFlags.h"
-#include "frame/TouchTestKit.h"
 #include "levels/Food1.h"
-#include "platform/Engine.h"
-#include "platform/content/JsonSceneSource.h"
-#include "platform/input/Input.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "support/FixtureScenes.h"
-#include "support/SoundObjectsJson.h"
+#include "levels/KitchenGame.h"
 
 namespace levels_test {
-
-inline constexpr double kFrame = 1.0 / 60.0;
 
 // Grid buttons 2 units apart in a row, cup k standing for choice k.
 inline std::string gridButtonsJson(int count) {
@@ -34,15 +22,6 @@ inline std::string gridButtonsJson(int count) {
                    std::to_string(k) + "}]}";
     }
     return buttons;
-}
-
-// Sounds just outside the ranges the level draws from: they must never play.
-inline std::string decoySoundsJson() {
-    std::string objects;
-    for (const char* name : {"random0", "random15", "v0", "v11"})
-        objects += R"(, {"name": ")" + std::string(name) +
-                   R"(", "components": [{"type": "SoundSource", "clip": "tap", "playOnAwake": false}]})";
-    return objects;
 }
 
 // The tea kitchen in miniature: grid, cup, kettle with its switch, tea bag,
@@ -86,90 +65,16 @@ inline std::string teaKitchenJson(int gridButtons) {
         {"type": "Rigidbody"},
         {"type": "Food1Trrigerhiting"},
         {"type": "Food1TrayHit"}]},
-      {"name": "Bell Spot", "position": [4, -3, 0], "children": [
-        {"name": "BellParent", "position": [0, 8, 0], "components": [
-          {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]},
-          {"type": "TapButton", "targetObject": "Food1", "TouchUp": "OnClickNext"}], "children": [
-            {"name": "mid", "components": [{"type": "Sprite"}]}]}]},
-      {"name": "Counter", "position": [7, 4, 0], "components": [{"type": "TextLabel"},
-        {"type": "ScoreHandling", "_refTemplate": "Coin", "_ScoreBar": "Counter", "_ParentObj": "Coin Layer"}]},
-      {"name": "Coin", "position": [-30, 0, 0]},
-      {"name": "Coin Layer"},
-      {"name": "coins", "components": [{"type": "SoundSource", "clip": "coin", "playOnAwake": false}]},
-      {"name": "item", "components": [{"type": "SoundSource", "clip": "pop", "playOnAwake": false}]},
       {"name": "show", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]},
       {"name": "hide", "components": [{"type": "SoundSource", "clip": "whoosh", "playOnAwake": false}]},
-      {"name": "sceneend", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]},
-      {"name": "cupsteam", "components": [{"type": "ParticleEmitter", "playOnAwake": false}]},
-      {"name": "taskcomplt", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]})" +
-           engine::testkit::numberedSounds("random", 14, "yay") + engine::testkit::numberedSounds("v", 10, "pop") +
-           decoySoundsJson() + "]}";
+      {"name": "cupsteam", "components": [{"type": "ParticleEmitter", "playOnAwake": false}]})" +
+           kitchenFrameJson("Food1", "[4, -3, 0]", "[0, 8, 0]") + "]}";
 }
 
-// One game whose "Food1" is the miniature kitchen and whose "Selection" is
-// an empty room to come back to.
-struct TeaGame {
-    explicit TeaGame(int gridButtons = 6) {
-        scenes.add("Food1", [gridButtons](engine::Scene& scene) {
-            std::string error;
-            if (!engine::JsonSceneSource::buildFromText(teaKitchenJson(gridButtons), "scenes/Food1.json", scene,
-                                                        error)) {
-                ADD_FAILURE() << error;
-            }
-        });
-        scenes.add("Selection", [](engine::Scene& scene) { scene.createObject("Hall"); });
-        eng.setSceneSource(&scenes);
-        eng.setBuildList({"Selection", "Food1"});
-    }
-
-    // The level as the hall opens it: its start runs in the first frame.
-    void open() {
-        eng.loadSceneNow("Food1");
-        eng.step(kFrame);
-    }
-
-    // Inactive objects too.
-    engine::Object& find(const std::string& name) { return *eng.scene().findAny(name); }
+// The tea kitchen as a game of its own.
+struct TeaGame : KitchenGame {
+    explicit TeaGame(int gridButtons = 6) : KitchenGame("Food1", teaKitchenJson(gridButtons)) {}
     game::Food1& level() { return *game::Food1::instance; }
-    double now() const { return eng.time().gameTime; }
-    void stepSeconds(double seconds) {
-        const double end = now() + seconds;
-        while (now() < end - 1e-9) eng.step(kFrame);
-    }
-
-    // A child's tap on a world point: down, a few frames, up, and the
-    // button's pressed pause.
-    void tapAt(engine::Vec3 world) {
-        const engine::Vec2 at = game::testing::screenOf(eng, world);
-        eng.input().touchDown(0, at);
-        engine::testkit::stepFrames(eng, 3);
-        eng.input().touchUp(0, at);
-        engine::testkit::stepFrames(eng, 24);
-    }
-    // Presses on the object, slides to the world point in a few frames and
-    // lifts there. Gives the game time of the first frame after which
-    // landed() held (-1 if never).
-    double drag(
-        engine::Object& what, engine::Vec3 to, const std::function<bool()>& landed = [] { return false; }) {
-        double landedAt = -1;
-        auto frame = [&] {
-            eng.step(kFrame);
-            if (landedAt < 0 && landed()) landedAt = now();
-        };
-        engine::Vec2 at = game::testing::screenOf(eng, what.position());
-        const engine::Vec2 end = game::testing::screenOf(eng, to);
-        eng.input().touchDown(0, at);
-        frame();
-        game::testing::slideFinger(eng, at, end, 8, [&] {
-            if (landedAt < 0 && landed()) landedAt = now();
-        });
-        eng.input().touchUp(0, at);
-        frame();
-        return landedAt;
-    }
-
-    engine::testkit::FixtureScenes scenes;
-    engine::Engine eng;
 };
 
 inline void resetLevelState() {

@@ -3,36 +3,18 @@
 // then one given up with the back button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/services/PrefFileFormat.h"
-#include "support/GameBinary.h"
-#include "support/ReplayLog.h"
-#include "support/TempDir.h"
+#include "support/OrderReplay.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace engine::testkit::replaylog;
 
-const fs::path kScript = fs::path(TB_TEST_DATA_DIR) / "replays" / "tea-orders.txt";
-
 TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
-    engine::testkit::TempDir dir;
-    const std::string prefs = (dir / "prefs.txt").string();
-    const engine::testkit::BinaryOutcome run = engine::testkit::runGameBinary(
-        {"--headless", "--scene", "Selection", "--replay", kScript.string(), "--prefs", prefs, "--log"});
-    ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = linesOf(run.out);
-
-    for (const std::string& line : lines) {
-        EXPECT_FALSE(contains(line, "missing") || contains(line, "couldn't") || contains(line, "skipped") ||
-                     contains(line, "no behaviour"))
-            << line;
-    }
+    const engine::testkit::OrderReplay replay = engine::testkit::playOrderReplay("tea-orders.txt");
+    const std::vector<std::string>& lines = replay.lines;
 
     // Each step of both orders, in the order a child plays them.
     const std::vector<std::string> steps = {
@@ -63,9 +45,7 @@ TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
         EXPECT_TRUE(contains(objectLine(afterBack, std::string("Service/Plate/") + dish), "active=0")) << dish;
     }
 
-    engine::PrefMap saved;
-    std::string error;
-    ASSERT_TRUE(engine::decodePrefFile(engine::testkit::readTextFile(prefs), saved, error)) << error;
+    const engine::PrefMap& saved = replay.saved;
     EXPECT_EQ(saved.at("TotalScore"), 60) << "10 for each tea and 20 for each wiped table";
     EXPECT_EQ(saved.at("CupType"), 3) << "the choice of the order given up stays";
 }

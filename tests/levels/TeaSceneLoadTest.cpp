@@ -3,95 +3,31 @@
 // child touches are in view once they have arrived.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "frame/BuildOrder.h"
-#include "frame/GameManager.h"
-#include "frame/TapButton.h"
 #include "levels/Food1.h"
 #include "levels/Food1TrayHit.h"
 #include "levels/Food1TrrigerStay.h"
 #include "levels/Food1Trrigerhiting.h"
-#include "platform/Engine.h"
-#include "platform/audio/SoundSource.h"
-#include "platform/content/JsonSceneSource.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleEmitter.h"
-#include "platform/render/Sprite.h"
-#include "platform/scene/Scene.h"
+#include "levels/ShippedLevelScene.h"
 #include "support/FixtureScenes.h"
-#include "support/LogCapture.h"
-#include "support/SceneQueries.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using levels_test::colliderArea;
+using levels_test::pictureExists;
+using levels_test::spriteArea;
 
-const fs::path kContent = TB_CONTENT_DIR;
-
-class TeaSceneLoadTest : public ::testing::Test {
+class TeaSceneLoadTest : public levels_test::ShippedLevelSceneTest<game::Food1> {
 protected:
-    void SetUp() override {
-        game::GameManager::Instance().ActiveChars = 0;
-        eng.setSceneSource(&scenes);
-        eng.setBuildList(game::buildOrder());
-        ASSERT_TRUE(eng.loadSceneNow("Food1")) << (log.lines().empty() ? "" : log.lines().back());
-        eng.step(1.0 / 60);
-        level = firstOf<game::Food1>();
-        ASSERT_NE(level, nullptr);
-    }
-    void TearDown() override { game::GameManager::Instance().ActiveChars = 0; }
-
-    template <class T>
-    T* firstOf() {
-        return engine::testkit::firstComponentOf<T>(eng.scene());
-    }
-
-    engine::Object& named(const char* name) {
-        engine::ObjectRef o = eng.scene().findAny(name);
-        EXPECT_TRUE(o) << name;
-        return o ? *o : level->object();
-    }
-
-    int countNamed(const std::string& name) {
-        int count = 0;
-        eng.scene().forEachObject([&](engine::Object& o) { count += o.name() == name ? 1 : 0; });
-        return count;
-    }
-
-    static bool pictureExists(const engine::Picture& p) {
-        return !p.empty() && fs::is_regular_file(kContent / "art" / (p.name + ".svg"));
-    }
-
-    // A button that calls the level by name.
-    void expectCallsLevel(engine::Object& o, const char* call) {
-        SCOPED_TRACE(o.name());
-        auto* button = o.findComponent<game::TapButton>();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->targetObject.get(), &level->object());
-        EXPECT_EQ(button->TouchUp, call);
-        EXPECT_NE(o.findComponent<engine::BoxCollider>(), nullptr);
-    }
-
-    engine::testkit::LogCapture log;
-    engine::JsonSceneSource scenes{kContent / "scenes"};
-    engine::Engine eng;
-    game::Food1* level = nullptr;
+    TeaSceneLoadTest() : ShippedLevelSceneTest("Food1") {}
 };
 
 // The grid intro (up, overlay on, six buttons one by one) reaches every object it names.
 TEST_F(TeaSceneLoadTest, LoadsAndPlaysTheGridIntroWithoutAContentReport) {
     engine::testkit::stepSeconds(eng, 5);
-    for (const std::string& line : log.lines()) {
-        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
-        EXPECT_EQ(line.find("stays empty"), std::string::npos) << line;
-        EXPECT_EQ(line.find("couldn't"), std::string::npos) << line;
-    }
+    expectNoContentReport();
 }
 
 TEST_F(TeaSceneLoadTest, TheLevelControllerHasSixCupsAndEveryObject) {
@@ -221,62 +157,9 @@ TEST_F(TeaSceneLoadTest, TheCupButtonsTheSwitchTheBellAndBackCallTheLevel) {
 }
 
 TEST_F(TeaSceneLoadTest, EveryNamedSoundAndParticleIsThereOnce) {
-    std::vector<std::string> sounds = {"item", "show", "hide", "coins"};
-    for (int i = 1; i <= 14; ++i) sounds.push_back("random" + std::to_string(i));
-    for (int i = 1; i <= 10; ++i) sounds.push_back("v" + std::to_string(i));
-    for (const std::string& name : sounds) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(countNamed(name), 1);
-        engine::ObjectRef o = eng.scene().find(name);
-        ASSERT_TRUE(o);
-        const auto* source = o->findComponent<engine::SoundSource>();
-        ASSERT_NE(source, nullptr);
-        EXPECT_TRUE(fs::is_regular_file(kContent / "sounds" / (source->clip.name + ".json")));
-    }
-    for (const char* name : {"sceneend", "cupsteam", "taskcomplt"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(countNamed(name), 1);
-        engine::ObjectRef o = eng.scene().find(name);
-        ASSERT_TRUE(o);
-        const auto* emitter = o->findComponent<engine::ParticleEmitter>();
-        ASSERT_NE(emitter, nullptr);
-        EXPECT_FALSE(emitter->playOnAwake);
-    }
-    // Streams that sound while they flow bring a sound that exists.
-    eng.scene().forEachObject([&](engine::Object& o) {
-        const auto* emitter = o.findComponent<engine::ParticleEmitter>();
-        if (!emitter || !emitter->withSound) return;
-        SCOPED_TRACE(o.path());
-        const auto* source = o.findComponent<engine::SoundSource>();
-        ASSERT_NE(source, nullptr);
-        EXPECT_FALSE(source->playOnAwake);
-        EXPECT_TRUE(fs::is_regular_file(kContent / "sounds" / (source->clip.name + ".json")));
-    });
+    expectSoundsAndParticles({"show", "hide"}, {"sceneend", "cupsteam", "taskcomplt"});
     for (const char* name : {"tea", "mid", "btnon", "btnoff", "teabagcup", "BellParent"})
         EXPECT_EQ(countNamed(name), 1) << name;
-}
-
-// A world rectangle.
-struct Area {
-    float left, bottom, right, top;
-    bool inside(engine::Vec2 min, engine::Vec2 max) const {
-        return left >= min.x && right <= max.x && bottom >= min.y && top <= max.y;
-    }
-};
-
-Area spriteArea(const engine::Object& o) {
-    const engine::Sprite* sprite = o.findComponent<engine::Sprite>();
-    const engine::Vec3 at = o.position(), scale = o.lossyScale();
-    const float halfW = sprite ? sprite->size.x * std::fabs(scale.x) / 2 : 0;
-    const float halfH = sprite ? sprite->size.y * std::fabs(scale.y) / 2 : 0;
-    return {at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH};
-}
-
-Area colliderArea(const engine::Object& o) {
-    const auto* box = o.findComponent<engine::BoxCollider>();
-    if (!box) return spriteArea(o);
-    const engine::Bounds b = box->worldBounds();
-    return {b.min.x, b.min.y, b.max.x, b.max.y};
 }
 
 // With everything where the level brings it, the pictures and touch areas
@@ -305,16 +188,8 @@ TEST_F(TeaSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewOnWideAndSquareSc
     EXPECT_FALSE(colliders(kettle, cup));
     EXPECT_FALSE(colliders(cup, traySpot));
 
-    const engine::Camera* camera = eng.mainCamera();
-    ASSERT_NE(camera, nullptr);
-    for (const engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}}) {
-        eng.setScreenSize(screen);
-        const engine::Vec2 min = camera->worldMin(), max = camera->worldMax();
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
-        const auto expectInView = [&](const char* what, const Area& a) {
-            EXPECT_TRUE(a.inside(min, max))
-                << what << " spans x " << a.left << ".." << a.right << ", y " << a.bottom << ".." << a.top;
-        };
+    levels_test::onWideAndSquareScreens(eng, [&](const levels_test::View& view) {
+        const auto expectInView = [&](const char* what, const levels_test::Area& a) { view.expectInside(what, a); };
         for (int i = 0; i < grid.childCount(); ++i) {
             const std::string label = "cup button " + std::to_string(i + 1);
             expectInView(label.c_str(), spriteArea(*grid.child(i)));
@@ -337,7 +212,7 @@ TEST_F(TeaSceneLoadTest, AtTheirEndPlacesThePlayThingsAreInViewOnWideAndSquareSc
         expectInView("served cup picture", spriteArea(*cup.child(2)));
         expectInView("served cup back", spriteArea(*cup.child(1)));
         cup.setPosition({0, 0, 0});
-    }
+    });
 }
 
 }  // namespace

@@ -12,11 +12,13 @@ extern char** environ;
 
 namespace engine::testkit {
 
-BinaryOutcome runGameBinary(const std::vector<std::string>& args) {
+BinaryOutcome runGameBinary(const std::vector<std::string>& args) { return runProgram(TB_GAME_BINARY, args); }
+
+BinaryOutcome runProgram(const std::string& program, const std::vector<std::string>& args) {
     TempDir dir;
     const std::string outFile = (dir / "out.txt").string();
     const std::string errFile = (dir / "err.txt").string();
-    std::vector<std::string> argv0 = {TB_GAME_BINARY};
+    std::vector<std::string> argv0 = {program};
     argv0.insert(argv0.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argv0) argv.push_back(a.data());
@@ -31,7 +33,7 @@ BinaryOutcome runGameBinary(const std::vector<std::string>& args) {
     const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     BinaryOutcome run;
-    EXPECT_EQ(spawned, 0) << "cannot start " << TB_GAME_BINARY;
+    EXPECT_EQ(spawned, 0) << "cannot start " << program;
     if (spawned != 0) return run;
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, 0), pid);

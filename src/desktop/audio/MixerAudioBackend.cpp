@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/audio/Synth.h"
 #include "platform/core/DebugLog.h"
 
 namespace desktop {
@@ -28,8 +27,8 @@ std::string peakText(double peak) {
 
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend(std::unique_ptr<MixerDevice> device, engine::SoundFolder sounds)
-    : m_device(std::move(device)), m_sounds(std::move(sounds)) {
+MixerAudioBackend::MixerAudioBackend(std::unique_ptr<MixerDevice> device, std::unique_ptr<engine::ClipBakery> bakery)
+    : m_device(std::move(device)), m_bakery(std::move(bakery)) {
     m_channelVoices.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
 }
 
@@ -38,20 +37,25 @@ MixerAudioBackend::~MixerAudioBackend() {
     m_clips.clear();
 }
 
-const DeviceClip* MixerAudioBackend::deviceClip(const std::string& name) {
-    if (const auto it = m_clips.find(name); it != m_clips.end()) return it->second.get();
+MixerAudioBackend::Clip MixerAudioBackend::deviceClip(const std::string& name, const DeviceClip*& clip) {
+    if (const auto it = m_clips.find(name); it != m_clips.end()) {
+        clip = it->second.get();
+        return clip ? Clip::Ready : Clip::Unplayable;
+    }
+    std::optional<engine::ClipBakery::Baked> baked = m_bakery->take(name);
+    if (!baked) return Clip::Waiting;
     std::unique_ptr<DeviceClip> made;
-    std::string problem;
-    if (const engine::SoundRecipe* recipe = m_sounds.recipe(name, &problem)) {
-        const engine::PcmClip pcm = engine::synthesise(*recipe);
+    std::string problem = baked->problem;
+    if (baked->pcm) {
         const std::string label = "Sound \"" + name + "\"";
-        if (pcm.peak > 1)
-            engine::debugLog().write(label + " is too loud: it peaks at " + peakText(pcm.peak) +
+        if (baked->pcm->peak > 1)
+            engine::debugLog().write(label + " is too loud: it peaks at " + peakText(baked->pcm->peak) +
                                      " of full scale and is clipped");
-        made = DeviceClip::make(pcm, m_device->format(), problem);
+        made = DeviceClip::make(*baked->pcm, m_device->format(), problem);
     }
     if (!made) engine::debugLog().write("Sound \"" + name + "\" can't be played: " + problem);
-    return m_clips.emplace(name, std::move(made)).first->second.get();
+    clip = m_clips.emplace(name, std::move(made)).first->second.get();
+    return clip ? Clip::Ready : Clip::Unplayable;
 }
 
 int MixerAudioBackend::freeChannel() {
@@ -65,23 +69,45 @@ int MixerAudioBackend::freeChannel() {
 
 int MixerAudioBackend::play(const engine::SoundClip& clip, float volume, bool loop) {
     const int voice = m_nextVoice++;
-    const DeviceClip* sound = deviceClip(clip.name);
-    if (!sound) return voice;
+    const DeviceClip* sound = nullptr;
+    switch (deviceClip(clip.name, sound)) {
+        case Clip::Ready: start(voice, clip.name, *sound, volume, loop); break;
+        case Clip::Waiting: m_waiting.push_back({voice, clip.name, volume, loop}); break;
+        case Clip::Unplayable: break;
+    }
+    return voice;
+}
+
+void MixerAudioBackend::update(double) {
+    // Started in the order they were asked for; a start may add channels.
+    for (std::size_t i = 0; i < m_waiting.size();) {
+        const DeviceClip* sound = nullptr;
+        const Clip state = deviceClip(m_waiting[i].clip, sound);
+        if (state == Clip::Waiting) {
+            ++i;
+            continue;
+        }
+        const Waiting due = m_waiting[i];
+        m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(i));
+        if (state == Clip::Ready) start(due.voice, due.clip, *sound, due.volume, due.loop);
+    }
+}
+
+void MixerAudioBackend::start(int voice, const std::string& name, const DeviceClip& sound, float volume, bool loop) {
     const int channel = freeChannel();
     if (channel < 0) {
-        engine::debugLog().write("Sound \"" + clip.name + "\" is not played: " + std::to_string(kMostChannels) +
+        engine::debugLog().write("Sound \"" + name + "\" is not played: " + std::to_string(kMostChannels) +
                                  " sounds play already");
-        return voice;
+        return;
     }
     // Its own volume before it starts, so that it never sounds at full.
     Mix_Volume(channel, mixerVolume(volume));
-    if (Mix_PlayChannel(channel, sound->chunk(), loop ? -1 : 0) < 0) {
-        engine::debugLog().write("Sound \"" + clip.name + "\" is not played: " + Mix_GetError());
-        return voice;
+    if (Mix_PlayChannel(channel, sound.chunk(), loop ? -1 : 0) < 0) {
+        engine::debugLog().write("Sound \"" + name + "\" is not played: " + Mix_GetError());
+        return;
     }
     if (m_paused) Mix_Pause(channel);
     m_channelVoices[static_cast<std::size_t>(channel)] = voice;
-    return voice;
 }
 
 int MixerAudioBackend::channelOf(int voice) const {
@@ -90,6 +116,7 @@ int MixerAudioBackend::channelOf(int voice) const {
 }
 
 void MixerAudioBackend::stop(int voice) {
+    std::erase_if(m_waiting, [voice](const Waiting& w) { return w.voice == voice; });
     const int channel = channelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -97,6 +124,8 @@ void MixerAudioBackend::stop(int voice) {
 }
 
 bool MixerAudioBackend::playing(int voice) const {
+    for (const Waiting& w : m_waiting)
+        if (w.voice == voice) return true;
     // A channel that finished may since play a newer voice: only its own
     // voice counts, and a paused channel still plays.
     const int channel = channelOf(voice);

@@ -8,18 +8,19 @@
 #include "desktop/audio/DeviceClip.h"
 #include "desktop/audio/MixerDevice.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/SoundFolder.h"
+#include "platform/audio/ClipBakery.h"
 
 namespace desktop {
 
-// Plays sound recipes through the mixer on an open device. A clip is
-// synthesised the first time it is played and kept for the rest of the run.
-// A sound without a usable recipe writes one line, the first time, and its
-// voices never play. Each voice gets a mixer channel of its own; there are
-// more channels whenever all are busy.
+// Plays sound recipes through the mixer on an open device. Clips are made
+// ahead of need by the bakery and kept for the rest of the run; a voice whose
+// clip is still being made starts in the first update after it is ready, so
+// no frame waits for synthesis. A sound without a usable recipe writes one
+// line, the first time, and its voices never play. Each voice gets a mixer
+// channel of its own; there are more channels whenever all are busy.
 class MixerAudioBackend : public engine::AudioBackend {
 public:
-    MixerAudioBackend(std::unique_ptr<MixerDevice> device, engine::SoundFolder sounds);
+    MixerAudioBackend(std::unique_ptr<MixerDevice> device, std::unique_ptr<engine::ClipBakery> bakery);
     ~MixerAudioBackend() override;
 
     int play(const engine::SoundClip& clip, float volume, bool loop) override;
@@ -27,11 +28,22 @@ public:
     bool playing(int voice) const override;
     void setListenerVolume(float volume) override;
     void setPaused(bool paused) override;
-    // The mixer keeps its own time.
-    void update(double) override {}
+    // Starts the voices whose clips have been made since.
+    void update(double) override;
+
+    // Blocks until every clip is made (tests, offscreen runs).
+    void finishBaking() { m_bakery->finish(); }
 
 private:
-    const DeviceClip* deviceClip(const std::string& name);
+    struct Waiting {
+        int voice;
+        std::string clip;
+        float volume;
+        bool loop;
+    };
+    enum class Clip { Ready, Waiting, Unplayable };
+    Clip deviceClip(const std::string& name, const DeviceClip*& clip);
+    void start(int voice, const std::string& name, const DeviceClip& clip, float volume, bool loop);
     // A channel that plays nothing, or -1 when every one is busy and there
     // may be no more.
     int freeChannel();
@@ -39,11 +51,12 @@ private:
 
     // Declared first so that it closes last, after every chunk is freed.
     std::unique_ptr<MixerDevice> m_device;
-    engine::SoundFolder m_sounds;
+    std::unique_ptr<engine::ClipBakery> m_bakery;
     // A null clip: its sound has no usable recipe, said once.
     std::map<std::string, std::unique_ptr<DeviceClip>, std::less<>> m_clips;
     // The voice each channel plays or last played; 0 for none.
     std::vector<int> m_channelVoices;
+    std::vector<Waiting> m_waiting;
     int m_nextVoice = 1;
     bool m_paused = false;
 };

@@ -35,6 +35,11 @@ bool JsonSceneSource::contains(std::string_view name) const {
     return fs::is_regular_file(fileOf(name), ec);
 }
 
+struct JsonSceneSource::Parsed {
+    std::string text;
+    json document;
+};
+
 bool JsonSceneSource::build(std::string_view name, Scene& scene, std::string& error) {
     if (!isPlainSceneName(name)) {
         error = scenefile::quoted(json(std::string(name))) + " is not a scene name";
@@ -47,13 +52,26 @@ bool JsonSceneSource::build(std::string_view name, Scene& scene, std::string& er
         error = label + ": " + why;
         return false;
     }
-    return buildFromText(text, label, scene, error);
+    auto cached = m_parsed.find(name);
+    if (cached == m_parsed.end() || cached->second->text != text) {
+        auto parsed = std::make_shared<Parsed>();
+        if (!parseContentJson(text, label, parsed->document, error)) return false;
+        parsed->text = std::move(text);
+        cached = m_parsed.insert_or_assign(std::string(name), std::move(parsed)).first;
+    }
+    return buildFromDocument(*cached->second, label, scene, error);
 }
 
 bool JsonSceneSource::buildFromText(std::string_view text, std::string_view fileLabel, Scene& scene,
                                     std::string& error) {
-    json document;
-    if (!parseContentJson(text, fileLabel, document, error)) return false;
+    Parsed parsed;
+    if (!parseContentJson(text, fileLabel, parsed.document, error)) return false;
+    return buildFromDocument(parsed, fileLabel, scene, error);
+}
+
+bool JsonSceneSource::buildFromDocument(const Parsed& parsed, std::string_view fileLabel, Scene& scene,
+                                        std::string& error) {
+    const json& document = parsed.document;
     // Our own batch: no hook sees a half-set component. A failed build takes
     // its objects away itself, whether or not the caller's batch discards.
     scene.beginBatch();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +38,19 @@ public:
     const std::filesystem::path& folder() const { return m_folder; }
 
 private:
+    struct Parsed;
+    // Builds from a parsed document; the same steps as buildFromText.
+    static bool buildFromDocument(const Parsed& parsed, std::string_view fileLabel, Scene& scene, std::string& error);
+
     std::filesystem::path fileOf(std::string_view name) const;
     // "scenes/Hall.json": the folder's own name and the file, so that log
     // lines read the same on every machine.
     std::string labelOf(std::string_view name) const;
 
     std::filesystem::path m_folder;
+    // The last text read for each scene and its parse: a scene loaded again
+    // from an unchanged file is not parsed again.
+    std::map<std::string, std::shared_ptr<const Parsed>, std::less<>> m_parsed;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ Quat Quat::operator*(Quat o) const {
 
 Quat Quat::fromEuler(Vec3 d) {
     // Applied z, then x, then y: q = qy * qx * qz.
-    if (d.x == 0 && d.y == 0) return axisAngle(0, 0, 1, d.z);
+    if (d.x == 0 && d.y == 0) return d.z == 0 && !std::signbit(d.z) ? Quat{} : axisAngle(0, 0, 1, d.z);
     return axisAngle(0, 1, 0, d.y) * axisAngle(1, 0, 0, d.x) * axisAngle(0, 0, 1, d.z);
 }
 

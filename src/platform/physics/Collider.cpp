@@ -49,9 +49,9 @@ bool Collider::raycast(const Ray& ray, float maxDistance, float& distance) const
 }
 
 Bounds BoxCollider::worldBounds() const {
-    const Object& o = object();
-    const Vec3 scale = o.lossyScale();
-    const Vec3 centre = o.position() + Vec3::scale(scale, center);
+    const Object::Pose& pose = object().worldPose();
+    const Vec3 scale = pose.scale;
+    const Vec3 centre = pose.position + Vec3::scale(scale, center);
     const Vec3 half = {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
                        std::fabs(size.z * scale.z) * 0.5f};
     return {centre - half, centre + half};

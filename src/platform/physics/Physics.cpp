@@ -13,9 +13,17 @@ Collider* resolve(Id id) { return static_cast<Collider*>(static_cast<Component*>
 
 bool live(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
+// Rigidbody has no subclasses, so its type is compared instead of cast:
+// this runs for every collider on every step.
+bool carriesBody(const Object& o) {
+    for (const auto& c : o.components())
+        if (!c->destroying() && &c->type() == &typeInfoOf<Rigidbody>()) return true;
+    return false;
+}
+
 bool hasBody(const Object& o) {
     for (const Object* at = &o; at; at = at->parentPtr())
-        if (at->findComponent<Rigidbody>()) return true;
+        if (carriesBody(*at)) return true;
     return false;
 }
 
@@ -51,56 +59,85 @@ void Physics::step() {
     ++m_stepCount;
     std::erase_if(m_colliders, [](Id id) { return !live(resolve(id)); });
 
-    struct Event {
-        Id a, b;
-        int kind;  // 0 enter, 1 stay, 2 exit
-    };
-    static thread_local std::vector<Event> events;
-    events.clear();
     // Nothing moves during the pass (hooks run after it), so each collider's
     // box and body are read once.
-    struct Placed {
-        Collider* collider;
-        Bounds bounds;
-        bool body;
-    };
-    static thread_local std::vector<Placed> placed;
-    placed.clear();
+    m_placed.clear();
     for (Id id : m_colliders) {
         Collider* c = resolve(id);
-        placed.push_back({c, c->worldBounds(), hasBody(c->object())});
+        m_placed.push_back({c, c->worldBounds(), hasBody(c->object())});
     }
+    m_events.clear();
+    m_added.clear();
+    findPairs();
+    for (std::uint64_t pair : m_pairs) touch(m_placed[pair >> 32], m_placed[pair & 0xffffffffu]);
 
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        Collider* a = placed[i].collider;
-        for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            Collider* b = placed[j].collider;
-            if (&a->object() == &b->object()) continue;
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (!placed[i].bounds.overlaps(placed[j].bounds)) continue;
-            if (!placed[i].body && !placed[j].body) continue;
-            auto it = std::find_if(m_contacts.begin(), m_contacts.end(), [&](const Contact& c) {
-                return (c.a == a->id() && c.b == b->id()) || (c.a == b->id() && c.b == a->id());
-            });
-            if (it == m_contacts.end()) {
-                m_contacts.push_back({a->id(), b->id(), m_stepCount});
-                events.push_back({a->id(), b->id(), 0});
-            } else {
-                it->seen = m_stepCount;
-                events.push_back({it->a, it->b, 1});
-            }
-        }
-    }
     for (auto& contact : m_contacts) {
         if (contact.seen == m_stepCount) continue;
-        if (live(resolve(contact.a)) && live(resolve(contact.b))) events.push_back({contact.a, contact.b, 2});
+        if (live(resolve(contact.a)) && live(resolve(contact.b))) m_events.push_back({contact.a, contact.b, 2});
         contact.seen = 0;
     }
     std::erase_if(m_contacts, [](const Contact& c) { return c.seen == 0; });
+    if (!m_added.empty()) {
+        m_contacts.insert(m_contacts.end(), m_added.begin(), m_added.end());
+        std::sort(m_contacts.begin(), m_contacts.end(),
+                  [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    }
+    deliverEvents();
+}
 
-    // Hooks run after the pass; either side may be gone by its turn.
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const Event e = events[i];
+// Sweep and prune along x: only boxes whose x ranges meet are compared. The
+// pairs are then put in collider order, so hooks come in the same order as
+// if every pair had been checked.
+void Physics::findPairs() {
+    m_pairs.clear();
+    m_byLeftEdge.resize(m_placed.size());
+    for (std::uint32_t i = 0; i < m_byLeftEdge.size(); ++i) m_byLeftEdge[i] = i;
+    std::sort(m_byLeftEdge.begin(), m_byLeftEdge.end(), [this](std::uint32_t x, std::uint32_t y) {
+        const float lx = m_placed[x].bounds.min.x;
+        const float ly = m_placed[y].bounds.min.x;
+        return lx < ly || (lx == ly && x < y);
+    });
+    for (std::size_t p = 0; p < m_byLeftEdge.size(); ++p) {
+        const std::uint32_t i = m_byLeftEdge[p];
+        const Placed& a = m_placed[i];
+        for (std::size_t q = p + 1; q < m_byLeftEdge.size(); ++q) {
+            const std::uint32_t j = m_byLeftEdge[q];
+            const Placed& b = m_placed[j];
+            if (b.bounds.min.x > a.bounds.max.x) break;
+            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+            if (!a.body && !b.body) continue;
+            if (&a.collider->object() == &b.collider->object()) continue;
+            if (!a.bounds.overlaps(b.bounds)) continue;
+            const std::uint32_t lo = std::min(i, j);
+            const std::uint32_t hi = std::max(i, j);
+            m_pairs.push_back((std::uint64_t{lo} << 32) | hi);
+        }
+    }
+    std::sort(m_pairs.begin(), m_pairs.end());
+}
+
+void Physics::touch(const Placed& first, const Placed& second) {
+    const Id a = first.collider->id();
+    const Id b = second.collider->id();
+    const std::uint64_t key = (std::uint64_t{std::min(a.index, b.index)} << 32) | std::max(a.index, b.index);
+    auto it = std::lower_bound(m_contacts.begin(), m_contacts.end(), key,
+                               [](const Contact& c, std::uint64_t k) { return c.key < k; });
+    // A slot reused by a new collider is a new pair: the old contact lapses.
+    for (; it != m_contacts.end() && it->key == key; ++it) {
+        if ((it->a == a && it->b == b) || (it->a == b && it->b == a)) {
+            it->seen = m_stepCount;
+            m_events.push_back({it->a, it->b, 1});
+            return;
+        }
+    }
+    m_added.push_back({a, b, m_stepCount, key});
+    m_events.push_back({a, b, 0});
+}
+
+// Hooks run after the pass; either side may be gone by its turn.
+void Physics::deliverEvents() {
+    for (std::size_t i = 0; i < m_events.size(); ++i) {
+        const Event e = m_events[i];
         for (int side = 0; side < 2; ++side) {
             const Id self = side == 0 ? e.a : e.b;
             const Id other = side == 0 ? e.b : e.a;

@@ -37,11 +37,34 @@ private:
     struct Contact {
         Id a, b;
         std::uint64_t seen = 0;
+        // The pair's slot indices, lower first: contacts are kept sorted by it.
+        std::uint64_t key = 0;
     };
+    // What a collider needs during one step, read once.
+    struct Placed {
+        Collider* collider;
+        Bounds bounds;
+        bool body;
+    };
+    struct Event {
+        Id a, b;
+        int kind;  // 0 enter, 1 stay, 2 exit
+    };
+
+    void findPairs();
+    void touch(const Placed& a, const Placed& b);
+    void deliverEvents();
 
     std::vector<Id> m_colliders;
     std::vector<Contact> m_contacts;
     std::uint64_t m_stepCount = 0;
+    // Scratch kept between steps, so a step does not allocate once it has
+    // reached its size.
+    std::vector<Placed> m_placed;
+    std::vector<std::uint32_t> m_byLeftEdge;
+    std::vector<std::uint64_t> m_pairs;
+    std::vector<Contact> m_added;
+    std::vector<Event> m_events;
 };
 
 }  // namespace engine

@@ -194,6 +194,8 @@ const TypeInfo& typeInfoOf() {
         TypeInfo t;
         t.name = std::string(T::typeName());
         if constexpr (!std::is_abstract_v<T>) t.create = [] { return std::make_unique<T>(); };
+        // Not overridden anywhere on the way down, &T::update is still Component's.
+        t.updates = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         ClassDecl<T> decl(t);
         if constexpr (requires { T::declare(decl); }) T::declare(decl);
         return t;

@@ -76,6 +76,8 @@ private:
     bool m_started = false;
     bool m_enableSent = false;  // onEnable delivered, onDisable owed
     bool m_destroying = false;
+    // Its class has an update of its own (read once, when it joins a scene).
+    bool m_updates = true;
 };
 
 }  // namespace engine

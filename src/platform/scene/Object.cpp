@@ -33,42 +33,57 @@ void Object::refreshActiveInHierarchy(bool parentActive) {
     for (Object* child : m_children) child->refreshActiveInHierarchy(now);
 }
 
-Quat Object::rotation() const {
+const Object::Pose& Object::worldPose() const {
+    if (m_poseFresh) return m_pose;
     const Quat local = Quat::fromEuler(m_localEuler);
-    return m_parent ? m_parent->rotation() * local : local;
+    if (!m_parent) {
+        m_pose = {m_localPosition, local, m_localScale};
+    } else {
+        const Pose& up = m_parent->worldPose();
+        m_pose = {up.position + up.rotation.rotate(Vec3::scale(up.scale, m_localPosition)), up.rotation * local,
+                  Vec3::scale(up.scale, m_localScale)};
+    }
+    m_poseFresh = true;
+    return m_pose;
 }
 
-Vec3 Object::lossyScale() const {
-    return m_parent ? Vec3::scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+void Object::markMoved() {
+    if (!m_poseFresh) return;
+    m_poseFresh = false;
+    for (Object* child : m_children) child->markMoved();
 }
+
+Quat Object::rotation() const { return worldPose().rotation; }
+
+Vec3 Object::lossyScale() const { return worldPose().scale; }
 
 Vec3 Object::transformPoint(Vec3 local) const {
-    return position() + rotation().rotate(Vec3::scale(lossyScale(), local));
+    const Pose& pose = worldPose();
+    return pose.position + pose.rotation.rotate(Vec3::scale(pose.scale, local));
 }
 
 Vec3 Object::inverseTransformPoint(Vec3 world) const {
-    const Vec3 rotated = rotation().inverse().rotate(world - position());
-    const Vec3 s = lossyScale();
+    const Pose& pose = worldPose();
+    const Vec3 rotated = pose.rotation.inverse().rotate(world - pose.position);
+    const Vec3 s = pose.scale;
     const auto safeDiv = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
     return {safeDiv(rotated.x, s.x), safeDiv(rotated.y, s.y), safeDiv(rotated.z, s.z)};
 }
 
-Vec3 Object::position() const {
-    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
-}
+Vec3 Object::position() const { return worldPose().position; }
 
 void Object::setPosition(Vec3 world) {
-    m_localPosition = m_parent ? m_parent->inverseTransformPoint(world) : world;
+    setLocalPosition(m_parent ? m_parent->inverseTransformPoint(world) : world);
 }
 
 Vec3 Object::eulerAngles() const { return m_parent ? rotation().toEuler() : m_localEuler; }
 
 void Object::setEulerAngles(Vec3 degrees) {
     if (!m_parent) {
-        m_localEuler = degrees;
+        setLocalEulerAngles(degrees);
         return;
     }
-    m_localEuler = (m_parent->rotation().inverse() * Quat::fromEuler(degrees)).toEuler();
+    setLocalEulerAngles((m_parent->rotation().inverse() * Quat::fromEuler(degrees)).toEuler());
 }
 
 void Object::setParent(Object* parent, bool worldPositionStays) {
@@ -82,6 +97,7 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
     else
         m_scene->dropRoot(*this);
     m_parent = parent;
+    markMoved();
     if (m_parent)
         m_parent->m_children.push_back(this);
     else
@@ -91,8 +107,8 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
         setEulerAngles(worldEuler);
         const Vec3 parentScale = m_parent ? m_parent->lossyScale() : Vec3::one();
         const auto safeDiv = [](float v, float d) { return d == 0 ? v : v / d; };
-        m_localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                        safeDiv(worldScale.z, parentScale.z)};
+        setLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)});
     }
     refreshActiveInHierarchy(m_parent ? m_parent->m_activeInHierarchy : true);
 }

@@ -38,17 +38,34 @@ public:
 
     // Transform. Rotations are Euler angles in degrees.
     Vec3 localPosition() const { return m_localPosition; }
-    void setLocalPosition(Vec3 position) { m_localPosition = position; }
+    void setLocalPosition(Vec3 position) {
+        m_localPosition = position;
+        markMoved();
+    }
     Vec3 position() const;
     void setPosition(Vec3 position);
     Vec3 localScale() const { return m_localScale; }
-    void setLocalScale(Vec3 scale) { m_localScale = scale; }
+    void setLocalScale(Vec3 scale) {
+        m_localScale = scale;
+        markMoved();
+    }
     Vec3 lossyScale() const;
     Vec3 localEulerAngles() const { return m_localEuler; }
-    void setLocalEulerAngles(Vec3 degrees) { m_localEuler = degrees; }
+    void setLocalEulerAngles(Vec3 degrees) {
+        m_localEuler = degrees;
+        markMoved();
+    }
     Vec3 eulerAngles() const;
     void setEulerAngles(Vec3 degrees);
     Quat rotation() const;
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    // Position, rotation and scale in the world. Kept until this object or
+    // one above it moves, so asking many times in a frame costs one walk.
+    const Pose& worldPose() const;
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
@@ -99,6 +116,9 @@ public:
     void sendMessage(std::string_view method, const Arg& arg = {});
 
 private:
+    // The cached poses of this object and everything below it are stale.
+    void markMoved();
+
     friend class Scene;
     friend class Component;
 
@@ -114,6 +134,9 @@ private:
     bool m_destroying = false;
     Vec3 m_localPosition;
     Vec3 m_localEuler;
+    mutable Pose m_pose;
+    // Fresh only when every parent's is: a stale parent means stale children.
+    mutable bool m_poseFresh = false;
     Vec3 m_localScale = Vec3::one();
     Object* m_parent = nullptr;
     std::vector<Object*> m_children;

@@ -225,6 +225,7 @@ void Scene::discardBatch() {
 }
 
 void Scene::registerComponent(Component& component) {
+    component.m_updates = component.type().updates;
     m_components.push_back(&component);
     if (m_batchDepth == 0) refreshComponent(component);
 }
@@ -275,7 +276,7 @@ void Scene::runUpdates() {
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_components[i];
-        if (!c || !c->m_started || !c->m_enableSent || c->m_destroying) continue;
+        if (!c || !c->m_updates || !c->m_started || !c->m_enableSent || c->m_destroying) continue;
         ContentContext::Scope scope(c->type().name, "update");
         c->update();
     }

@@ -252,11 +252,11 @@ inline void TweenSystem::advance(std::uint32_t slot, float dt) {
         return;
     }
     const auto p = static_cast<float>(progress);
-    if (h.ease != Ease::Linear || !(h.flags & kLocal) || h.kind > Kind::Scale) {
+    if (!(h.flags & kLocal) || h.kind > Kind::Scale) {
         applyFrame(slot, raw, p);
         return;
     }
-    const Vec3 value = h.from + h.delta * p;
+    const Vec3 value = h.from + h.delta * (h.ease == Ease::Linear ? p : applyEase(h.ease, p));
     auto& o = *static_cast<Object*>(raw);
     if (h.kind == Kind::Move)
         o.setLocalPosition(masked(o.localPosition(), value, h.axes));

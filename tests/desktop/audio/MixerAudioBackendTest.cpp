@@ -49,7 +49,10 @@ protected:
         backend = desktop::openDesktopAudio(kSounds);
         ASSERT_TRUE(dynamic_cast<desktop::MixerAudioBackend*>(backend.get()))
             << (log.lines().empty() ? "no log line" : log.lines().front());
+        mixer().finishBaking();
     }
+
+    desktop::MixerAudioBackend& mixer() { return static_cast<desktop::MixerAudioBackend&>(*backend); }
 
     // The first mixer channel that plays, -1 when none does.
     static int firstPlayingChannel() {
@@ -149,12 +152,38 @@ TEST_F(MixerAudioBackendTest, SoundWithoutAUsableRecipeSaysSoOnceAndNeverPlays) 
         log.clear();
         const int first = backend->play(SoundClip{c.name}, 1, false);
         const int second = backend->play(SoundClip{c.name}, 1, true);
+        mixer().finishBaking();
+        backend->update(0);
         EXPECT_FALSE(backend->playing(first));
         EXPECT_FALSE(backend->playing(second));
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0], c.line);
     }
     EXPECT_EQ(playingChannelCount(), 0);
+}
+
+TEST_F(MixerAudioBackendTest, AVoiceWhoseClipIsStillBeingMadeStartsOnceItIsMade) {
+    backend.reset();
+    std::string problem;
+    auto device = desktop::MixerDevice::open(problem);
+    ASSERT_TRUE(device) << problem;
+    auto bakery = std::make_unique<engine::ClipBakery>(kSounds, engine::ClipBakery::Start::Held);
+    engine::ClipBakery& clips = *bakery;
+    desktop::MixerAudioBackend held(std::move(device), std::move(bakery));
+
+    const int music = held.play(SoundClip{"music"}, 0.5f, true);
+    const int ding = held.play(SoundClip{"ding"}, 1, false);
+    held.stop(ding);
+    held.update(0);
+    EXPECT_TRUE(held.playing(music)) << "it counts as playing while it waits";
+    EXPECT_EQ(playingChannelCount(), 0) << "nothing waited for the synthesis";
+
+    clips.finish();
+    held.update(0);
+    EXPECT_TRUE(held.playing(music));
+    ASSERT_EQ(playingChannelCount(), 1) << "the stopped ding never starts";
+    EXPECT_EQ(Mix_Volume(firstPlayingChannel(), -1), MIX_MAX_VOLUME / 2);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(DesktopAudioFallbackTest, NoSoundDeviceMeansOneLineAndASilentGameWithRecipeLengths) {

@@ -57,6 +57,8 @@ const std::map<std::string, Plan> kPlans = {
     {"voice-3", {0.64, 1}},
     {"voice-4", {0.7, 1}},
     {"voice-5", {0.475, 1}},
+    // The pizza kitchen.
+    {"pizza-oven", {2.4, 1}},
 };
 
 TEST(SynthContentTest, EveryRecipeIsPlannedAndEveryPlannedSoundHasARecipe) {

@@ -1,0 +1,33 @@
+# What `cmake --install` puts where: the binary, its content, the menu entry,
+# the icon and the software-centre description. The binary finds its content
+# from its own folder (src/platform/content/ContentFolder.h), so the same
+# build installs under any prefix.
+
+# The icon's PNG sizes, made from its SVG by the game's own rasteriser.
+add_executable(tb_svg_png tools/SvgToPng.cpp src/desktop/SvgRaster.cpp)
+target_include_directories(tb_svg_png PRIVATE src)
+target_link_libraries(tb_svg_png PRIVATE PkgConfig::SDL2)
+tb_set_warnings(tb_svg_png)
+
+set(TB_ICON_SVG "${CMAKE_SOURCE_DIR}/packaging/tinybistro.svg")
+set(TB_ICON_SIZES 16 24 32 48 64 128 256 512)
+set(TB_ICON_PNGS)
+foreach(size IN LISTS TB_ICON_SIZES)
+  set(folder "${CMAKE_BINARY_DIR}/icons/${size}x${size}")
+  add_custom_command(
+    OUTPUT "${folder}/tinybistro.png"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+    COMMAND tb_svg_png "${TB_ICON_SVG}" ${size} "${folder}/tinybistro.png"
+    DEPENDS tb_svg_png "${TB_ICON_SVG}"
+    COMMENT "Drawing the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND TB_ICON_PNGS "${folder}/tinybistro.png")
+  install(FILES "${folder}/tinybistro.png" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+add_custom_target(tinybistro_icons ALL DEPENDS ${TB_ICON_PNGS})
+
+install(TARGETS tinybistro RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(DIRECTORY content/ DESTINATION "${TB_INSTALL_CONTENT_DIR}")
+install(FILES packaging/tinybistro.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${TB_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES packaging/com.tinybistro.game.metainfo.xml DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
