@@ -357,7 +357,7 @@ void SceneRenderer::drawNotice() {
     if (m_notice.empty()) return;
     // Small and at the top edge: for the grown-ups, not a thing for the child to tap.
     const int pixels = std::max(11, static_cast<int>(m_area.height * 0.022f));
-    const auto* line = m_text.line(m_notice, pixels);
+    const auto* line = m_text.line(m_notice, pixels, {255, 255, 255, 255});
     if (!line) return;
     const float margin = static_cast<float>(pixels) * 0.4f;
     const float width = static_cast<float>(line->width) + 2 * margin;
@@ -368,8 +368,6 @@ void SceneRenderer::drawNotice() {
     SDL_RenderFillRectF(m_renderer, &band);
     const SDL_FRect at{band.x + margin, band.y + margin / 2, static_cast<float>(line->width),
                        static_cast<float>(line->height)};
-    SDL_SetTextureColorMod(line->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(line->texture, 255);
     SDL_RenderCopyF(m_renderer, line->texture, nullptr, &at);
 }
 

@@ -16,6 +16,12 @@ const SoundRecipe* SoundFolder::recipe(std::string_view name, std::string* error
     return it->second.recipe ? &*it->second.recipe : nullptr;
 }
 
+std::optional<double> SoundFolder::lengthSeconds(std::string_view name) {
+    const SoundRecipe* found = recipe(name);
+    if (!found) return std::nullopt;
+    return clipSeconds(*found);
+}
+
 SoundFolder::Entry SoundFolder::read(std::string_view name) const {
     Entry entry;
     if (!isPlainAssetName(name)) {

@@ -24,6 +24,8 @@ public:
     // The recipe of a sound; nothing when the name is not plain, the file is
     // missing or it has a content error, and then error says why.
     const SoundRecipe* recipe(std::string_view name, std::string* error = nullptr);
+    // How long the sound's clip lasts; nothing without a usable recipe.
+    std::optional<double> lengthSeconds(std::string_view name);
 
     const std::filesystem::path& folder() const { return m_folder; }
 
