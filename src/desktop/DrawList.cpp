@@ -4,6 +4,7 @@
 
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/ToolkitSprite.h"
 #include "platform/scene/Object.h"
@@ -32,6 +33,13 @@ void DrawList::addViews(const engine::Object& object) {
         const engine::Vec3 centre = object.position();
         const engine::Vec2 half = {view->viewSize.x / 2, view->viewSize.y / 2};
         m_views.push_back({content, {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}}});
+    }
+    for (auto* mask : object.findComponents<engine::SpriteMask>()) {
+        if (!mask->isActiveAndEnabled()) continue;
+        WorldRect window;
+        mask->window(window.min, window.max);
+        for (const engine::ObjectRef& masked : mask->masked)
+            if (masked) m_views.push_back({masked.get(), window});
     }
 }
 

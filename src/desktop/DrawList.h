@@ -33,7 +33,8 @@ struct Drawable {
 // object active in the hierarchy, with something to show: a cleared sprite
 // shows nothing, a filled image without a picture a bar of its colour) by sort order,
 // ties in scene order. What lies under a scroll view's content is clipped to
-// the view's rectangle.
+// the view's rectangle, and what lies under an object a sprite mask names to
+// the mask's window.
 class DrawList {
 public:
     void collect(const engine::Scene& scene);
@@ -45,7 +46,7 @@ private:
     void add(const engine::Component& component);
 
     std::vector<Drawable> m_items;
-    std::vector<std::pair<const engine::Object*, WorldRect>> m_views;  // content object, view rectangle
+    std::vector<std::pair<const engine::Object*, WorldRect>> m_views;  // clipped object, its rectangle
 };
 
 }  // namespace desktop

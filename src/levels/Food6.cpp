@@ -1,6 +1,56 @@
 #include "levels/Food6.h"
 
+#include "effects/SimpleScale.h"
+#include "frame/TapButton.h"
+#include "frame/dg.h"
+#include "platform/Engine.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/DebugLog.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/NamedLookup.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/TweenOptions.h"
+#include "platform/tween/TweenSystem.h"
+
 namespace game {
+
+namespace {
+
+constexpr const char* kSwitchOn = "stove-button-on";
+constexpr const char* kSwitchOff = "stove-button-off";
+
+engine::TweenOptions linearOver(engine::Behaviour& owner, float seconds, std::string completion = {}) {
+    return engine::TweenOptions{}
+        .over(seconds)
+        .eased(engine::Ease::Linear)
+        .completing(owner.objectRef(), std::move(completion));
+}
+
+// Eased, in the parent's space, with no completion.
+engine::TweenOptions localMoveTo(engine::Behaviour& owner, float x, float y, float seconds, engine::Ease ease) {
+    engine::TweenOptions options =
+        engine::TweenOptions{}.toXY(x, y).over(seconds).eased(ease).completing(owner.objectRef());
+    options.local = true;
+    return options;
+}
+
+engine::Sprite& spriteOf(const engine::ObjectRef& object) { return *object->getComponent<engine::Sprite>(); }
+
+engine::Sprite& namedSprite(engine::Engine& eng, const char* name) {
+    return *engine::componentOfNamed<engine::Sprite>(eng.scene(), name);
+}
+
+// The stove switch shows its off picture while the pasta boils, its on
+// picture before and after.
+void showSwitchLit(engine::Engine& eng, bool lit) {
+    namedSprite(eng, kSwitchOn).setVisible(!lit);
+    namedSprite(eng, kSwitchOff).setVisible(lit);
+}
+
+}  // namespace
 
 void Food6::declare(engine::ClassDecl<Food6>& d) {
     d.field("ObjJug", &Food6::ObjJug)
@@ -27,17 +77,124 @@ void Food6::declare(engine::ClassDecl<Food6>& d) {
     declareLevel(d);
 }
 
-// WIP: the level's steps are being written.
-void Food6::start() { registerInstance(); }
-void Food6::JugAndSauspan() {}
-void Food6::AddDgJug() {}
-engine::Routine Food6::JugWorking() { co_return; }
-void Food6::PastaCome() {}
-void Food6::StoveBtnActive() {}
-engine::Routine Food6::StoveOn() { co_return; }
-void Food6::ResetStove() {}
-void Food6::AddDragBakedPasta() {}
-engine::Routine Food6::SelectedBottle(int) { co_return; }
+void Food6::start() {
+    registerInstance();
+    JugAndSauspan();
+}
+
+void Food6::JugAndSauspan() {
+    engine::Scene& scene = engine().scene();
+    engine::componentOfNamed<engine::SoundSource>(scene, "show")->play();
+    engine::componentOfNamed<engine::SoundSource>(scene, "hide")->play();
+    engine().tweens().localJump(*ObjJug, kJugStand, kArrivalJumpPower, kArrivalJumps, kArrivalSeconds);
+    engine().tweens().localJump(*ObjPan, kPanStand, kArrivalJumpPower, kArrivalJumps, kArrivalSeconds);
+    invoke("AddDgJug", kJugDragDelaySeconds);
+}
+
+void Food6::AddDgJug() {
+    ObjJug->addComponent<dg>();
+    ObjJug->addComponent<SimpleScale>();
+}
+
+engine::Routine Food6::JugWorking() {
+    engine::TweenSystem& tweens = engine().tweens();
+    const engine::ObjectRef stream = engine::namedObject(engine().scene(), "waterpar");
+    ObjJug->setLocalPosition(kJugPouringPlace);
+    co_await engine::waitSeconds(kBeforeTiltSeconds);
+    tweens.rotateTo(*ObjJug, linearOver(*this, kTiltSeconds).toZ(kJugTiltDegrees));
+    co_await engine::waitSeconds(kTiltToStreamSeconds);
+    stream->getComponent<engine::ParticleEmitter>()->play();
+    co_await engine::waitSeconds(kStreamToWaterSeconds);
+    tweens.fade(spriteOf(ObjPanWater), 1, kWaterFillSeconds);
+    co_await engine::waitSeconds(kWaterToStreamOffSeconds);
+    stream->getComponent<engine::ParticleEmitter>()->stop();
+    tweens.rotateTo(*ObjJug, linearOver(*this, kTiltSeconds).toZ(0));
+    co_await engine::waitSeconds(kTiltSeconds);
+    tweens.moveTo(*ObjJug, linearOver(*this, kJugAwaySeconds, "PastaCome").toXY(kJugAwayX, kJugAwayY));
+}
+
+void Food6::PastaCome() {
+    engine().tweens().moveTo(*UnbakedPasta,
+                             linearOver(*this, kRawPastaInSeconds, "StoveBtnActive").toXY(kRawPastaX, kRawPastaY));
+}
+
+void Food6::StoveBtnActive() {
+    const engine::ObjectRef switchOn = engine::namedObject(engine().scene(), kSwitchOn);
+    setTapEnabled(*switchOn, true);
+    switchOn->addComponent<SimpleScale>();
+}
+
+engine::Routine Food6::StoveOn() {
+    engine::TweenSystem& tweens = engine().tweens();
+    const engine::ObjectRef switchOn = engine::namedObject(engine().scene(), kSwitchOn);
+    // The switch works once: a second tap would boil the pasta over again and
+    // hand the child the pasta a second time, wherever it lies by then.
+    setTapEnabled(*switchOn, false);
+    tweens.stop(*switchOn);
+    FireAnim->getComponent<engine::Animator>()->setEnabled(true);
+    engine::componentOfNamed<engine::SoundSource>(engine().scene(), "frying")->play();
+    co_await engine::waitSeconds(kBeforeCookingSeconds);
+    tweens.fade(spriteOf(BakedPasta), 1, kCookedFadeSeconds);
+    tweens.fade(spriteOf(ObjPanWater), 0, kWaterBoilAwaySeconds);
+    tweens.moveTo(*UnbakedPasta,
+                  localMoveTo(*this, kRawPastaX, kRawPastaSunkY, kRawPastaSinkSeconds, engine::Ease::EaseOutBounce));
+    co_await engine::waitSeconds(kCookingToSwitchOffSeconds);
+    showSwitchLit(engine(), true);
+    setTapEnabled(*switchOn, false);
+    invoke("ResetStove", kSwitchOffToResetSeconds);
+}
+
+void Food6::ResetStove() {
+    engine::debugLog().write("reset");
+    FireAnim->getComponent<engine::Animator>()->setEnabled(false);
+    engine::componentOfNamed<engine::SoundSource>(engine().scene(), "frying")->stop();
+    spriteOf(FireAnim).clear();
+    engine().tweens().moveTo(*engine::namedObject(engine().scene(), "plate-big"),
+                             localMoveTo(*this, kPlateX, kPlateY, kPlateInSeconds, engine::Ease::EaseOutBounce));
+    // Its tap button stays off: the stove is used once.
+    showSwitchLit(engine(), false);
+    AddDragBakedPasta();
+}
+
+void Food6::AddDragBakedPasta() {
+    const engine::ObjectRef burst = engine::namedObject(engine().scene(), "taskcomplt");
+    burst->setPosition(BakedPasta->position());
+    burst->getComponent<engine::ParticleEmitter>()->play();
+    // The pasta's touch area stays off while it lies in the pan, so that the
+    // pan's own drop target never mistakes it for a dish to plate.
+    BakedPasta->getComponent<engine::BoxCollider>()->setEnabled(true);
+    BakedPasta->addComponent<dg>();
+    BakedPasta->addComponent<SimpleScale>();
+}
+
+engine::Routine Food6::SelectedBottle(int no) {
+    if (!takeChoice()) co_return;
+    engine::TweenSystem& tweens = engine().tweens();
+    storeChoice(no);
+    _refBottle->setLocalPosition(Grid->child(no - 1)->localPosition());
+    spriteOf(_refBottle).setSprite(Bottle[no]);
+    spriteOf(_refPastaKetchup).setSprite(PastaKatchup[no]);
+    co_await engine::waitSeconds(kBeforeHideSeconds);
+    co_await sendGridAway("");
+    co_await engine::waitSeconds(kBottleShowDelaySeconds);
+
+    spriteOf(_refBottle).setVisible(true);
+    tweens.localJump(*_refBottle, kBottlePouringPlace, kBottleJumpPower, kBottleJumps, kBottleJumpSeconds);
+    tweens.rotateTo(*_refBottle, linearOver(*this, kBottleTurnSeconds).toZ(kBottleUpsideDownDegrees));
+    co_await engine::waitSeconds(kTurnToStreamSeconds);
+    const engine::ObjectRef stream = BottlePar[no];
+    stream->getComponent<engine::ParticleEmitter>()->play();
+    co_await engine::waitSeconds(kStreamToSlideSeconds);
+    tweens.moveTo(*_refBottle, linearOver(*this, kBottleSlideSeconds).toXY(kBottleSlideX, kBottleSlideY));
+    tweens.fade(spriteOf(_refPastaKetchup), 1, kSauceFadeSeconds);
+    co_await engine::waitSeconds(kSaucePourSeconds);
+    stream->getComponent<engine::ParticleEmitter>()->stop();
+    tweens.rotateTo(*_refBottle, linearOver(*this, kBottleTurnSeconds).toZ(0));
+    // Hidden as it starts to turn back: the turn is not seen.
+    spriteOf(_refBottle).setVisible(false);
+    co_await engine::waitSeconds(kTurnBackToBellSeconds);
+    startRoutine(BellComes());
+}
 
 TB_REGISTER(Food6)
 

@@ -9,7 +9,9 @@ namespace game {
 
 // The pasta level: water from the jug into the pan, the stove boils the
 // pasta, the child carries it to the plate, picks a sauce and the bottle
-// pours it. The pan and the plate are GlassTriger targets.
+// pours it. The pan and the plate are GlassTriger targets. Which step the
+// level is at shows only in the scene: what carries a drag handle and
+// whether the stove switch's tap button is on.
 class Food6 : public CookingLevelOf<Food6> {
 public:
     TB_TYPE(Food6)
@@ -20,6 +22,59 @@ public:
                                                .gridButtonScale = 0.78757f,
                                                .afterHideSeconds = 0.3f,
                                                .bellEnd = {-4.61f, 0, 0}};
+
+    // The jug and the pan jump in.
+    static constexpr engine::Vec3 kJugStand = {-5.01f, -0.06f, 0};
+    static constexpr engine::Vec3 kPanStand = {-0.14f, 0.89f, 0};
+    static constexpr float kArrivalJumpPower = 1;
+    static constexpr int kArrivalJumps = 1;
+    static constexpr float kArrivalSeconds = 1;
+    static constexpr float kJugDragDelaySeconds = 1;
+    // The jug pours over the pan.
+    static constexpr engine::Vec3 kJugPouringPlace = {-2, 1.45f, 0};
+    static constexpr float kBeforeTiltSeconds = 0.5f;
+    static constexpr float kJugTiltDegrees = -40;
+    static constexpr float kTiltSeconds = 1;
+    static constexpr float kTiltToStreamSeconds = 1;
+    static constexpr float kStreamToWaterSeconds = 1;
+    static constexpr float kWaterFillSeconds = 1;
+    static constexpr float kWaterToStreamOffSeconds = 1.5f;
+    static constexpr float kJugAwayX = -10.24f;
+    static constexpr float kJugAwayY = 0.99f;
+    static constexpr float kJugAwaySeconds = 1;
+    // The raw pasta comes over the pan.
+    static constexpr float kRawPastaX = -0.14f;
+    static constexpr float kRawPastaY = 1.54f;
+    static constexpr float kRawPastaInSeconds = 1;
+    // The boiling.
+    static constexpr float kBeforeCookingSeconds = 1;
+    static constexpr float kCookedFadeSeconds = 9;
+    static constexpr float kWaterBoilAwaySeconds = 5;
+    static constexpr float kRawPastaSunkY = -8.7f;
+    static constexpr float kRawPastaSinkSeconds = 9;
+    static constexpr float kCookingToSwitchOffSeconds = 5;
+    static constexpr float kSwitchOffToResetSeconds = 0.5f;
+    // The plate slides in.
+    static constexpr float kPlateX = 4.73f;
+    static constexpr float kPlateY = -0.33f;
+    static constexpr float kPlateInSeconds = 1;
+    // The sauce bottle pours.
+    static constexpr float kBeforeHideSeconds = 0.2f;
+    static constexpr float kBottleShowDelaySeconds = 0.5f;
+    static constexpr engine::Vec3 kBottlePouringPlace = {4.22f, 1.4f, 0};
+    static constexpr float kBottleJumpPower = 1;
+    static constexpr int kBottleJumps = 1;
+    static constexpr float kBottleJumpSeconds = 1;
+    static constexpr float kBottleUpsideDownDegrees = 180;
+    static constexpr float kBottleTurnSeconds = 1;
+    static constexpr float kTurnToStreamSeconds = 1;
+    static constexpr float kStreamToSlideSeconds = 0.2f;
+    static constexpr float kBottleSlideX = 5.3f;
+    static constexpr float kBottleSlideY = 1.38f;
+    static constexpr float kBottleSlideSeconds = 6;
+    static constexpr float kSauceFadeSeconds = 10;
+    static constexpr float kSaucePourSeconds = 7;
+    static constexpr float kTurnBackToBellSeconds = 1;
 
     engine::ObjectRef ObjJug;
     engine::ObjectRef ObjPan;

@@ -64,6 +64,8 @@ void GlassTriger::onTriggerEnter(engine::Collider& other) {
 void GlassTriger::pourJugIntoGlass(engine::Object& jug) {
     engine::debugLog().write("jug hit");
     removeDragHandleAndCollider(jug);
+    // Its pulse stopped where the press paused it: it pours at full size.
+    scaleAtOnce(engine(), jug, 1);
     jug.getComponent<engine::Sprite>()->sortOrder = kJugPouringSortOrder;
     jug.setLocalPosition(kJugPouringPlace);
     tipTo(engine(), jug, kJugPouringDegrees);

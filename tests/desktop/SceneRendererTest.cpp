@@ -353,6 +353,33 @@ TEST(SceneRendererTest, ClipsAScrollViewsContentToItsView) {
     expectColours(stage, {{-0.5f, 0, kRed}, {1.5f, 0, kRed}, {2.5f, 0, kWhite}, {4.5f, 0, kWhite}, {3.5f, 3, kBlue}});
 }
 
+// A mask's window over the lower half of a jug: the milk and its froth (a
+// child) show only there; the jug itself, not masked, shows whole; a switched
+// off mask clips nothing.
+TEST(SceneRendererTest, ClipsMaskedPicturesToTheMasksWindow) {
+    RenderStage stage(R"(
+        {"name": "Jug", "position": [-4, 0], "components": [
+            {"type": "Sprite", "picture": "white", "size": [2, 6], "color": "#0000ff"}]},
+        {"name": "Milk", "position": [0, 0], "components": [
+            {"type": "Sprite", "picture": "white", "size": [4, 6], "color": "#ff0000"}], "children": [
+            {"name": "Froth", "position": [0, 2.5], "components": [
+                {"type": "Sprite", "picture": "white", "size": [4, 1], "color": "#00ff00", "sortOrder": 1}]}]},
+        {"name": "milkmask", "position": [10, 10], "components": [
+            {"type": "SpriteMask", "size": [6, 8], "offset": [-10, -14], "masked": ["Milk"]}]},
+        {"name": "Spare Milk", "position": [5, 0], "components": [
+            {"type": "Sprite", "picture": "white", "size": [2, 6], "color": "#ff0000"}]},
+        {"name": "Off", "components": [
+            {"type": "SpriteMask", "enabled": false, "size": [1, 1], "masked": ["Spare Milk"]}]}
+    )");
+    stage.draw();
+    expectColours(stage, {{0, -1.5f, kRed}, {0, 0.5f, kWhite}, {0, 2.5f, kWhite}, {-4, 2.5f, kBlue}, {5, 2.5f, kRed}});
+
+    // Moved up, the window shows the froth too.
+    stage.engine().scene().find("milkmask")->setPosition({10, 13});
+    stage.draw();
+    expectColours(stage, {{0, -1.5f, kRed}, {0, 1.5f, kRed}, {0, 2.5f, kGreen}});
+}
+
 TEST(SceneRendererTest, DrawsParticlesAroundTheirEmitter) {
     RenderStage stage(R"({"name": "Pop", "components": [
         {"type": "ParticleEmitter", "style": 1, "color": "#ff0000", "burst": 30, "rate": 0, "speed": 0.2,

@@ -28,10 +28,41 @@ inline std::string decoySoundsJson() {
     return objects;
 }
 
-// What the frame needs in every miniature kitchen, each object led by a
-// comma: the bell under a spot (its tap wired to the level's OnClickNext),
-// the coin purse, "coins", "item", "sceneend", "taskcomplt", the cheers, the
-// voices and the decoys. The bell spot and the bell's start are JSON points.
+// Choice buttons <name>1 .. <name>count for a level's grid, 2 units apart in
+// a row from x = 2 + firstX, grown to nothing and switched off as a grid
+// starts; button k calls the level's choice routine with k.
+inline std::string choiceButtonsJson(int count, const std::string& name, int firstX, const std::string& level,
+                                     const std::string& routine) {
+    std::string buttons;
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1) buttons += ", ";
+        buttons += R"({"name": ")" + name + std::to_string(k) + R"(", "position": [)" + std::to_string(2 * k + firstX) +
+                   R"(, 0], "scale": [0, 0, 1], "components": [
+              {"type": "BoxCollider", "size": [1.6, 1.6, 0.2]},
+              {"type": "TapButton", "enabled": false, "targetObject": ")" +
+                   level + R"(", "TouchUp": ")" + routine + R"(", "ObjectNumber": )" + std::to_string(k) + "}]}";
+    }
+    return buttons;
+}
+
+// What the frame needs in every level scene: the coin purse, the grid tick,
+// the celebration, the cheers and the voices; led by a comma, so the text
+// follows other objects.
+inline std::string levelFrameObjectsJson() {
+    return R"(,
+      {"name": "Counter", "position": [7, 4, 0], "components": [{"type": "TextLabel"},
+        {"type": "ScoreHandling", "_refTemplate": "Coin", "_ScoreBar": "Counter", "_ParentObj": "Coin Layer"}]},
+      {"name": "Coin", "position": [-30, 0, 0]},
+      {"name": "Coin Layer"},
+      {"name": "coins", "components": [{"type": "SoundSource", "clip": "coin", "playOnAwake": false}]},
+      {"name": "item", "components": [{"type": "SoundSource", "clip": "pop", "playOnAwake": false}]},
+      {"name": "sceneend", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]})" +
+           engine::testkit::numberedSounds("random", 14, "yay") + engine::testkit::numberedSounds("v", 10, "pop");
+}
+
+// levelFrameObjectsJson with the bell under a spot (its tap wired to the
+// level's OnClickNext), "taskcomplt" and the decoys. The bell spot and the
+// bell's start are JSON points.
 inline std::string kitchenFrameJson(const std::string& level, const std::string& bellSpot,
                                     const std::string& bellStart) {
     return R"(, {"name": "Bell Spot", "position": )" + bellSpot + R"(, "children": [
@@ -41,16 +72,8 @@ inline std::string kitchenFrameJson(const std::string& level, const std::string&
           {"type": "TapButton", "targetObject": ")" +
            level + R"(", "TouchUp": "OnClickNext"}], "children": [
             {"name": "mid", "components": [{"type": "Sprite"}]}]}]},
-      {"name": "Counter", "position": [7, 4, 0], "components": [{"type": "TextLabel"},
-        {"type": "ScoreHandling", "_refTemplate": "Coin", "_ScoreBar": "Counter", "_ParentObj": "Coin Layer"}]},
-      {"name": "Coin", "position": [-30, 0, 0]},
-      {"name": "Coin Layer"},
-      {"name": "coins", "components": [{"type": "SoundSource", "clip": "coin", "playOnAwake": false}]},
-      {"name": "item", "components": [{"type": "SoundSource", "clip": "pop", "playOnAwake": false}]},
-      {"name": "sceneend", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]},
       {"name": "taskcomplt", "components": [{"type": "ParticleEmitter", "playOnAwake": false, "loop": false}]})" +
-           engine::testkit::numberedSounds("random", 14, "yay") + engine::testkit::numberedSounds("v", 10, "pop") +
-           decoySoundsJson();
+           levelFrameObjectsJson() + decoySoundsJson();
 }
 
 // One game whose level scene is a miniature kitchen built from scene-file

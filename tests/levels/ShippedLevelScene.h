@@ -13,6 +13,7 @@
 #include "frame/BuildOrder.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
+#include "levels/SceneAreas.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
@@ -135,34 +136,6 @@ protected:
 private:
     const char* m_sceneName;
 };
-
-// A world rectangle.
-struct Area {
-    float left, bottom, right, top;
-    bool inside(engine::Vec2 min, engine::Vec2 max) const {
-        return left >= min.x && right <= max.x && bottom >= min.y && top <= max.y;
-    }
-    float width() const { return right - left; }
-    float height() const { return top - bottom; }
-    bool overlaps(const Area& o) const {
-        return left <= o.right && right >= o.left && bottom <= o.top && top >= o.bottom;
-    }
-};
-
-inline Area spriteArea(const engine::Object& o) {
-    const engine::Sprite* sprite = o.findComponent<engine::Sprite>();
-    const engine::Vec3 at = o.position(), scale = o.lossyScale();
-    const float halfW = sprite ? sprite->size.x * std::fabs(scale.x) / 2 : 0;
-    const float halfH = sprite ? sprite->size.y * std::fabs(scale.y) / 2 : 0;
-    return {at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH};
-}
-
-inline Area colliderArea(const engine::Object& o) {
-    const auto* box = o.findComponent<engine::BoxCollider>();
-    if (!box) return spriteArea(o);
-    const engine::Bounds b = box->worldBounds();
-    return {b.min.x, b.min.y, b.max.x, b.max.y};
-}
 
 // What a check of the view sees: the camera's world rectangle on one screen.
 struct View {

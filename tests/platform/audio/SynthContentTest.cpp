@@ -57,8 +57,13 @@ const std::map<std::string, Plan> kPlans = {
     {"voice-3", {0.64, 1}},
     {"voice-4", {0.7, 1}},
     {"voice-5", {0.475, 1}},
+    // The shake level: the blender's whirr, a loop.
+    {"shake-blender", {1.2, 1}},
     // The pizza kitchen.
     {"pizza-oven", {2.4, 1}},
+    // The pasta kitchen: the pan boiling, sauce squeezed from a bottle; both loop.
+    {"pasta-boil", {2.4, 1}},
+    {"pasta-sauce", {1.6, 1}},
 };
 
 TEST(SynthContentTest, EveryRecipeIsPlannedAndEveryPlannedSoundHasARecipe) {
