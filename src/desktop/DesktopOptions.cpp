@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "headless/RunLimits.h"
 #include "headless/TextScan.h"
 
 namespace desktop {
@@ -95,7 +96,9 @@ std::string readDesktopValue(DesktopOptions& o, std::string_view name, const std
         o.screenshot = value;
     } else if (name == "--at") {
         const auto at = headless::readNumber(value);
-        if (!at || *at < 0) return "--at needs a number of seconds, 0 or more, not \"" + value + "\"";
+        // As --until: a longer run would not end.
+        if (!at || *at < 0 || *at > headless::kMaxRunSeconds)
+            return "--at needs a number of seconds from 0 to 86400, not \"" + value + "\"";
         o.at = *at;
     } else if (name == "--bench-frames") {
         const auto frames = headless::readUnsigned(value);

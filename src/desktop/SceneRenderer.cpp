@@ -304,6 +304,24 @@ void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
     flush(texture->texture);
 }
 
+void SceneRenderer::drawNotice() {
+    if (m_notice.empty()) return;
+    // Small and at the top edge: for the grown-ups, not a thing for the child to tap.
+    const int pixels = std::max(11, static_cast<int>(m_area.height * 0.022f));
+    const auto* line = m_text.line(m_notice, pixels, {255, 255, 255, 255});
+    if (!line) return;
+    const float margin = static_cast<float>(pixels) * 0.4f;
+    const float width = static_cast<float>(line->width) + 2 * margin;
+    const SDL_FRect band{m_area.x + (m_area.width - width) / 2, m_area.y, width,
+                         static_cast<float>(line->height) + margin};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, 40, 36, 48, 200);
+    SDL_RenderFillRectF(m_renderer, &band);
+    const SDL_FRect at{band.x + margin, band.y + margin / 2, static_cast<float>(line->width),
+                       static_cast<float>(line->height)};
+    SDL_RenderCopyF(m_renderer, line->texture, nullptr, &at);
+}
+
 void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
     m_area = area;
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -313,6 +331,7 @@ void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
     drawScene(engine, false);
     if (engine::Engine* overlay = engine.overlay().engine()) drawScene(*overlay, true);
     m_toasts.draw(engine.bridge().toasts(), engine.time().realTime, area);
+    drawNotice();
     m_cache.endFrame();
 }
 

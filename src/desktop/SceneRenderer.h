@@ -45,6 +45,10 @@ public:
     // The engine's screen size should be the area's size, as input uses it.
     void draw(engine::Engine& engine, const engine::GameArea& area);
 
+    // From the next draw on, one line of small white text on a dark band at
+    // the top of the area, over the scene; empty: none.
+    void setNotice(const std::string& text) { m_notice = text; }
+
     const PictureLibrary& pictures() const { return m_pictures; }
 
     // The surface the renderer draws into, when it is a software one: see-
@@ -85,6 +89,7 @@ private:
     void drawFilled(const engine::FilledImage& image);
     void drawText(const engine::TextLabel& label);
     void drawParticles(const engine::ParticleEmitter& emitter);
+    void drawNotice();
 
     SDL_Renderer* m_renderer;
     TextureCache m_cache;
@@ -95,6 +100,7 @@ private:
     engine::PictureShape m_shape;
     std::vector<engine::ShapePoint> m_points;
     std::vector<SDL_Vertex> m_vertices;
+    std::string m_notice;
 
     // This frame's view.
     engine::GameArea m_area;

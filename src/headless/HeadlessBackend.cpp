@@ -17,7 +17,10 @@ HeadlessBackend::HeadlessBackend(const BackendSettings& settings, std::unique_pt
     m_engine.setSceneSource(m_scenes.get());
     m_engine.setBuildList(settings.buildList);
     // Without a file the engine's own store keeps them in memory.
-    if (settings.prefsFile) m_engine.setPrefs(std::make_unique<engine::FilePrefStore>(*settings.prefsFile));
+    if (settings.prefsFile) {
+        auto report = settings.prefsProblem ? settings.prefsProblem : engine::FilePrefStore::reportOnStderr;
+        m_engine.setPrefs(std::make_unique<engine::FilePrefStore>(*settings.prefsFile, std::move(report)));
+    }
     auto app = std::make_unique<engine::RecordingAppServices>();
     app->setPlatformKind(settings.platform);
     app->setInternetReachable(!settings.offline);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct BackendSettings {
     bool offline = false;
     engine::PlatformKind platform = engine::PlatformKind::Headless;
     engine::VideoNetworks::Settings videos;
+    // Where a refused preference file or a failed save is reported besides
+    // the debug log; empty: the error stream.
+    std::function<void(const std::string&)> prefsProblem;
 };
 
 // The game without a window or a sound device: an engine with the content's

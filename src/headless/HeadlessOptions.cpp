@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "headless/NumberText.h"
+#include "headless/RunLimits.h"
 #include "headless/TextScan.h"
 
 namespace headless {
@@ -46,14 +48,18 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
         {"--step",
          [](HeadlessOptions& o, const std::string& v) {
              const auto step = readNumber(v);
-             if (!step || *step <= 0) return "--step needs a number of seconds above 0, not \"" + v + "\"";
+             if (!step || *step <= 0 || *step > kMaxStepSeconds)
+                 return "--step needs a number of seconds above 0 and at most " + secondsText(kMaxStepSeconds) +
+                        ", not \"" + v + "\"";
              o.step = *step;
              return std::string();
          }},
         {"--until",
          [](HeadlessOptions& o, const std::string& v) {
              const auto until = readNumber(v);
-             if (!until || *until < 0) return "--until needs a number of seconds, 0 or more, not \"" + v + "\"";
+             if (!until || *until < 0 || *until > kMaxRunSeconds)
+                 return "--until needs a number of seconds from 0 to " + secondsText(kMaxRunSeconds) + ", not \"" + v +
+                        "\"";
              o.until = *until;
              return std::string();
          }},
@@ -130,6 +136,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::fi
             result.options.dump = true;
         } else if (arg == "--offline") {
             result.options.offline = true;
+        } else if (arg == "--list-scenes") {
+            result.options.listScenes = true;
         } else if (valueOptions().contains(arg)) {
             if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
                 return failed(arg + " needs a value");
@@ -164,6 +172,7 @@ std::string usageText() {
            "                    what each video network has: video (default), none, or fail:MESSAGE\n"
            "  --video-events THREAD\n"
            "                    the networks report on the main thread (main, default) or on a worker\n"
+           "  --list-scenes     print the scenes of the build order, one a line, and stop\n"
            "  --help            show this text\n"
            "\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad arguments or replay script.\n";

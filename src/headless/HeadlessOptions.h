@@ -21,6 +21,7 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> prefs;  // none: preferences live in memory
     bool log = false;
     bool dump = false;
+    bool listScenes = false;  // print the build order and stop
     std::filesystem::path contentDir;
     // What the game is told of the system: no internet, the platform it runs on.
     bool offline = false;

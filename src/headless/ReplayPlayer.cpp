@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/core/DebugLog.h"
 #include "platform/input/Input.h"
+#include "platform/services/LogText.h"
 #include "platform/video/VideoNetworks.h"
 
 namespace headless {
@@ -75,8 +76,11 @@ void sayOnLine(const ReplayAction& action, const std::string& text) {
     say("line " + std::to_string(action.line) + ": " + text);
 }
 
+// A script may hold any bytes; a log line stays one readable line.
+std::string shown(const ReplayTarget& target) { return engine::logSafe(target.text); }
+
 std::string aimedAt(const ReplayTarget& target, engine::Vec3 world) {
-    return target.text + " at " + pointText(engine::Vec2{world.x, world.y});
+    return shown(target) + " at " + pointText(engine::Vec2{world.x, world.y});
 }
 
 }  // namespace
@@ -114,13 +118,13 @@ std::optional<ReplayPlayer::Aim> ReplayPlayer::aim(engine::Engine& engine, const
     const TargetResolver resolver(engine);
     const auto world = resolver.worldPoint(target);
     if (!world) {
-        sayOnLine(action, "no target \"" + target.text + "\", " + actionName(action.kind) + " skipped");
+        sayOnLine(action, "no target \"" + shown(target) + "\", " + actionName(action.kind) + " skipped");
         return std::nullopt;
     }
     const auto screen = resolver.screenPointOf(*world);
     if (!screen) {
         sayOnLine(action,
-                  std::string("no main camera, ") + actionName(action.kind) + " of \"" + target.text + "\" skipped");
+                  std::string("no main camera, ") + actionName(action.kind) + " of \"" + shown(target) + "\" skipped");
         return std::nullopt;
     }
     return Aim{*world, *screen};

@@ -25,7 +25,10 @@ protected:
         auto scenes = std::make_unique<engine::testkit::TextScenes>();
         scenes->add("Hall", video_test::kHall);
         scenes->add(engine::HouseVideoStage::kSceneName, video_test::kShortVideo);
-        backend = std::make_unique<headless::HeadlessBackend>(headless::BackendSettings{}, std::move(scenes));
+        headless::BackendSettings settings;
+        // The game's own sounds, so that every clip the video plays has its recipe.
+        settings.contentDir = TB_CONTENT_DIR;
+        backend = std::make_unique<headless::HeadlessBackend>(settings, std::move(scenes));
         std::string error;
         EXPECT_TRUE(backend->loadScene("Hall", error)) << error;
         runner = std::make_unique<headless::HeadlessRunner>(*backend, 1.0 / 60.0);

@@ -8,6 +8,8 @@ int SilentAudioBackend::play(const SoundClip& clip, float volume, bool loop) {
     const double length = m_lengths ? m_lengths(clip.name) : 1.0;
     const int id = m_nextVoice++;
     m_voices.push_back({id, loop ? -1.0 : m_clock + length});
+    if (m_played.size() >= kMostRemembered)
+        m_played.erase(m_played.begin(), m_played.begin() + static_cast<std::ptrdiff_t>(kMostRemembered / 2));
     m_played.push_back({m_clock, clip.name, volume, loop});
     return id;
 }

@@ -48,6 +48,9 @@ public:
     void setVoicePaused(int voice, bool paused) override;
     void update(double realSeconds) override;
 
+    // The plays so far, oldest first; past kMostRemembered the oldest half
+    // is forgotten, so a run of days keeps its memory flat.
+    static constexpr std::size_t kMostRemembered = 8192;
     const std::vector<Played>& played() const { return m_played; }
     float listenerVolume() const { return m_listenerVolume; }
 

@@ -14,34 +14,38 @@ namespace engine {
 
 namespace {
 
-// Whether text is a number as from_chars reads one (its general format).
-bool looksDecimal(std::string_view text) {
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    const auto named = [&text](std::string_view name) {
-        if (text.size() != name.size()) return false;
+// How long the number at the start of text is, as from_chars reads one (its
+// general format): 0 when there is none.
+std::size_t decimalLength(std::string_view text) {
+    std::size_t at = text.empty() || text.front() != '-' ? 0 : 1;
+    const auto named = [&](std::string_view name) {
+        if (text.size() - at < name.size()) return false;
         for (std::size_t i = 0; i < name.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(text[i])) != name[i]) return false;
+            if (std::tolower(static_cast<unsigned char>(text[at + i])) != name[i]) return false;
         return true;
     };
-    if (named("inf") || named("infinity") || named("nan")) return true;
-    std::size_t at = 0, digits = 0;
-    const auto skipDigits = [&] {
+    if (named("infinity")) return at + 8;
+    if (named("inf")) return at + 3;
+    if (named("nan")) return at + 3;
+    std::size_t digits = 0;
+    const auto skipDigits = [&](std::size_t& i) {
         std::size_t count = 0;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at, ++count;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++count;
         return count;
     };
-    digits += skipDigits();
+    digits += skipDigits(at);
     if (at < text.size() && text[at] == '.') {
         ++at;
-        digits += skipDigits();
+        digits += skipDigits(at);
     }
-    if (digits == 0) return false;
+    if (digits == 0) return 0;
+    // An exponent counts only when digits follow it.
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-        if (skipDigits() == 0) return false;
+        std::size_t e = at + 1;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+        if (skipDigits(e) > 0) at = e;
     }
-    return at == text.size();
+    return at;
 }
 
 // value as d.ddd x 10^exponent with the fewest digits that read back as it.
@@ -146,14 +150,19 @@ std::string shortestText(float value) { return shortest(value); }
 
 std::string shortestText(double value) { return shortest(value); }
 
-std::optional<double> readDecimal(std::string_view text) {
-    if (!looksDecimal(text)) return std::nullopt;
-    const std::string copy(text);
+std::optional<DecimalPrefix> readDecimalPrefix(std::string_view text) {
+    const std::size_t length = decimalLength(text);
+    if (length == 0) return std::nullopt;
+    const std::string copy(text.substr(0, length));
     errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(copy.c_str(), &end);
-    if (errno == ERANGE || end != copy.c_str() + copy.size()) return std::nullopt;
-    return value;
+    const double value = std::strtod(copy.c_str(), nullptr);
+    return DecimalPrefix{value, length, errno == ERANGE};
+}
+
+std::optional<double> readDecimal(std::string_view text) {
+    const std::optional<DecimalPrefix> number = readDecimalPrefix(text);
+    if (!number || number->length != text.size() || number->outOfRange) return std::nullopt;
+    return number->value;
 }
 
 }  // namespace portable
@@ -173,11 +182,17 @@ std::string shortestText(float value) { return libraryShortest(value); }
 
 std::string shortestText(double value) { return libraryShortest(value); }
 
-std::optional<double> readDecimal(std::string_view text) {
+std::optional<DecimalPrefix> readDecimalPrefix(std::string_view text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    if (ec == std::errc::invalid_argument) return std::nullopt;
+    return DecimalPrefix{value, static_cast<std::size_t>(end - text.data()), ec == std::errc::result_out_of_range};
+}
+
+std::optional<double> readDecimal(std::string_view text) {
+    const std::optional<DecimalPrefix> number = readDecimalPrefix(text);
+    if (!number || number->length != text.size() || number->outOfRange) return std::nullopt;
+    return number->value;
 }
 
 #else
@@ -185,6 +200,8 @@ std::optional<double> readDecimal(std::string_view text) {
 std::string shortestText(float value) { return portable::shortestText(value); }
 
 std::string shortestText(double value) { return portable::shortestText(value); }
+
+std::optional<DecimalPrefix> readDecimalPrefix(std::string_view text) { return portable::readDecimalPrefix(text); }
 
 std::optional<double> readDecimal(std::string_view text) { return portable::readDecimal(text); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,23 @@ std::string shortestText(double value);
 // not one or the value is out of range.
 std::optional<double> readDecimal(std::string_view text);
 
-// The same two without <charconv>'s floats, for the libraries that lack them;
+// The longest number at the start of text, as std::from_chars reads one:
+// its value and how many characters it took; a value out of range reads as
+// outOfRange (its length still counts). Nothing when text starts with none.
+struct DecimalPrefix {
+    double value = 0;
+    std::size_t length = 0;
+    bool outOfRange = false;
+};
+std::optional<DecimalPrefix> readDecimalPrefix(std::string_view text);
+
+// The same without <charconv>'s floats, for the libraries that lack them;
 // on the others the tests hold them to the library's own.
 namespace portable {
 std::string shortestText(float value);
 std::string shortestText(double value);
 std::optional<double> readDecimal(std::string_view text);
+std::optional<DecimalPrefix> readDecimalPrefix(std::string_view text);
 }  // namespace portable
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/content/ContentNames.h"
 #include "platform/core/DebugLog.h"
+#include "platform/render/SvgCost.h"
 #include "platform/services/LogText.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ const std::string* PictureFiles::document(const std::string& name) {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.good() && !in.eof()) {
         refuse(name, "cannot be read from " + logSafe(file.string()));
+        return nullptr;
+    }
+    if (const std::string problem = svgCostProblem(text); !problem.empty()) {
+        refuse(name, problem);
         return nullptr;
     }
     return &*(m_documents[name] = std::move(text));

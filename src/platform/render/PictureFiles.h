@@ -10,7 +10,8 @@ namespace engine {
 
 // The SVG documents of pictures by name (<art folder>/<name>.svg), each file
 // read once. A picture that cannot be drawn (a name that is not plain, no
-// file, one too large, or one its renderer cannot read) writes one log line,
+// file, one too large or too costly to rasterise (SvgCost.h), or one its
+// renderer cannot read) writes one log line,
 // the first time, and reads as none from then on.
 class PictureFiles {
 public:

@@ -242,6 +242,16 @@ TEST_F(SoundSourceTest, ACopyOwnsNoneOfTheOriginalsVoices) {
     EXPECT_TRUE(original.isPlaying());
 }
 
+// The soak found it: hours of headless play grew the record of plays without end.
+TEST(SilentAudioBackendTest, ItsRecordOfPlaysStaysBoundedAndKeepsTheLatest) {
+    SilentAudioBackend audio;
+    const std::size_t plays = 5 * SilentAudioBackend::kMostRemembered + 3;
+    for (std::size_t i = 0; i < plays; ++i) audio.play(SoundClip{"tap" + std::to_string(i)}, 1, false);
+    EXPECT_LE(audio.played().size(), SilentAudioBackend::kMostRemembered);
+    EXPECT_GE(audio.played().size(), SilentAudioBackend::kMostRemembered / 2);
+    EXPECT_EQ(audio.played().back().clip, "tap" + std::to_string(plays - 1));
+}
+
 TEST_F(SoundSourceTest, NothingToPlayWritesOneLineAndPlaysNothing) {
     struct Case {
         const char* name;

@@ -107,4 +107,19 @@ TEST(FloatTextTest, ReadingMatchesTheLibrary) {
     }
 }
 
+TEST(FloatTextTest, ReadingAtTheStartMatchesTheLibrary) {
+    const char* texts[] = {"12 34", "-0.5px", "1e3e4",  "1e",     "1e+",    ".5.5",       "-.",  "-",          "x1",
+                           "inf-",  "nanx",   "3.e2,1", "1e400 ", "1e-400", "0.000001 0", "007", "-infinity9", "9.99e"};
+    for (const char* text : texts) {
+        const auto mine = engine::portable::readDecimalPrefix(text), library = engine::readDecimalPrefix(text);
+        ASSERT_EQ(mine.has_value(), library.has_value()) << '"' << text << '"';
+        if (!mine) continue;
+        EXPECT_EQ(mine->length, library->length) << text;
+        EXPECT_EQ(mine->outOfRange, library->outOfRange) << text;
+        if (!mine->outOfRange && !std::isnan(mine->value)) {
+            EXPECT_EQ(mine->value, library->value) << text;
+        }
+    }
+}
+
 }  // namespace
