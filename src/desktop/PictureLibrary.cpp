@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "desktop/RasterSize.h"
+#include "desktop/SvgCost.h"
 #include "desktop/SvgRaster.h"
 #include "platform/content/ContentNames.h"
 #include "platform/core/DebugLog.h"
@@ -46,6 +47,10 @@ const std::string* PictureLibrary::document(const std::string& name) {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.good() && !in.eof()) {
         refuse(name, "cannot be read from " + engine::logSafe(file.string()));
+        return nullptr;
+    }
+    if (const std::string problem = svgCostProblem(text); !problem.empty()) {
+        refuse(name, problem);
         return nullptr;
     }
     return &*(m_documents[name] = std::move(text));

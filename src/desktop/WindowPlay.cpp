@@ -9,6 +9,7 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/GameArea.h"
 #include "desktop/GameWindow.h"
+#include "desktop/GrownUpsNotice.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/LogFile.h"
 #include "desktop/PlayLoop.h"
@@ -45,6 +46,7 @@ struct WindowParts {
     GameWindow& window;
     SceneRenderer& renderer;
     DesktopServices& services;
+    GrownUpsNotice& notice;
 };
 
 int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
@@ -69,6 +71,7 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
         while (SDL_PollEvent(&event)) loop.handle(event);
         if (parts.services.quitRequested()) break;
         loop.step(frame);
+        parts.renderer.setNotice(parts.notice.step(frame));
         parts.renderer.draw(engine, area);
         SDL_RenderPresent(parts.window.renderer());
         const double spent = secondsSince(last), wanted = loop.away() ? kAwayFrame : shortest;
@@ -166,9 +169,12 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
     std::string soundOff;
 
     DesktopServices* services = nullptr;
+    GrownUpsNotice notice;
     headless::RunStage stage;
+    stage.prefsProblem = [&notice](const std::string&) { notice.raise(); };
     stage.prepare = [&](engine::Engine& engine) {
-        auto app = std::make_unique<DesktopServices>(options.offline);
+        auto app =
+            std::make_unique<DesktopServices>(run.offline, run.platform.value_or(engine::PlatformKind::Desktop));
         app->setFullScreen(options.fullScreen);
         services = app.get();
         engine.setApp(std::move(app));
@@ -192,7 +198,7 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
         std::optional<InputRecorder> recorder;
         if (recordFile.is_open()) recorder.emplace(recordFile, replayHint(run, game, *options.record, prefsCopy));
         PlayLoop loop(backend.engine(), replay, recorder ? &*recorder : nullptr);
-        const int code = loopUntilQuit({window, renderer, *services}, loop, backend.engine());
+        const int code = loopUntilQuit({window, renderer, *services, notice}, loop, backend.engine());
         // Links the player opened should not be left as zombies behind us.
         services->waitForOpeners(std::chrono::milliseconds(200));
         return code;

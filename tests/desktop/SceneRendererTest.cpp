@@ -293,6 +293,16 @@ TEST(SceneRendererTest, MissingPicturesShowMagentaAndAreReportedOnce) {
                            }));
 }
 
+// Once froze drawing for minutes inside the rasteriser.
+TEST(SceneRendererTest, APictureTooCostlyToDrawShowsMagentaAtOnce) {
+    engine::testkit::LogCapture log;
+    RenderStage stage(R"({"name": "A", "components": [{"type": "Sprite", "picture": "costly"}]})");
+    stage.draw();
+    expectColours(stage, {{0, 0, kMagenta}});
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "picture \"costly\" would draw about 8e+09 dashes, more than 1e+05; drawn as a magenta box");
+}
+
 TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
     // The far sprite is off the screen: it is never rasterised.
     RenderStage stage(R"({"name": "S", "components": [

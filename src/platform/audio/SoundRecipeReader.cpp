@@ -27,6 +27,7 @@ constexpr double kMinTempo = 20;
 constexpr double kMaxTempo = 400;
 constexpr double kMaxNoteBeats = 64;
 constexpr int kMaxRepeat = 64;
+constexpr double kMaxVoiceSeconds = 600;
 constexpr std::size_t kMaxChordNotes = 8;
 constexpr double kDefaultVolume = 0.5;
 
@@ -210,6 +211,20 @@ SoundRecipe RecipeReader::read(const json& document) {
         throw SceneFileError(root, "the sound lasts " + std::string(seconds) + " s; a sound lasts at most 120 s");
     }
     if (frames == 0) throw SceneFileError(root, "the sound lasts no time at all");
+    // Each voice costs its length once per pitch: many long parts on top of
+    // each other would keep the synthesiser busy for minutes.
+    double voiceSeconds = 0;
+    for (const SoundVoice& voice : m_recipe.voices) {
+        const Tone* tone = std::get_if<Tone>(&voice.sound);
+        const auto pitches = static_cast<double>(tone ? std::max<std::size_t>(tone->hertz.size(), 1) : 1);
+        voiceSeconds += static_cast<double>(voice.end() - voice.start) / kSampleRate * pitches;
+    }
+    if (voiceSeconds > kMaxVoiceSeconds) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.0f", voiceSeconds);
+        throw SceneFileError(root, "the parts sound for " + std::string(seconds) + " s in all (each pitch of a chord "
+                                   "counted); a sound's parts sound for at most 600 s in all");
+    }
     return std::move(m_recipe);
 }
 

@@ -37,6 +37,8 @@ const std::map<std::string, Plan> kPlans = {
     {"click", {0.022, 1}},
     // 16 bars of 4 beats at 144 beats a minute.
     {"music", {64 * 60.0 / 144, 2}},
+    // The house video's tune: 30 beats at 120 a minute, and the last chord's release.
+    {"video-music", {15.05, 2}},
     // The kitchen.
     {"pour", {4.0, 1}},
     {"boil", {3.0, 1}},
