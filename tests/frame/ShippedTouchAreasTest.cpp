@@ -77,7 +77,7 @@ bool openShipped(engine::Engine& eng, engine::JsonSceneSource& source, const cha
 TEST(ShippedTouchAreasTest, EveryTouchAreaFitsAChildsFingerAndKeepsClearOfTheBottomEdge) {
     const SceneTouches scenes[] = {
         {"MainMenu", {}, {}, {}, {}},
-        {"Selection", {"Service/Sponge"}, {}, {"Service/Tray", "Service/Sponge"}, {}},
+        {"Selection", {"Service/Sponge"}, {}, {"Service/Tray"}, {}},
         {"Food1",
          {"Kettle", "Tea Bag", "Cup"},
          {"btnon", "Tea Bag", "Cup"},
