@@ -2,59 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-#include "desktop/RasterSize.h"
-#include "desktop/SvgCost.h"
 #include "desktop/SvgRaster.h"
-#include "platform/content/ContentNames.h"
-#include "platform/core/DebugLog.h"
-#include "platform/services/LogText.h"
+#include "platform/render/RasterSize.h"
 
 namespace desktop {
 
 namespace fs = std::filesystem;
 
-PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir) : m_cache(cache), m_dir(std::move(artDir)) {}
-
-void PictureLibrary::refuse(const std::string& name, const std::string& why) {
-    m_documents[name] = std::nullopt;
-    engine::debugLog().write("picture \"" + engine::logSafe(name) + "\" " + why + "; drawn as a magenta box");
-}
-
-const std::string* PictureLibrary::document(const std::string& name) {
-    if (const auto known = m_documents.find(name); known != m_documents.end())
-        return known->second ? &*known->second : nullptr;
-    // Names come from scene files and game code: never a path out of the art folder.
-    if (!engine::isPlainAssetName(name)) {
-        refuse(name, "is not a plain picture name");
-        return nullptr;
-    }
-    const fs::path file = m_dir / (name + ".svg");
-    std::error_code ec;
-    const auto bytes = fs::file_size(file, ec);
-    if (ec || !fs::is_regular_file(file, ec)) {
-        refuse(name, "has no file " + engine::logSafe(file.string()));
-        return nullptr;
-    }
-    if (bytes > kLargestFile) {
-        refuse(name, "is too large (" + std::to_string(bytes) + " bytes)");
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        refuse(name, "cannot be read from " + engine::logSafe(file.string()));
-        return nullptr;
-    }
-    if (const std::string problem = svgCostProblem(text); !problem.empty()) {
-        refuse(name, problem);
-        return nullptr;
-    }
-    return &*(m_documents[name] = std::move(text));
-}
+PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir) : m_cache(cache), m_files(std::move(artDir)) {}
 
 const std::string& PictureLibrary::sizedKey(const char* kind, const std::string& name, int width, int height) {
     // Filled in place: once it has grown, a frame of pictures allocates nothing.
@@ -79,17 +35,17 @@ std::pair<int, int> PictureLibrary::chooseSize(const std::string& name, int widt
     if (m_cache.find(exactKey)) return {width, height};
     // Still at the size it had last frame: worth a raster of its own.
     if (m_steady.steady(exactKey, m_cache.frame())) return {width, height};
-    return {rasterSize(pixelWidth), rasterSize(pixelHeight)};
+    return {engine::rasterSize(pixelWidth), engine::rasterSize(pixelHeight)};
 }
 
 const TextureCache::Entry* PictureLibrary::picture(const std::string& name, float pixelWidth, float pixelHeight) {
     const auto exact = [](float pixels) {
-        return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), kLargestRaster)) : 1;
+        return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), engine::kLargestRaster)) : 1;
     };
     const auto [width, height] = chooseSize(name, exact(pixelWidth), exact(pixelHeight), pixelWidth, pixelHeight);
     const std::string& key = sizedKey("picture:", name, width, height);
     if (const auto* cached = m_cache.find(key)) return cached;
-    const std::string* svg = document(name);
+    const std::string* svg = m_files.document(name);
     if (!svg) return nullptr;
     // Past this frame's share of new rasters, a raster it has already (of
     // another size, scaled) does until a later frame: no frame waits for many.
@@ -102,7 +58,7 @@ const TextureCache::Entry* PictureLibrary::picture(const std::string& name, floa
     m_pixelsLeft -= static_cast<long>(width) * height;
     SDL_Surface* surface = rasteriseSvg(*svg, width, height);
     if (!surface) {
-        refuse(name, "is not an SVG picture that can be read");
+        m_files.refuse(name, "is not an SVG picture that can be read");
         return nullptr;
     }
     m_sizes[name].push_back({width, height});
@@ -121,7 +77,8 @@ const TextureCache::Entry* PictureLibrary::nearestRaster(const std::string& name
         if (!entry) return true;
         // Much smaller, it would show as a blur or a flat box: no stand-in.
         if (size.width * 2 < width || size.height * 2 < height) return false;
-        const long gap = std::labs(static_cast<long>(size.width) - width) + std::labs(static_cast<long>(size.height) - height);
+        const long gap =
+            std::labs(static_cast<long>(size.width) - width) + std::labs(static_cast<long>(size.height) - height);
         if (!best || gap < bestGap) {
             best = entry;
             bestGap = gap;

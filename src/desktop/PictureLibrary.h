@@ -8,6 +8,7 @@
 
 #include "desktop/SteadySizes.h"
 #include "desktop/TextureCache.h"
+#include "platform/render/PictureFiles.h"
 
 namespace desktop {
 
@@ -15,7 +16,7 @@ namespace desktop {
 // rasterised for the pixel size it is drawn at. A picture that keeps its size
 // from one frame to the next gets a raster of exactly that size, which is
 // copied without scaling; one whose size changes (a tween) uses the ladder
-// of sizes of rasterSize meanwhile, so it needs a handful of rasters, not one
+// of sizes of engine::rasterSize meanwhile, so it needs a handful of rasters, not one
 // a frame.
 class PictureLibrary {
 public:
@@ -35,29 +36,23 @@ public:
     // Every rasterisation so far, oldest first: for tools and tests.
     const std::vector<Raster>& rasters() const { return m_rasters; }
 
-    // Larger files are refused rather than read: pictures are small hand-written text.
-    static constexpr std::uintmax_t kLargestFile = 8u << 20;
     // New raster pixels one frame may make (a quarter of a screen) before
     // pictures make do with a raster of another size.
     static constexpr long kPixelsPerFrame = 250'000;
 
 private:
-    const std::string* document(const std::string& name);
-    void refuse(const std::string& name, const std::string& why);
     // The cache key of a picture at a raster size, in a buffer kept for it:
     // valid until the next call.
     const std::string& sizedKey(const char* kind, const std::string& name, int width, int height);
     // The raster size to use for a picture asked for at exactly width x height.
-    std::pair<int, int> chooseSize(const std::string& name, int width, int height, float pixelWidth,
-                                   float pixelHeight);
+    std::pair<int, int> chooseSize(const std::string& name, int width, int height, float pixelWidth, float pixelHeight);
     // The cached raster of this picture closest in size; null if none.
     const TextureCache::Entry* nearestRaster(const std::string& name, int width, int height);
     // Takes the surface.
     const TextureCache::Entry* rasterise(const std::string& key, SDL_Surface* surface, int width, int height);
 
     TextureCache& m_cache;
-    std::filesystem::path m_dir;
-    std::unordered_map<std::string, std::optional<std::string>> m_documents;  // nullopt: cannot be drawn
+    engine::PictureFiles m_files;
     std::vector<Raster> m_rasters;
     std::string m_key;
     SteadySizes m_steady;

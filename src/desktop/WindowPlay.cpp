@@ -7,7 +7,6 @@
 
 #include "desktop/DesktopRuns.h"
 #include "desktop/DesktopServices.h"
-#include "desktop/GameArea.h"
 #include "desktop/GameWindow.h"
 #include "desktop/GrownUpsNotice.h"
 #include "desktop/InputRecorder.h"
@@ -20,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/DebugLog.h"
+#include "platform/render/GameArea.h"
 #include "platform/services/FilePrefStore.h"
 
 #ifdef TB_DESKTOP_AUDIO
@@ -63,7 +63,7 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
     while (!parts.services.quitRequested()) {
         parts.window.setFullScreen(parts.services.fullScreen());
         const engine::Vec2 output = parts.window.outputSize();
-        const GameArea area = GameArea::fit(output.x, output.y);
+        const engine::GameArea area = engine::GameArea::fit(output.x, output.y);
         parts.services.setOrientation(output.x >= output.y ? engine::Orientation::Landscape
                                                            : engine::Orientation::Portrait);
         loop.setLayout(area, output, parts.window.windowSize());
@@ -178,8 +178,8 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
         app->setFullScreen(options.fullScreen);
         services = app.get();
         engine.setApp(std::move(app));
-        const GameArea area =
-            GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
+        const engine::GameArea area =
+            engine::GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
         engine.setScreenSize(area.size());
 #ifdef TB_DESKTOP_AUDIO
         // In place of the headless backend's silent one, whose accessor the window never uses.

@@ -14,13 +14,13 @@
 
 namespace {
 
-using desktop::GameArea;
 using desktop::testing::kBlue;
 using desktop::testing::kGreen;
 using desktop::testing::kRed;
 using desktop::testing::kWhite;
 using desktop::testing::RenderStage;
 using desktop::testing::sameColour;
+using engine::GameArea;
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kMagenta = desktop::SceneRenderer::kMissingPicture;
@@ -105,8 +105,12 @@ TEST(SceneRendererTest, StretchesAPictureOverItsRectangle) {
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         stage.draw();
-        expectColours(stage, {{-1.8f, 1.8f, kRed}, {-1.8f, -1.8f, kRed}, {1.8f, 1.8f, kGreen}, {1.8f, -1.8f, kGreen},
-                              {-2.3f, 0, kWhite}, {2.3f, 0, kWhite}});
+        expectColours(stage, {{-1.8f, 1.8f, kRed},
+                              {-1.8f, -1.8f, kRed},
+                              {1.8f, 1.8f, kGreen},
+                              {1.8f, -1.8f, kGreen},
+                              {-2.3f, 0, kWhite},
+                              {2.3f, 0, kWhite}});
     }
 }
 
@@ -333,7 +337,7 @@ TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
     };
     // As a 160 x 90 window first: a raster of about 40 x 20 pixels from the
     // ladder; drawn at that size again, one of exactly 40 x 20, and no more.
-    const GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
+    const engine::GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
     stage.draw(small);
     ASSERT_EQ(sizesOf().size(), 1u);
     EXPECT_GE(sizesOf()[0].first, 40);
