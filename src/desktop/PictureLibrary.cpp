@@ -75,6 +75,8 @@ const TextureCache::Entry* PictureLibrary::nearestRaster(const std::string& name
     std::erase_if(sizes, [&](const Raster& size) {
         const auto* entry = m_cache.find(sizedKey("picture:", name, size.width, size.height));
         if (!entry) return true;
+        // Much smaller, it would show as a blur or a flat box: no stand-in.
+        if (size.width * 2 < width || size.height * 2 < height) return false;
         const long gap =
             std::labs(static_cast<long>(size.width) - width) + std::labs(static_cast<long>(size.height) - height);
         if (!best || gap < bestGap) {

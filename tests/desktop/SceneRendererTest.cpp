@@ -114,6 +114,23 @@ TEST(SceneRendererTest, StretchesAPictureOverItsRectangle) {
     }
 }
 
+// A picture that was once drawn tiny (a grid button growing from nothing)
+// never stands in for itself at full size, even in a frame that already made
+// many new rasters: it would show as a flat box.
+TEST(SceneRendererTest, ATinyRasterNeverStandsInForAFullSizePicture) {
+    RenderStage stage(R"(
+        {"name": "Back", "components": [{"type": "Sprite", "picture": "white", "size": [16, 9], "color": "#0000ff"}]},
+        {"name": "Halves", "scale": [0.001, 0.001, 1], "components": [
+            {"type": "Sprite", "picture": "halves", "size": [4, 2], "sortOrder": 1}]})",
+                      1280, 720);
+    stage.draw();
+    stage.engine().scene().findAny("Halves")->setLocalScale(engine::Vec3::one());
+    // The back grows too, so this frame makes a full screen of new raster first.
+    stage.engine().scene().findAny("Back")->setLocalScale({1.1f, 1.1f, 1});
+    stage.draw();
+    expectColours(stage, {{-1.5f, 0, kRed}, {1.5f, 0, kGreen}});
+}
+
 TEST(SceneRendererTest, ShowsTheFilledPart) {
     // A red 4 x 4 image at the centre; probes at the middles of its quarters and halves.
     const struct {
