@@ -13,7 +13,7 @@
 
 #include "AllocationCounter.h"
 #include "desktop/FontFile.h"
-#include "desktop/GameArea.h"
+#include "platform/render/GameArea.h"
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/SceneRenderer.h"
 #include "frame/BuildOrder.h"
@@ -34,8 +34,11 @@ const std::filesystem::path kContent = TB_CONTENT_DIR;
 // The timed frames are stepped and drawn; only the drawing is timed, and
 // allocations are counted on this thread in the drawing of the frames after.
 void drawScene(benchmark::State& state, const std::string& scene) {
-    headless::HeadlessBackend backend({1, kContent, game::buildOrder(), std::nullopt});
-    const desktop::GameArea area = desktop::GameArea::fit(kWidth, kHeight);
+    headless::BackendSettings settings;
+    settings.contentDir = kContent;
+    settings.buildList = game::buildOrder();
+    headless::HeadlessBackend backend(settings);
+    const engine::GameArea area = engine::GameArea::fit(kWidth, kHeight);
     backend.engine().setScreenSize(area.size());
     std::string error;
     if (!backend.loadScene(scene, error)) {

@@ -9,6 +9,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/DebugLog.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/PrefRange.h"
 #include "platform/services/PrefStore.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -42,7 +43,8 @@ void ScoreHandling::declare(engine::ClassDecl<ScoreHandling>& d) {
 void ScoreHandling::start() {
     instance = this;
     _refText = getComponent<engine::TextLabel>();
-    MainScore = engine().prefs().getInt(prefkeys::TotalScore, 0);
+    // A hand-edited store may hold a debt; the purse shows none.
+    MainScore = engine::readPrefWithin(engine().prefs(), prefkeys::TotalScore, 0, 0, std::numeric_limits<int>::max());
     showTotal();
     engine::debugLog().write("MainScore::" + std::to_string(MainScore));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "headless/RunLimits.h"
 #include "headless/TextScan.h"
 
 namespace desktop {
@@ -24,6 +25,8 @@ struct OptionInfo {
 };
 
 constexpr Use kEverywhere{true, true, true, true};
+// What the game is told of the system: for runs that play it, not for timing frames.
+constexpr Use kWhereThePlayGoes{true, true, false, true};
 
 constexpr OptionInfo kOptions[] = {
     {"--scene", true, kEverywhere},
@@ -37,7 +40,11 @@ constexpr OptionInfo kOptions[] = {
     {"--dump", false, {false, false, false, true}},
     {"--size", true, {true, true, true, false}},
     {"--fullscreen", false, {true, false, false, false}},
-    {"--offline", false, {true, false, false, false}},
+    {"--offline", false, kWhereThePlayGoes},
+    {"--platform", true, kWhereThePlayGoes},
+    {"--unit-video", true, kWhereThePlayGoes},
+    {"--placement-video", true, kWhereThePlayGoes},
+    {"--video-events", true, kWhereThePlayGoes},
     {"--record", true, {true, false, false, false}},
     {"--screenshot", true, {false, true, false, false}},
     {"--at", true, {false, true, false, false}},
@@ -89,7 +96,9 @@ std::string readDesktopValue(DesktopOptions& o, std::string_view name, const std
         o.screenshot = value;
     } else if (name == "--at") {
         const auto at = headless::readNumber(value);
-        if (!at || *at < 0) return "--at needs a number of seconds, 0 or more, not \"" + value + "\"";
+        // As --until: a longer run would not end.
+        if (!at || *at < 0 || *at > headless::kMaxRunSeconds)
+            return "--at needs a number of seconds from 0 to 86400, not \"" + value + "\"";
         o.at = *at;
     } else if (name == "--bench-frames") {
         const auto frames = headless::readUnsigned(value);
@@ -146,7 +155,7 @@ DesktopCommand parseDesktopCommandLine(const std::vector<std::string>& args,
         if (!option->takesValue) {
             if (arg == "--log") o.run.log = true;
             if (arg == "--fullscreen") o.fullScreen = true;
-            if (arg == "--offline") o.offline = true;
+            if (arg == "--offline") o.run.offline = true;
             continue;
         }
         if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
@@ -184,6 +193,12 @@ std::string usageText() {
            "  --log               print each debug-log line (the window also keeps them in log.txt beside the prefs)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --offline           the game sees no internet connection\n"
+           "  --platform KIND     the platform the game is told it runs on: android (notices show as toasts),\n"
+           "                      desktop (the window's default), browser or headless\n"
+           "  --unit-video FILL, --placement-video FILL\n"
+           "                      what each video network has: video (default), none, or fail:MESSAGE\n"
+           "  --video-events THREAD\n"
+           "                      the networks report on the main thread (main, default) or on a worker\n"
            "  --record FILE       write what the player does as a replay script (docs/REPLAY.md)\n"
            "  --screenshot FILE   run on the fixed step, then save the game area as a PNG\n"
            "  --at SECONDS        when the screenshot is taken, in run time (default 1)\n"

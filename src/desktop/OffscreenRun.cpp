@@ -1,5 +1,6 @@
 #include "desktop/OffscreenRun.h"
 
+#include "desktop/GrownUpsNotice.h"
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/RunSupport.h"
 #include "desktop/SceneRenderer.h"
@@ -11,10 +12,12 @@ namespace desktop {
 
 int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions& run, const headless::GameSetup& game,
                  std::ostream& out, std::ostream& err, const OffscreenDrive& drive) {
-    const GameArea area =
-        GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
+    const engine::GameArea area =
+        engine::GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
     const auto font = fontFileOrWarn(err);
+    GrownUpsNotice notice;
     headless::RunStage stage;
+    stage.prefsProblem = [&notice](const std::string&) { notice.raise(); };
     stage.prepare = [&](engine::Engine& engine) { engine.setScreenSize(area.size()); };
     stage.drive = [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner, headless::ReplayPlayer*,
                       double until) {
@@ -25,6 +28,8 @@ int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions&
         }
         SceneRenderer renderer(canvas.renderer(), run.contentDir / "art", font);
         renderer.setSoftwareTarget(canvas.surface());
+        // As the window would show it at the run's end.
+        renderer.setNotice(notice.step(until));
         return drive(backend, runner, canvas, renderer, area, until);
     };
     return headless::runHeadless(run, game, out, err, stage);

@@ -2,55 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-#include "desktop/RasterSize.h"
 #include "desktop/SvgRaster.h"
-#include "platform/content/ContentNames.h"
-#include "platform/core/DebugLog.h"
-#include "platform/services/LogText.h"
+#include "platform/render/RasterSize.h"
 
 namespace desktop {
 
 namespace fs = std::filesystem;
 
 PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir)
-    : m_cache(cache), m_dir(std::move(artDir)), m_workers(cache.format()) {}
-
-void PictureLibrary::refuse(const std::string& name, const std::string& why) {
-    m_documents[name] = std::nullopt;
-    engine::debugLog().write("picture \"" + engine::logSafe(name) + "\" " + why + "; drawn as a magenta box");
-}
-
-const std::string* PictureLibrary::document(const std::string& name) {
-    if (const auto known = m_documents.find(name); known != m_documents.end())
-        return known->second ? &*known->second : nullptr;
-    // Names come from scene files and game code: never a path out of the art folder.
-    if (!engine::isPlainAssetName(name)) {
-        refuse(name, "is not a plain picture name");
-        return nullptr;
-    }
-    const fs::path file = m_dir / (name + ".svg");
-    std::error_code ec;
-    const auto bytes = fs::file_size(file, ec);
-    if (ec || !fs::is_regular_file(file, ec)) {
-        refuse(name, "has no file " + engine::logSafe(file.string()));
-        return nullptr;
-    }
-    if (bytes > kLargestFile) {
-        refuse(name, "is too large (" + std::to_string(bytes) + " bytes)");
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        refuse(name, "cannot be read from " + engine::logSafe(file.string()));
-        return nullptr;
-    }
-    return &*(m_documents[name] = std::move(text));
-}
+    : m_cache(cache), m_files(std::move(artDir)), m_workers(cache.format()) {}
 
 const std::string& PictureLibrary::sizedKey(const char* kind, const std::string& name, int width, int height) {
     // Filled in place: once it has grown, a frame of pictures allocates nothing.
@@ -66,7 +27,7 @@ const std::string& PictureLibrary::sizedKey(const char* kind, const std::string&
 namespace {
 
 int exactPixels(float pixels) {
-    return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), kLargestRaster)) : 1;
+    return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), engine::kLargestRaster)) : 1;
 }
 
 }  // namespace
@@ -84,20 +45,20 @@ const TextureCache::Entry* PictureLibrary::picture(const std::string& name, floa
     const int width = exactPixels(pixelWidth), height = exactPixels(pixelHeight);
     if (const auto* cached = m_cache.find(sizedKey("picture:", name, width, height))) return cached;
     const bool steady = m_steady.steady(m_key, m_cache.frame());
-    const std::string* svg = document(name);
+    const std::string* svg = m_files.document(name);
     if (!svg) return nullptr;
     const TextureCache::Entry* stand = nearestRaster(name, width, height);
     if (!stand) {
         // First sight: most pictures hold still, so exactly the drawn size, now.
         PreparedRaster raster = rasterisePicture(*svg, width, height, m_cache.format());
         if (!raster.surface) {
-            refuse(name, "is not an SVG picture that can be read");
+            m_files.refuse(name, "is not an SVG picture that can be read");
             return nullptr;
         }
         return keep(sizedKey("picture:", name, width, height), name, raster, width, height);
     }
-    const int wantedWidth = steady ? width : rasterSize(pixelWidth);
-    const int wantedHeight = steady ? height : rasterSize(pixelHeight);
+    const int wantedWidth = steady ? width : engine::rasterSize(pixelWidth);
+    const int wantedHeight = steady ? height : engine::rasterSize(pixelHeight);
     const std::string& key = sizedKey("picture:", name, wantedWidth, wantedHeight);
     if (const auto* cached = m_cache.find(key)) return cached;
     m_workers.post(key, name, svg, wantedWidth, wantedHeight);
@@ -107,7 +68,7 @@ const TextureCache::Entry* PictureLibrary::picture(const std::string& name, floa
 void PictureLibrary::prefetch(const std::string& name, float pixelWidth, float pixelHeight) {
     const int width = exactPixels(pixelWidth), height = exactPixels(pixelHeight);
     if (nearestRaster(name, width, height)) return;
-    const std::string* svg = document(name);
+    const std::string* svg = m_files.document(name);
     if (!svg) return;
     m_workers.post(sizedKey("picture:", name, width, height), name, svg, width, height);
     m_firstSightsPosted = true;
@@ -143,6 +104,8 @@ const TextureCache::Entry* PictureLibrary::nearestRaster(const std::string& name
     // does not count as a use: sizes nobody draws still run out.
     std::erase_if(sizes, [&](const Raster& size) {
         if (!m_cache.peek(sizedKey("picture:", name, size.width, size.height))) return true;
+        // Much smaller, it would show as a blur or a flat box: no stand-in.
+        if (size.width * 2 < width || size.height * 2 < height) return false;
         const long gap = std::labs(static_cast<long>(size.width) - width) + std::labs(static_cast<long>(size.height) - height);
         if (!best || gap < bestGap) {
             best = size;

@@ -9,6 +9,7 @@
 #include "desktop/RasterWorkers.h"
 #include "desktop/SteadySizes.h"
 #include "desktop/TextureCache.h"
+#include "platform/render/PictureFiles.h"
 
 namespace desktop {
 
@@ -19,7 +20,8 @@ namespace desktop {
 // is made on worker threads while the nearest raster it has stands in, scaled,
 // so no frame waits for it: exactly the drawn size once that holds still from
 // one frame to the next, meanwhile (a tween) the next size of the ladder of
-// rasterSize, so a tween needs a handful of rasters, not one a frame.
+// engine::rasterSize, so a tween needs a handful of rasters, not one a frame.
+// A raster less than half the size never stands in: it would show as a blur.
 class PictureLibrary {
 public:
     struct Raster {
@@ -46,12 +48,7 @@ public:
     // Every rasterisation taken in so far, oldest first: for tools and tests.
     const std::vector<Raster>& rasters() const { return m_rasters; }
 
-    // Larger files are refused rather than read: pictures are small hand-written text.
-    static constexpr std::uintmax_t kLargestFile = 8u << 20;
-
 private:
-    const std::string* document(const std::string& name);
-    void refuse(const std::string& name, const std::string& why);
     // The cache key of a picture at a raster size, in a buffer kept for it:
     // valid until the next call.
     const std::string& sizedKey(const char* kind, const std::string& name, int width, int height);
@@ -61,14 +58,13 @@ private:
                                     int width, int height);
 
     TextureCache& m_cache;
-    std::filesystem::path m_dir;
-    std::unordered_map<std::string, std::optional<std::string>> m_documents;  // nullopt: cannot be drawn
+    engine::PictureFiles m_files;
     std::vector<Raster> m_rasters;
     std::string m_key;
     SteadySizes m_steady;
     // The sizes each picture was rasterised at.
     std::unordered_map<std::string, std::vector<Raster>> m_sizes;
-    // After the documents they read.
+    // After the documents (m_files) they read.
     RasterWorkers m_workers;
     std::vector<RasterWorkers::Done> m_done;
     bool m_firstSightsPosted = false;

@@ -7,8 +7,8 @@
 
 #include "desktop/DesktopRuns.h"
 #include "desktop/DesktopServices.h"
-#include "desktop/GameArea.h"
 #include "desktop/GameWindow.h"
+#include "desktop/GrownUpsNotice.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/LogFile.h"
 #include "desktop/PlayLoop.h"
@@ -19,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/DebugLog.h"
+#include "platform/render/GameArea.h"
 #include "platform/services/FilePrefStore.h"
 
 #ifdef TB_DESKTOP_AUDIO
@@ -45,6 +46,7 @@ struct WindowParts {
     GameWindow& window;
     SceneRenderer& renderer;
     DesktopServices& services;
+    GrownUpsNotice& notice;
 };
 
 int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
@@ -62,7 +64,7 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
     while (!parts.services.quitRequested()) {
         parts.window.setFullScreen(parts.services.fullScreen());
         const engine::Vec2 output = parts.window.outputSize();
-        const GameArea area = GameArea::fit(output.x, output.y);
+        const engine::GameArea area = engine::GameArea::fit(output.x, output.y);
         parts.services.setOrientation(output.x >= output.y ? engine::Orientation::Landscape
                                                            : engine::Orientation::Portrait);
         loop.setLayout(area, output, parts.window.windowSize());
@@ -71,6 +73,7 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
         if (parts.services.quitRequested()) break;
         loop.step(frame);
         parts.renderer.setSoftwareTarget(parts.window.softwareSurface());
+        parts.renderer.setNotice(parts.notice.step(frame));
         parts.renderer.draw(engine, area);
         SDL_RenderPresent(parts.window.renderer());
         const double spent = secondsSince(last), wanted = loop.away() ? kAwayFrame : shortest;
@@ -168,14 +171,17 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
     std::string soundOff;
 
     DesktopServices* services = nullptr;
+    GrownUpsNotice notice;
     headless::RunStage stage;
+    stage.prefsProblem = [&notice](const std::string&) { notice.raise(); };
     stage.prepare = [&](engine::Engine& engine) {
-        auto app = std::make_unique<DesktopServices>(options.offline);
+        auto app =
+            std::make_unique<DesktopServices>(run.offline, run.platform.value_or(engine::PlatformKind::Desktop));
         app->setFullScreen(options.fullScreen);
         services = app.get();
         engine.setApp(std::move(app));
-        const GameArea area =
-            GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
+        const engine::GameArea area =
+            engine::GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
         engine.setScreenSize(area.size());
 #ifdef TB_DESKTOP_AUDIO
         // In place of the headless backend's silent one, whose accessor the window never uses.
@@ -194,7 +200,7 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
         std::optional<InputRecorder> recorder;
         if (recordFile.is_open()) recorder.emplace(recordFile, replayHint(run, game, *options.record, prefsCopy));
         PlayLoop loop(backend.engine(), replay, recorder ? &*recorder : nullptr);
-        const int code = loopUntilQuit({window, renderer, *services}, loop, backend.engine());
+        const int code = loopUntilQuit({window, renderer, *services, notice}, loop, backend.engine());
         // Links the player opened should not be left as zombies behind us.
         services->waitForOpeners(std::chrono::milliseconds(200));
         return code;

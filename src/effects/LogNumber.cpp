@@ -1,13 +1,11 @@
 #include "effects/LogNumber.h"
 
-#include <charconv>
+#include "platform/core/FloatText.h"
 
 namespace game {
 
-std::string logNumber(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
+std::string logNumber(float value) { return engine::shortestText(value); }
+
+std::string logNumber(double value) { return engine::shortestText(value); }
 
 }  // namespace game

@@ -121,5 +121,6 @@ private:
 inline void setTapEnabled(engine::Object& button, bool enabled) {
     button.getComponent<TapButton>()->setEnabled(enabled);
 }
+inline bool tapEnabled(const engine::Object& button) { return button.getComponent<TapButton>()->enabled(); }
 
 }  // namespace game

@@ -65,6 +65,14 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         settings.contentDir = options.contentDir;
         settings.buildList = game.buildList;
         settings.prefsFile = options.prefs;
+        settings.offline = options.offline;
+        settings.platform = options.platform.value_or(engine::PlatformKind::Headless);
+        settings.videos = options.videos;
+        // Lost progress is told even without --log.
+        settings.prefsProblem = [&err, &stage](const std::string& line) {
+            err << kProgram << line << '\n';
+            if (stage.prefsProblem) stage.prefsProblem(line);
+        };
         HeadlessBackend backend(settings);
         if (stage.prepare) stage.prepare(backend.engine());
         std::string error;
@@ -122,6 +130,11 @@ int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, 
             return kExitBadArguments;
         case CommandLine::Mode::Run:
             break;
+    }
+    if (command.options.listScenes) {
+        // For tools that drive every scene, such as the monkey.
+        for (const auto& scene : game.buildList) out << scene << '\n';
+        return kExitDone;
     }
     return runHeadless(command.options, game, out, err);
 }

@@ -48,6 +48,9 @@ struct RunStage {
     // without --replay (the runner already has it). Empty: the runner runs
     // until `until`, then the dump is printed if asked for.
     std::function<int(HeadlessBackend&, HeadlessRunner&, ReplayPlayer* replay, double until)> drive;
+    // Also told each preference problem that goes to the error stream, e.g.
+    // to show a window's notice.
+    std::function<void(const std::string&)> prefsProblem;
 };
 
 // A run of parsed options, as --headless does it: the replay script read, the

@@ -17,10 +17,15 @@ HeadlessBackend::HeadlessBackend(const BackendSettings& settings, std::unique_pt
     m_engine.setSceneSource(m_scenes.get());
     m_engine.setBuildList(settings.buildList);
     // Without a file the engine's own store keeps them in memory.
-    if (settings.prefsFile) m_engine.setPrefs(std::make_unique<engine::FilePrefStore>(*settings.prefsFile));
+    if (settings.prefsFile) {
+        auto report = settings.prefsProblem ? settings.prefsProblem : engine::FilePrefStore::reportOnStderr;
+        m_engine.setPrefs(std::make_unique<engine::FilePrefStore>(*settings.prefsFile, std::move(report)));
+    }
     auto app = std::make_unique<engine::RecordingAppServices>();
-    app->setPlatformKind(engine::PlatformKind::Headless);
+    app->setPlatformKind(settings.platform);
+    app->setInternetReachable(!settings.offline);
     m_engine.setApp(std::move(app));
+    m_engine.videos().configure(settings.videos);
     auto audio = std::make_unique<engine::SilentAudioBackend>(SoundLengths(settings.contentDir / "sounds"));
     m_audio = audio.get();
     m_engine.audio().setBackend(std::move(audio));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/services/AppServices.h"
+#include "platform/video/VideoNetworks.h"
 
 namespace engine {
 class SilentAudioBackend;
@@ -21,6 +24,12 @@ struct BackendSettings {
     std::filesystem::path contentDir;  // scenes/ and sounds/ inside
     std::vector<std::string> buildList;
     std::optional<std::filesystem::path> prefsFile;  // none: in memory
+    bool offline = false;
+    engine::PlatformKind platform = engine::PlatformKind::Headless;
+    engine::VideoNetworks::Settings videos;
+    // Where a refused preference file or a failed save is reported besides
+    // the debug log; empty: the error stream.
+    std::function<void(const std::string&)> prefsProblem;
 };
 
 // The game without a window or a sound device: an engine with the content's

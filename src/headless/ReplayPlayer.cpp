@@ -11,6 +11,8 @@
 #include "platform/Engine.h"
 #include "platform/core/DebugLog.h"
 #include "platform/input/Input.h"
+#include "platform/services/LogText.h"
+#include "platform/video/VideoNetworks.h"
 
 namespace headless {
 
@@ -41,8 +43,22 @@ const char* actionName(ReplayAction::Kind kind) {
             return "back";
         case ReplayAction::Kind::Dump:
             return "dump";
+        case ReplayAction::Kind::Video:
+            return "video";
     }
     return "?";
+}
+
+const char* videoStepName(ReplayAction::VideoStep step) {
+    switch (step) {
+        case ReplayAction::VideoStep::Finish:
+            return "video finish";
+        case ReplayAction::VideoStep::Close:
+            return "video close";
+        case ReplayAction::VideoStep::Skip:
+            return "video skip";
+    }
+    return "video ?";
 }
 
 void say(const std::string& text) { engine::debugLog().write("replay: " + text); }
@@ -60,8 +76,11 @@ void sayOnLine(const ReplayAction& action, const std::string& text) {
     say("line " + std::to_string(action.line) + ": " + text);
 }
 
+// A script may hold any bytes; a log line stays one readable line.
+std::string shown(const ReplayTarget& target) { return engine::logSafe(target.text); }
+
 std::string aimedAt(const ReplayTarget& target, engine::Vec3 world) {
-    return target.text + " at " + pointText(engine::Vec2{world.x, world.y});
+    return shown(target) + " at " + pointText(engine::Vec2{world.x, world.y});
 }
 
 }  // namespace
@@ -99,13 +118,13 @@ std::optional<ReplayPlayer::Aim> ReplayPlayer::aim(engine::Engine& engine, const
     const TargetResolver resolver(engine);
     const auto world = resolver.worldPoint(target);
     if (!world) {
-        sayOnLine(action, "no target \"" + target.text + "\", " + actionName(action.kind) + " skipped");
+        sayOnLine(action, "no target \"" + shown(target) + "\", " + actionName(action.kind) + " skipped");
         return std::nullopt;
     }
     const auto screen = resolver.screenPointOf(*world);
     if (!screen) {
         sayOnLine(action,
-                  std::string("no main camera, ") + actionName(action.kind) + " of \"" + target.text + "\" skipped");
+                  std::string("no main camera, ") + actionName(action.kind) + " of \"" + shown(target) + "\" skipped");
         return std::nullopt;
     }
     return Aim{*world, *screen};
@@ -130,6 +149,9 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
             say("release");
             lift(engine);
             return;
+        case Kind::Video:
+            playVideoStep(engine, action);
+            return;
         case Kind::Move:
             startMove(engine, action);
             return;
@@ -145,32 +167,73 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
         to = aim(engine, action, action.to);
         if (!to) return;
     }
-    if (m_gesture != Gesture::None) {
-        sayOnLine(action, "the finger was still down, lifted first");
-        lift(engine);
-    }
+    liftIfDown(engine, action);
     std::string line = std::string(actionName(action.kind)) + " " + aimedAt(action.target, from->world);
     if (to) line += " to " + aimedAt(action.to, to->world) + " over " + secondsText(action.duration) + " s";
     say(line);
+    if (to) {
+        m_from = from->screen;
+        m_to = to->screen;
+    }
+    putDown(engine, action, from->screen);
+}
 
-    engine.input().touchDown(kFinger, from->screen);
-    m_position = from->screen;
+void ReplayPlayer::playVideoStep(engine::Engine& engine, const ReplayAction& action) {
+    using Step = ReplayAction::VideoStep;
+    const std::string name = videoStepName(action.video);
+    engine::HouseVideoStage& stage = engine.videos().stage();
+    engine::HouseVideoPlayer* video = stage.player();
+    if (!video) {
+        sayOnLine(action, "no video is showing, " + name + " skipped");
+        return;
+    }
+    if (action.video == Step::Finish) {
+        say(name);
+        video->playToEnd();
+        return;
+    }
+    const bool wantsSkip = action.video == Step::Skip;
+    if (wantsSkip != (video->buttonKind() == engine::VideoButton::Skip)) {
+        sayOnLine(action, std::string("the video has a ") + (wantsSkip ? "close" : "skip") + " button, not a " +
+                              (wantsSkip ? "skip" : "close") + " button, " + name + " skipped");
+        return;
+    }
+    const auto point = stage.buttonPoint();
+    const auto screen = point ? TargetResolver(*stage.videoEngine()).screenPointOf(*point) : std::nullopt;
+    if (!screen) {
+        sayOnLine(action, "the video's button is not showing yet, " + name + " skipped");
+        return;
+    }
+    liftIfDown(engine, action);
+    say(name + " at " + pointText(engine::Vec2{point->x, point->y}));
+    putDown(engine, action, *screen);
+}
+
+void ReplayPlayer::putDown(engine::Engine& engine, const ReplayAction& action, engine::Vec2 screen) {
+    using Kind = ReplayAction::Kind;
+    engine.input().touchDown(kFinger, screen);
+    m_position = screen;
     m_startedAt = action.time;
     m_startedThisFeed = true;
     m_endsAt = action.endTime();
     switch (action.kind) {
         case Kind::Tap:
+        case Kind::Video:
             m_gesture = Gesture::Tap;
             break;
         case Kind::Drag:
             m_gesture = Gesture::Drag;
-            m_from = from->screen;
-            m_to = to->screen;
             break;
         default:
             m_gesture = Gesture::Press;
             break;
     }
+}
+
+void ReplayPlayer::liftIfDown(engine::Engine& engine, const ReplayAction& action) {
+    if (m_gesture == Gesture::None) return;
+    sayOnLine(action, "the finger was still down, lifted first");
+    lift(engine);
 }
 
 void ReplayPlayer::startMove(engine::Engine& engine, const ReplayAction& action) {

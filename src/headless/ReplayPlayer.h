@@ -33,11 +33,17 @@ private:
     };
 
     void start(engine::Engine& engine, const ReplayAction& action);
+    // Finishes the house video that shows, or taps its close or skip button.
+    void playVideoStep(engine::Engine& engine, const ReplayAction& action);
+    // The finger goes down at screen, for a tap, drag or press as action says.
+    void putDown(engine::Engine& engine, const ReplayAction& action, engine::Vec2 screen);
     void startMove(engine::Engine& engine, const ReplayAction& action);
     std::optional<Aim> aim(engine::Engine& engine, const ReplayAction& action, const ReplayTarget& target) const;
     double gestureEnd() const;
     void finishGesture(engine::Engine& engine);
     void lift(engine::Engine& engine);
+    // One finger: an action that puts it down lifts it first, and says so.
+    void liftIfDown(engine::Engine& engine, const ReplayAction& action);
     void moveTo(engine::Engine& engine, engine::Vec2 position);
 
     ReplayScript m_script;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
 #include "headless/NumberText.h"
+#include "headless/RunLimits.h"
 #include "headless/TextScan.h"
+#include "platform/services/DurableFile.h"
+#include "platform/services/LogText.h"
 
 namespace headless {
 
@@ -15,6 +17,8 @@ double ReplayAction::endTime() const {
     switch (kind) {
         case Kind::Tap:
             return time + kTapHoldSeconds;
+        case Kind::Video:
+            return video == VideoStep::Finish ? time : time + kTapHoldSeconds;
         case Kind::Drag:
         case Kind::Move:
             return time + duration;
@@ -89,7 +93,11 @@ public:
             m_action.kind = Kind::Move;
             return move(rest);
         }
-        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, move, back, dump)";
+        if (word == "video") {
+            m_action.kind = Kind::Video;
+            return videoStep(rest);
+        }
+        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, move, back, dump, video)";
     }
 
 private:
@@ -108,7 +116,8 @@ private:
         const std::string_view seconds = trimSpaces(text.substr(overs.back() + 4));
         const auto value = readNumber(seconds);
         if (!value) return "bad " + std::string(name) + " duration \"" + std::string(seconds) + "\"";
-        if (*value <= 0) return std::string(name) + " duration must be more than 0";
+        if (*value <= 0 || *value > kMaxRunSeconds)
+            return std::string(name) + " duration must be more than 0 and at most " + secondsText(kMaxRunSeconds);
         m_action.duration = *value;
         body = text.substr(0, overs.back());
         return {};
@@ -132,6 +141,19 @@ private:
         return target(body.substr(tos.front() + 2), m_action.to);
     }
 
+    std::string videoStep(std::string_view text) {
+        using Step = ReplayAction::VideoStep;
+        if (text == "finish")
+            m_action.video = Step::Finish;
+        else if (text == "close")
+            m_action.video = Step::Close;
+        else if (text == "skip")
+            m_action.video = Step::Skip;
+        else
+            return "video needs finish, close or skip after it";
+        return {};
+    }
+
     std::string_view m_rest;
     ReplayAction& m_action;
 };
@@ -153,13 +175,17 @@ ReplayParse parseReplayScript(std::string_view text, std::string_view fileName) 
         if (line.empty()) continue;
         const auto fail = [&](const std::string& what) {
             result.script.actions.clear();
-            result.error = std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + what;
+            // The script's own bytes may be anything; the message stays one readable line.
+            result.error = std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + engine::logSafe(what);
             return result;
         };
         const auto [timeText, rest] = splitWord(line);
         const auto time = readNumber(timeText);
         if (!time) return fail("bad time \"" + std::string(timeText) + "\" (a line is \"SECONDS ACTION\")");
         if (*time < 0) return fail("negative time " + std::string(timeText));
+        if (*time > kMaxRunSeconds)
+            return fail("time " + std::string(timeText) + " is past the longest run, " + secondsText(kMaxRunSeconds) +
+                        " s");
         if (!result.script.actions.empty() && *time < result.script.actions.back().time) {
             const ReplayAction& last = result.script.actions.back();
             return fail("time " + std::string(timeText) + " comes before " + secondsText(last.time) + " on line " +
@@ -177,21 +203,18 @@ ReplayParse parseReplayScript(std::string_view text, std::string_view fileName) 
 
 ReplayParse loadReplayScript(const std::filesystem::path& file) {
     ReplayParse result;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) {
-        result.error = file.string() + ": cannot read the replay file: " + std::strerror(errno);
-        return result;
-    }
     std::string text;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    const int readErrno = errno;
-    std::fclose(in);
-    if (failed) {
-        result.error = file.string() + ": cannot read the replay file: " + std::strerror(readErrno);
-        return result;
+    std::string error;
+    // Only a regular file: a pipe could block for ever and a device never end.
+    switch (engine::readWholeFile(file, kMaxReplayBytes, text, error)) {
+        case engine::ReadStatus::Missing:
+            result.error = file.string() + ": cannot read the replay file: " + std::strerror(ENOENT);
+            return result;
+        case engine::ReadStatus::Failed:
+            result.error = file.string() + ": cannot read the replay file: " + error;
+            return result;
+        case engine::ReadStatus::Ok:
+            break;
     }
     return parseReplayScript(text, file.string());
 }

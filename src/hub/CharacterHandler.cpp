@@ -9,6 +9,7 @@
 #include "platform/scene/ContentContext.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/PrefRange.h"
 #include "platform/services/PrefStore.h"
 
 namespace game {
@@ -62,8 +63,13 @@ engine::Routine CharacterHandler::seatStoredRoster() {
                                      std::to_string(CharacterId[p]) + " at roster position " + std::to_string(p) +
                                      " is not one of 1 to 8; that customer stays away");
     }
-    // The count is read again before every figure, as the hall always has.
-    for (int c = 0; c < prefs.getInt(prefkeys::ActiveCharacter, 0); ++c) {
+    // The count is read again before every figure, as the hall always has;
+    // a stored count past the chairs would seat customers for ever.
+    bool reported = false;
+    const auto seatedCount = [&] {
+        return engine::readPrefWithin(prefs, prefkeys::ActiveCharacter, 0, 0, kMaxSeatedExclusive - 1, &reported);
+    };
+    for (int c = 0; c < seatedCount(); ++c) {
         CreateCharcter(c + 1);
         co_await engine::waitSeconds(kSeatInterval);
     }

@@ -39,6 +39,8 @@ TEST(ScoreHandlingTest, StartShowsAndLogsTheStoredTotal) {
         {"first run", std::nullopt, 0},
         {"coins from an earlier run", 125, 125},
         {"the largest total", kMax, kMax},
+        {"a debt written by hand shows as none", -500, 0},
+        {"the smallest int", kMin, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,6 +54,10 @@ TEST(ScoreHandlingTest, StartShowsAndLogsTheStoredTotal) {
         EXPECT_EQ(purse.MainScore, c.expected);
         EXPECT_EQ(counterText(game.eng), std::to_string(c.expected));
         EXPECT_TRUE(logged(log, "MainScore::" + std::to_string(c.expected)));
+        if (c.stored && *c.stored < 0) {
+            EXPECT_TRUE(logged(log, "prefs: TotalScore=" + std::to_string(*c.stored) +
+                                        " is not one of 0 to 2147483647; using 0"));
+        }
     }
 }
 
@@ -126,8 +132,9 @@ TEST(ScoreHandlingTest, ATotalAtTheEndOfItsRangeStopsThereInsteadOfWrappingRound
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PurseGame game;
-        game.eng.prefs().setInt(game::prefkeys::TotalScore, c.stored);
         ScoreHandling& purse = startPurse(game.eng);
+        // Set in the purse, not the store: a stored total below 0 is read as 0.
+        purse.MainScore = c.stored;
 
         if (c.video) {
             purse.AddScoreForWatchVedio(c.amount);

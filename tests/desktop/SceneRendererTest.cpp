@@ -14,13 +14,13 @@
 
 namespace {
 
-using desktop::GameArea;
 using desktop::testing::kBlue;
 using desktop::testing::kGreen;
 using desktop::testing::kRed;
 using desktop::testing::kWhite;
 using desktop::testing::RenderStage;
 using desktop::testing::sameColour;
+using engine::GameArea;
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kMagenta = desktop::SceneRenderer::kMissingPicture;
@@ -105,9 +105,30 @@ TEST(SceneRendererTest, StretchesAPictureOverItsRectangle) {
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         stage.draw();
-        expectColours(stage, {{-1.8f, 1.8f, kRed}, {-1.8f, -1.8f, kRed}, {1.8f, 1.8f, kGreen}, {1.8f, -1.8f, kGreen},
-                              {-2.3f, 0, kWhite}, {2.3f, 0, kWhite}});
+        expectColours(stage, {{-1.8f, 1.8f, kRed},
+                              {-1.8f, -1.8f, kRed},
+                              {1.8f, 1.8f, kGreen},
+                              {1.8f, -1.8f, kGreen},
+                              {-2.3f, 0, kWhite},
+                              {2.3f, 0, kWhite}});
     }
+}
+
+// A picture that was once drawn tiny (a grid button growing from nothing)
+// never stands in for itself at full size, even in a frame that already made
+// many new rasters: it would show as a flat box.
+TEST(SceneRendererTest, ATinyRasterNeverStandsInForAFullSizePicture) {
+    RenderStage stage(R"(
+        {"name": "Back", "components": [{"type": "Sprite", "picture": "white", "size": [16, 9], "color": "#0000ff"}]},
+        {"name": "Halves", "scale": [0.001, 0.001, 1], "components": [
+            {"type": "Sprite", "picture": "halves", "size": [4, 2], "sortOrder": 1}]})",
+                      1280, 720);
+    stage.draw();
+    stage.engine().scene().findAny("Halves")->setLocalScale(engine::Vec3::one());
+    // The back grows too, so this frame makes a full screen of new raster first.
+    stage.engine().scene().findAny("Back")->setLocalScale({1.1f, 1.1f, 1});
+    stage.draw();
+    expectColours(stage, {{-1.5f, 0, kRed}, {1.5f, 0, kGreen}});
 }
 
 TEST(SceneRendererTest, ShowsTheFilledPart) {
@@ -293,6 +314,16 @@ TEST(SceneRendererTest, MissingPicturesShowMagentaAndAreReportedOnce) {
                            }));
 }
 
+// Once froze drawing for minutes inside the rasteriser.
+TEST(SceneRendererTest, APictureTooCostlyToDrawShowsMagentaAtOnce) {
+    engine::testkit::LogCapture log;
+    RenderStage stage(R"({"name": "A", "components": [{"type": "Sprite", "picture": "costly"}]})");
+    stage.draw();
+    expectColours(stage, {{0, 0, kMagenta}});
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "picture \"costly\" would draw about 8e+09 dashes, more than 1e+05; drawn as a magenta box");
+}
+
 TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
     // The far sprite is off the screen: it is never rasterised.
     RenderStage stage(R"({"name": "S", "components": [
@@ -306,7 +337,7 @@ TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
     };
     // As a 160 x 90 window first: seen for the first time, a raster of
     // exactly 40 x 20 pixels; drawn at that size again, no more.
-    const GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
+    const engine::GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
     stage.draw(small);
     stage.draw(small);
     stage.draw(small);

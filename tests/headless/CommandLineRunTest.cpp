@@ -115,6 +115,13 @@ TEST(CommandLineRunTest, SaysWhyItDidNotRun) {
     }
 }
 
+TEST(CommandLineRunTest, ListsTheScenesOfTheBuildOrder) {
+    const Outcome listed = runInProcess({"--headless", "--list-scenes"}, {{"Lobby", "Hall", "Food 1"}, kContent});
+    EXPECT_EQ(listed.code, 0);
+    EXPECT_EQ(listed.out, "Lobby\nHall\nFood 1\n");
+    EXPECT_EQ(listed.err, "");
+}
+
 TEST(CommandLineRunTest, PrintsTheHelp) {
     const Outcome help = runInProcess({"--help"});
     EXPECT_EQ(help.code, 0);

@@ -11,6 +11,7 @@
 #include "headless/ReplayFixture.h"
 #include "headless/ReplayPlayer.h"
 #include "platform/scene/Scene.h"
+#include "support/ReplayLog.h"
 #include "platform/services/AppServices.h"
 
 namespace {
@@ -34,13 +35,7 @@ protected:
     }
 
     // The lines printed since the last call.
-    Lines printed() {
-        Lines lines;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        out.str("");
-        return lines;
-    }
+    Lines printed() { return engine::testkit::replaylog::takePrinted(out); }
 
     std::ostringstream out;
     headless::LogPrinter printer{out};

@@ -128,4 +128,28 @@ TEST(CharacterHandlerVisitTest, AStoredRosterSeatsItsCountOfFreeFiguresInRosterO
     }
 }
 
+// A hand-edited count once added a customer every 0.3 s for ever.
+TEST(CharacterHandlerVisitTest, AStoredCountOutsideTheChairsIsBroughtInWithOneLine) {
+    const std::array<int, kFigures> ids = {5, 2, 8, 1, 7, 3, 6, 4};
+    const struct {
+        int stored;
+        std::vector<int> seated;
+        std::string line;
+    } cases[] = {
+        {100000, {5, 2, 8, 1, 7, 3, 6}, "prefs: ActiveCharacter=100000 is not one of 0 to 7; using 7"},
+        {-3, {}, "prefs: ActiveCharacter=-3 is not one of 0 to 7; using 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::testkit::LogCapture log;
+        engine::Engine eng;
+        storeRoster(eng.prefs(), ids, c.stored, {});
+        HallVisit hall(eng, log);
+        const Visit visit = hall.run();
+        expectSeatedInOrder(visit, c.seated);
+        EXPECT_EQ(visit.lines, (std::vector<std::string>{c.line, kLaterDone}));
+        EXPECT_EQ(eng.prefs().getInt(game::prefkeys::ActiveCharacter, 0), c.stored) << "the store is left as it was";
+    }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "menus/MainMenuScene.h"
 #include "platform/services/FilePrefStore.h"
 #include "platform/services/RecordingAppServices.h"
+#include "support/GateKit.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -28,6 +29,7 @@ public:
         links = app.get();
         eng.setApp(std::move(app));
         scenes.add("MainMenu", menus_test::mainMenuText());
+        engine::testkit::addShippedGate(scenes);
         eng.setSceneSource(&scenes);
         EXPECT_TRUE(eng.loadSceneNow("MainMenu"));
         eng.step(menus_test::kFrame);
@@ -46,6 +48,11 @@ public:
     void call(const char* method) {
         objectAt(eng, "Menu").sendMessage(method);
         eng.step(menus_test::kFrame);
+    }
+    // A link the menu opens, past the grown-ups gate.
+    void follow(const char* link) {
+        call(link);
+        engine::testkit::answerGate(eng, true);
     }
     game::MainMenuButtons& buttons() { return *objectAt(eng, "Menu").findComponent<game::MainMenuButtons>(); }
 
@@ -78,7 +85,7 @@ TEST_F(MainMenuButtonsTest, ConsentThenBackKeyOffersRatingUntilTheLinkWasFollowe
         EXPECT_EQ(first.panels(), "100 open") << "first start ever: consent asked";
         first.back();
         EXPECT_EQ(first.panels(), "100 closed") << "the consent panel stays until accepted";
-        first.call("PrivacyPolicyLink");
+        first.follow("PrivacyPolicyLink");
         first.call("CloseGDPRPanel");
         EXPECT_EQ(first.panels(), "000 closed");
         first.back();
@@ -86,7 +93,7 @@ TEST_F(MainMenuButtonsTest, ConsentThenBackKeyOffersRatingUntilTheLinkWasFollowe
         first.back();
         EXPECT_EQ(first.panels(), "000 closed");
         first.back();
-        first.call("RateUsLink");
+        first.follow("RateUsLink");
         first.back();
         EXPECT_EQ(first.panels(), "000 closed");
         first.back();
@@ -103,7 +110,7 @@ TEST_F(MainMenuButtonsTest, ConsentThenBackKeyOffersRatingUntilTheLinkWasFollowe
         EXPECT_EQ(second.panels(), "001 open");
         second.back();
         EXPECT_EQ(second.panels(), "000 closed");
-        second.call("MoreGames");
+        second.follow("MoreGames");
         EXPECT_EQ(second.links->openedUrls(), std::vector<std::string>{game::AdsIds::more_games});
     }
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
@@ -114,7 +121,7 @@ TEST_F(MainMenuButtonsTest, TheRateUsButtonFoldsTheFanAndTheBackKeyClosesItsPane
         SCOPED_TRACE(rated ? "rated before" : "never rated");
         engine::testkit::TempDir fresh;
         MenuRun run(fresh / "prefs.txt");
-        if (rated) run.call("RateUsLink");
+        if (rated) run.follow("RateUsLink");
         run.call("CloseGDPRPanel");
         run.back();
         ASSERT_EQ(run.panels(), "000 closed");

@@ -14,6 +14,15 @@ inline std::string untimed(const std::string& line) {
     return line.starts_with("[") && close != std::string::npos ? line.substr(close + 2) : line;
 }
 
+// What a printer wrote into out since the last call, line by line with the times.
+inline std::vector<std::string> takePrinted(std::ostringstream& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    out.str("");
+    return lines;
+}
+
 inline std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

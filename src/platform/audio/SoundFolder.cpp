@@ -31,8 +31,8 @@ SoundFolder::Entry SoundFolder::read(std::string_view name) const {
     const std::string fileName = std::string(name) + ".json";
     const std::string label = contentFileLabel(m_folder, fileName);
     std::string text;
-    if (!readContentFile(m_folder / fileName, text)) {
-        entry.error = label + ": can't be read";
+    if (std::string why; !readContentFile(m_folder / fileName, kMaxFileBytes, text, why)) {
+        entry.error = label + ": " + why;
         return entry;
     }
     entry.recipe = parseSoundRecipe(text, label, entry.error);

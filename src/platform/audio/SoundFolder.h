@@ -16,6 +16,9 @@ namespace engine {
 // starting with '.') are looked up, so no name reaches outside the folder.
 class SoundFolder {
 public:
+    // A recipe is a few lines; a larger file is refused unread.
+    static constexpr std::size_t kMaxFileBytes = 256u << 10;
+
     explicit SoundFolder(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
     // The recipe of a sound; nothing when the name is not plain, the file is

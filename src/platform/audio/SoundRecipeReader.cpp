@@ -1,7 +1,6 @@
 #include "platform/audio/SoundRecipeReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -9,6 +8,7 @@
 
 #include "platform/audio/NoteName.h"
 #include "platform/content/ContentFile.h"
+#include "platform/core/FloatText.h"
 #include "platform/content/JsonValues.h"
 #include "platform/content/SceneFileError.h"
 
@@ -27,6 +27,7 @@ constexpr double kMinTempo = 20;
 constexpr double kMaxTempo = 400;
 constexpr double kMaxNoteBeats = 64;
 constexpr int kMaxRepeat = 64;
+constexpr double kMaxVoiceSeconds = 600;
 constexpr std::size_t kMaxChordNotes = 8;
 constexpr double kDefaultVolume = 0.5;
 
@@ -154,9 +155,9 @@ std::optional<TuneNote> parseTuneNote(std::string_view text) {
     std::string_view pitches = text.substr(0, space);
     std::string_view beats = text.substr(space + 1);
     TuneNote note;
-    const auto [end, problem] = std::from_chars(beats.data(), beats.data() + beats.size(), note.beats);
-    if (problem != std::errc() || end != beats.data() + beats.size() || !(note.beats > 0) || note.beats > kMaxNoteBeats)
-        return std::nullopt;
+    const std::optional<double> length = readDecimal(beats);
+    if (!length || !(*length > 0) || *length > kMaxNoteBeats) return std::nullopt;
+    note.beats = *length;
     if (pitches == "-") return note;
     while (true) {
         const auto plus = pitches.find('+');
@@ -210,6 +211,20 @@ SoundRecipe RecipeReader::read(const json& document) {
         throw SceneFileError(root, "the sound lasts " + std::string(seconds) + " s; a sound lasts at most 120 s");
     }
     if (frames == 0) throw SceneFileError(root, "the sound lasts no time at all");
+    // Each voice costs its length once per pitch: many long parts on top of
+    // each other would keep the synthesiser busy for minutes.
+    double voiceSeconds = 0;
+    for (const SoundVoice& voice : m_recipe.voices) {
+        const Tone* tone = std::get_if<Tone>(&voice.sound);
+        const auto pitches = static_cast<double>(tone ? std::max<std::size_t>(tone->hertz.size(), 1) : 1);
+        voiceSeconds += static_cast<double>(voice.end() - voice.start) / kSampleRate * pitches;
+    }
+    if (voiceSeconds > kMaxVoiceSeconds) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.0f", voiceSeconds);
+        throw SceneFileError(root, "the parts sound for " + std::string(seconds) + " s in all (each pitch of a chord "
+                                   "counted); a sound's parts sound for at most 600 s in all");
+    }
     return std::move(m_recipe);
 }
 

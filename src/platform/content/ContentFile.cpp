@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/content/SceneFileError.h"
 
@@ -49,15 +48,25 @@ std::string positionOf(std::string_view text, std::size_t offset) {
 
 }  // namespace
 
-bool readContentFile(const fs::path& file, std::string& text) {
+bool readContentFile(const fs::path& file, std::size_t maxBytes, std::string& text, std::string& error) {
+    error = "can't be read";
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    std::string content;
+    char buffer[8192];
+    // Read in pieces, not by the size asked beforehand: the file may grow meanwhile.
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        if (content.size() + static_cast<std::size_t>(in.gcount()) > maxBytes) {
+            error = "is larger than " + std::to_string(maxBytes) + " bytes";
+            return false;
+        }
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return false;
-    text = std::move(buffer).str();
+    text = std::move(content);
+    error.clear();
     return true;
 }
 

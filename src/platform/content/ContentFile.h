@@ -13,8 +13,10 @@ class SceneFileError;
 // naming it in messages and putting its errors into words, so that each
 // reader reports "<file>: <place>: <what>" the same way.
 
-// The whole text of a regular file; false when it is not one or can't be read.
-bool readContentFile(const std::filesystem::path& file, std::string& text);
+// The whole text of a regular file of at most maxBytes; false when it is not
+// one or can't be read, and then error ends a message about the file:
+// "can't be read" or "is larger than 4194304 bytes".
+bool readContentFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& text, std::string& error);
 
 // "scenes/Hall.json": the folder's own name and the file, so that messages
 // read the same on every machine.

@@ -1,6 +1,7 @@
 #include "platform/content/FieldValueReader.h"
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/audio/SoundClip.h"
 #include "platform/content/ContentNames.h"
@@ -33,6 +34,24 @@ int readEnum(const FieldInfo& field, const json& value, const JsonPointer& at) {
     return number;
 }
 
+// "an integer from 0 to 10000", "a number from 0 to 60"
+std::string rangeText(const FieldInfo& field) {
+    const auto number = [](double v) {
+        std::ostringstream text;
+        text << v;
+        return text.str();
+    };
+    return std::string(field.kind == FieldKind::Int ? "an integer" : "a number") + " from " +
+           number(field.range->lowest) + " to " + number(field.range->highest);
+}
+
+template <class N>
+N inRange(const FieldInfo& field, N number, const json& value, const JsonPointer& at) {
+    if (field.range && !(number >= field.range->lowest && number <= field.range->highest))
+        throwExpected(at, rangeText(field), value);
+    return number;
+}
+
 }  // namespace
 
 void FieldValueReader::read(const FieldInfo& field, const json& value, const JsonPointer& at) {
@@ -51,10 +70,10 @@ void FieldValueReader::readElement(const FieldInfo& field, void* address, const 
                                    std::optional<std::size_t> element) {
     switch (field.kind) {
         case FieldKind::Int:
-            *static_cast<int*>(address) = readInt(value, at);
+            *static_cast<int*>(address) = inRange(field, readInt(value, at), value, at);
             return;
         case FieldKind::Float:
-            *static_cast<float*>(address) = readFloat(value, at);
+            *static_cast<float*>(address) = inRange(field, readFloat(value, at), value, at);
             return;
         case FieldKind::Bool:
             *static_cast<bool*>(address) = readBool(value, at);

@@ -48,8 +48,8 @@ bool JsonSceneSource::build(std::string_view name, Scene& scene, std::string& er
     const fs::path file = fileOf(name);
     const std::string label = labelOf(name);
     std::string text;
-    if (!readContentFile(file, text)) {
-        error = label + ": can't be read";
+    if (std::string why; !readContentFile(file, kMaxFileBytes, text, why)) {
+        error = label + ": " + why;
         return false;
     }
     auto cached = m_parsed.find(name);

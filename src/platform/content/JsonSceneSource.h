@@ -18,6 +18,9 @@ class Scene;
 // ' ') are ever looked up, so no name reaches outside the folder.
 class JsonSceneSource : public SceneSource {
 public:
+    // Fifty times the largest scene; a larger file is refused unread.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+
     explicit JsonSceneSource(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
     bool contains(std::string_view name) const override;

@@ -74,6 +74,8 @@ void SceneFileBuilder::buildObject(const json& description, const JsonPointer& a
     if (depth > kMaxDepth)
         throw SceneFileError(at, "objects may be nested at most " + std::to_string(kMaxDepth) + " deep");
     if (!description.is_object()) throwExpected(at, "an object with a \"name\"", description);
+    if (++m_objects > kMaxObjects)
+        throw SceneFileError(at, "a scene file may hold at most " + std::to_string(kMaxObjects) + " objects");
     rejectUnknownKeys(description, at);
     const json* nameValue = member(description, "name");
     if (!nameValue) throw SceneFileError(at, "an object needs a \"name\"");
@@ -100,6 +102,8 @@ void SceneFileBuilder::buildObject(const json& description, const JsonPointer& a
 
 void SceneFileBuilder::addComponent(Object& object, const json& description, const JsonPointer& at) {
     if (!description.is_object()) throwExpected(at, "a component: an object with a \"type\"", description);
+    if (++m_components > kMaxComponents)
+        throw SceneFileError(at, "a scene file may hold at most " + std::to_string(kMaxComponents) + " components");
     const json* typeValue = member(description, "type");
     if (!typeValue) throw SceneFileError(at, "a component needs a \"type\"");
     const std::string& typeName = readString(*typeValue, at.key("type"));

@@ -20,6 +20,10 @@ class Scene;
 // whatever was made by then.
 class SceneFileBuilder {
 public:
+    // Far more than any scene needs; each costs memory and a share of every frame.
+    static constexpr std::size_t kMaxObjects = 20000;
+    static constexpr std::size_t kMaxComponents = 50000;
+
     SceneFileBuilder(Scene& scene, std::string fileLabel) : m_scene(scene), m_refs(std::move(fileLabel)) {}
 
     void build(const nlohmann::json& document);
@@ -34,6 +38,8 @@ private:
     Scene& m_scene;
     ReferenceResolver m_refs;
     std::vector<Object*> m_roots;
+    std::size_t m_objects = 0;
+    std::size_t m_components = 0;
 };
 
 }  // namespace engine

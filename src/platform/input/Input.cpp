@@ -21,6 +21,17 @@ void Input::mouseMove(Vec2 position) { m_queue.push_back({Kind::MouseMove, -1, p
 void Input::mouseUp(Vec2 position) { m_queue.push_back({Kind::MouseUp, -1, position}); }
 void Input::backKey() { m_queue.push_back({Kind::Back, 0, {}}); }
 
+void Input::forwardQueuedTo(Input& other) {
+    for (const Event& e : m_queue) other.m_queue.push_back(e);
+    m_queue.clear();
+}
+
+void Input::cancelHeldPointers() {
+    for (const Touch& t : m_touches)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) touchUp(t.fingerId, t.position, true);
+    if (m_realMouseHeld) mouseUp(m_mousePosition);
+}
+
 void Input::beginFrame() {
     std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : m_touches) t.phase = TouchPhase::Stationary;

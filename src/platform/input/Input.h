@@ -35,6 +35,12 @@ public:
     void mouseMove(Vec2 position);
     void mouseUp(Vec2 position);
     void backKey();
+    // While something else takes the screen (a video), its input gets what
+    // the backend queues here, in order.
+    void forwardQueuedTo(Input& other);
+    // Lifts every finger and the mouse, as cancelled touches, so that no
+    // press is left hanging after the screen was taken away.
+    void cancelHeldPointers();
 
     void beginFrame();
     // Press, drag and release on the topmost collider under the pointer,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -135,6 +136,18 @@ public:
                 info.setLabel = [](void* a, const char* label) { static_cast<M*>(a)->setLabel(label); };
         }
         m_info.fields.push_back(std::move(info));
+        return *this;
+    }
+
+    // An int or float field that scene files may set only within range.
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    ClassDecl& field(const char* name, M C::*member, NumberRange range) {
+        field(name, member);
+        const FieldKind kind = m_info.fields.back().kind;
+        if (kind != FieldKind::Int && kind != FieldKind::Float)
+            throw std::logic_error(std::string("only int and float fields take a range: ") + name);
+        m_info.fields.back().range = range;
         return *this;
     }
 

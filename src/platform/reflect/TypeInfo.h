@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,14 @@ enum class FieldKind {
 
 std::string_view fieldKindName(FieldKind kind);
 
+// The values a scene file may give an int or float field (its elements, for a
+// list), where more would cost the game more than it can give: a pool of two
+// billion particles, say.
+struct NumberRange {
+    double lowest = 0;
+    double highest = 0;
+};
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Int;
@@ -36,6 +45,8 @@ struct FieldInfo {
     // or any integer when the enum does not say how many values it has.
     std::function<void(void*, int)> setEnum;
     int enumCount = 0;
+    // Int and float fields declared with a range.
+    std::optional<NumberRange> range;
     // Gives a reference or array the field name for content reports.
     std::function<void(void*, const char*)> setLabel;
     // References: read and write the target of one element.

@@ -17,6 +17,8 @@ namespace {
 constexpr float kDegrees = kPi / 180.0f;
 // Shorter cycles would repeat many times within one frame.
 constexpr double kShortestCycle = 0.01;
+// Cycles a frame runs one by one; see emitOver.
+constexpr double kMostCyclesPerFrame = 100;
 // Absorb the rounding of frame times summed up over a cycle.
 constexpr double kTimeSlack = 1e-6;
 constexpr double kCountSlack = 1e-4;
@@ -50,7 +52,7 @@ void ParticleEmitter::declare(ClassDecl<ParticleEmitter>& d) {
         .field("duration", &ParticleEmitter::duration)
         .field("size", &ParticleEmitter::size)
         .field("speed", &ParticleEmitter::speed)
-        .field("maxParticles", &ParticleEmitter::maxParticles)
+        .field("maxParticles", &ParticleEmitter::maxParticles, NumberRange{0, kMostParticles})
         .field("sortOrder", &ParticleEmitter::sortOrder)
         .field("withSound", &ParticleEmitter::withSound);
 }
@@ -59,7 +61,7 @@ TB_REGISTER(ParticleEmitter)
 
 void ParticleEmitter::awake() {
     m_state->random.setSeed(engine().random().next());
-    m_state->particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    m_state->particles.reserve(poolSize());
     if (!knownStyle(style))
         debugLog().write(ContentContext::prefix() + "particle emitter on \"" + object().name() + "\" has no style " +
                          std::to_string(static_cast<int>(style)) + ": it uses Stars");
@@ -119,11 +121,25 @@ void ParticleEmitter::advanceParticles(float dt) {
     particles.resize(live);
 }
 
+std::size_t ParticleEmitter::poolSize() const {
+    // Code may set any number; the pool never grows past what a scene may ask for.
+    return static_cast<std::size_t>(std::clamp(maxParticles, 0, kMostParticles));
+}
+
 void ParticleEmitter::emitOver(double dt) {
     State& s = *m_state;
     const bool endless = duration <= 0;
     const double cycle = std::max<double>(duration, kShortestCycle);
     double left = dt;
+    // A very long frame (a stall, a huge step) would run its cycles one by
+    // one. All of a frame's particles are born at its end, so the cycles past
+    // the last few add nothing but their count, emitted at once.
+    if (loop && !endless && left > kMostCyclesPerFrame * cycle) {
+        const double skipped = std::floor(left / cycle) - kMostCyclesPerFrame;
+        const double perCycle = std::max(0.0, burst + std::floor(rate * cycle + kCountSlack));
+        emit(static_cast<long>(std::min(skipped * perCycle, static_cast<double>(poolSize()))));
+        left -= skipped * cycle;
+    }
     while (s.emitting && left > 0) {
         // Never negative, even when duration was shortened mid-cycle.
         const double slice = endless ? left : std::clamp(cycle - s.cycleTime, 0.0, left);
@@ -132,7 +148,7 @@ void ParticleEmitter::emitOver(double dt) {
         // Counting from the cycle start keeps rate x time exact over many frames.
         const double due = std::floor(rate * s.cycleTime + kCountSlack);
         if (due > s.emittedInCycle) {
-            emit(static_cast<long>(std::min(due - s.emittedInCycle, static_cast<double>(std::max(maxParticles, 0)))));
+            emit(static_cast<long>(std::min(due - s.emittedInCycle, static_cast<double>(poolSize()))));
             s.emittedInCycle = due;
         }
         if (!endless && s.cycleTime >= cycle - kTimeSlack) {
@@ -152,7 +168,7 @@ void ParticleEmitter::startCycle() {
 
 void ParticleEmitter::emit(long count) {
     const ParticleMotion& motion = motionOf(style);
-    const auto cap = static_cast<std::size_t>(std::max(maxParticles, 0));
+    const std::size_t cap = poolSize();
     auto& particles = m_state->particles;
     Random& random = m_state->random;
     const Vec3 origin = object().position();

@@ -56,6 +56,8 @@ public:
     float duration = 1;  // seconds of one cycle
     float size = 0.3f;   // start size in world units
     float speed = 1;     // start speed in world units per second
+    // Scene files may ask for 0 to kMostParticles.
+    static constexpr int kMostParticles = 10000;
     int maxParticles = 100;
     int sortOrder = 0;
     // Play and stop also play and stop the sound source on the same object,
@@ -87,6 +89,7 @@ private:
     void emitOver(double dt);
     void startCycle();
     void emit(long count);
+    std::size_t poolSize() const;
 
     FreshOnCopy<State> m_state;
 };

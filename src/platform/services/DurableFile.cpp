@@ -1,6 +1,7 @@
 #include "platform/services/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,13 +66,35 @@ bool isTempFileOf(const fs::path& candidate, const std::string& baseName) {
 
 }  // namespace
 
-ReadStatus readWholeFile(const fs::path& path, std::string& content, std::string& error) {
-    // O_NONBLOCK: a pipe put where the file should be must not hang the game.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+PathKind pathKind(const fs::path& path, std::string& kindName) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
         // ENOTDIR: a file stands where a folder of the path should be, so nothing is stored there.
+        if (errno == ENOENT || errno == ENOTDIR) return PathKind::Missing;
+        kindName = std::strerror(errno);
+        return PathKind::Unknown;
+    }
+    if (S_ISREG(info.st_mode)) return PathKind::RegularFile;
+    kindName = S_ISDIR(info.st_mode)    ? "a folder"
+               : S_ISLNK(info.st_mode)  ? "a symlink"
+               : S_ISFIFO(info.st_mode) ? "a pipe"
+               : S_ISSOCK(info.st_mode) ? "a socket"
+                                        : "a device";
+    return PathKind::Other;
+}
+
+ReadStatus readWholeFile(const fs::path& path, std::size_t maxBytes, std::string& content, std::string& error) {
+    // O_NONBLOCK and O_NOFOLLOW: whatever was put there meanwhile must neither hang the game nor lead elsewhere.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
         error = describe("cannot open", path, errno);
+        return ReadStatus::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
         return ReadStatus::Failed;
     }
     content.clear();
@@ -85,6 +108,11 @@ ReadStatus readWholeFile(const fs::path& path, std::string& content, std::string
             return ReadStatus::Failed;
         }
         if (got == 0) break;
+        if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
+            error = "larger than " + std::to_string(maxBytes) + " bytes";
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
         content.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);

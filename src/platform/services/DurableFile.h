@@ -9,7 +9,16 @@ namespace engine {
 
 enum class ReadStatus { Ok, Missing, Failed };
 
-ReadStatus readWholeFile(const std::filesystem::path& path, std::string& content, std::string& error);
+// What stands at a path, without following a symlink there.
+enum class PathKind { Missing, RegularFile, Other, Unknown };
+// Unknown when the path cannot be looked at (a folder on the way is locked);
+// otherwise kindName says what it is, for messages.
+PathKind pathKind(const std::filesystem::path& path, std::string& kindName);
+
+// The whole content of the regular file at path, at most maxBytes of it: a
+// symlink, a device or a pipe is not read, and a larger file is an error.
+ReadStatus readWholeFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& content,
+                         std::string& error);
 
 // Writes a new temp file next to path, syncs it, renames it over path and syncs
 // the folder, so after a crash at any point path holds the old or the new

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,11 @@ std::string passwdHome() {
 
 }  // namespace
 
-FilePrefStore::FilePrefStore(fs::path path) : m_path(std::move(path)) { load(); }
+FilePrefStore::FilePrefStore(fs::path path, ProblemReport report) : m_path(std::move(path)), m_report(std::move(report)) {
+    load();
+}
+
+void FilePrefStore::reportOnStderr(const std::string& line) { std::cerr << line << '\n'; }
 
 fs::path FilePrefStore::defaultPath() {
     fs::path path = prefsPathFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -60,7 +65,18 @@ void FilePrefStore::load() {
     removeStaleTempFiles(m_path, kStaleTempAge);
     std::string content;
     std::string error;
-    switch (readWholeFile(m_path, content, error)) {
+    std::string kindName;
+    switch (pathKind(m_path, kindName)) {
+        case PathKind::Missing:
+            return;
+        case PathKind::Other:
+            refuse(kindName);
+            return;
+        case PathKind::RegularFile:
+        case PathKind::Unknown:
+            break;
+    }
+    switch (readWholeFile(m_path, kMaxFileBytes, content, error)) {
         case ReadStatus::Missing:
             return;
         case ReadStatus::Failed:
@@ -82,12 +98,11 @@ bool FilePrefStore::setAside(std::string_view reason) {
     std::string error;
     const bool moved = setAsideBrokenFile(m_path, movedTo, error);
     if (moved) {
-        debugLog().write("prefs: cannot use " + logSafe(m_path.string()) + " (" + logSafe(reason) +
-                         "); moved it to " + logSafe(movedTo.string()) + "; none of its values are loaded");
+        problem("prefs: cannot use " + logSafe(m_path.string()) + " (" + logSafe(reason) + "); moved it to " +
+                logSafe(movedTo.string()) + "; none of its values are loaded");
     } else if (!m_brokenFileInTheWay) {
-        debugLog().write("prefs: cannot use " + logSafe(m_path.string()) + " (" + logSafe(reason) +
-                         ") nor move it aside (" + logSafe(error) +
-                         "); keeping preferences in memory only so that file is not overwritten");
+        problem("prefs: cannot use " + logSafe(m_path.string()) + " (" + logSafe(reason) + ") nor move it aside (" +
+                logSafe(error) + "); keeping preferences in memory only so that file is not overwritten");
     }
     m_brokenFileInTheWay = !moved;
     m_brokenReason = moved ? std::string() : std::string(reason);
@@ -95,11 +110,33 @@ bool FilePrefStore::setAside(std::string_view reason) {
     return moved;
 }
 
+void FilePrefStore::refuse(const std::string& kindName) {
+    m_refused = true;
+    m_refusedKind = kindName;
+    m_savedToDisk = false;
+    problem("prefs: " + logSafe(m_path.string()) + " is " + kindName +
+            ", not a preference file; it is left as it is and preferences are kept in memory only");
+}
+
 void FilePrefStore::save() {
+    if (m_refused) {
+        m_savedToDisk = false;
+        if (!m_failureLogged)
+            problem("prefs: not saved: " + logSafe(m_path.string()) + " is " + m_refusedKind +
+                    "; preferences are kept in memory only");
+        m_failureLogged = true;
+        return;
+    }
     if (m_brokenFileInTheWay && !setAside(std::string(m_brokenReason))) return;
+    // Put there while the game ran: a rename would replace it.
+    if (std::string kindName; pathKind(m_path, kindName) == PathKind::Other) {
+        refuse(kindName);
+        m_failureLogged = true;
+        return;
+    }
     std::string error;
     if (replaceFileDurably(m_path, encodePrefFile(m_values.values()), error)) {
-        if (m_failureLogged) debugLog().write("prefs: saving to " + logSafe(m_path.string()) + " works again");
+        if (m_failureLogged) problem("prefs: saving to " + logSafe(m_path.string()) + " works again");
         m_failureLogged = false;
         m_savedToDisk = true;
         return;
@@ -107,9 +144,14 @@ void FilePrefStore::save() {
     m_savedToDisk = false;
     // Once per failing stretch: the game may set values often and the log must stay readable.
     if (!m_failureLogged) {
-        debugLog().write("prefs: cannot save (" + logSafe(error) + "); keeping preferences in memory");
+        problem("prefs: cannot save (" + logSafe(error) + "); keeping preferences in memory");
         m_failureLogged = true;
     }
+}
+
+void FilePrefStore::problem(const std::string& line) {
+    debugLog().write(line);
+    if (m_report) m_report(line);
 }
 
 }  // namespace engine

@@ -2,21 +2,65 @@
 
 namespace engine {
 
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void appendEscaped(std::string& out, unsigned char byte) {
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xf];
+}
+
+bool isContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when there is none.
+std::size_t utf8Length(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf;  // the allowed range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;   // overlong
+        if (lead == 0xed) high = 0x9f;  // surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    if (second < low || second > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (!isContinuation(static_cast<unsigned char>(text[i + k]))) return 0;
+    return length;
+}
+
+}  // namespace
+
 std::string logSafe(std::string_view text, std::size_t maxLength) {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
-    for (const char ch : text) {
+    for (std::size_t i = 0; i < text.size();) {
         if (out.size() >= maxLength) {
             out += "...";
             break;
         }
-        const auto byte = static_cast<unsigned char>(ch);
+        const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x20 || byte == 0x7f) {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
+            appendEscaped(out, byte);
+            ++i;
+        } else if (byte < 0x80) {
+            out += text[i++];
+        } else if (const std::size_t length = utf8Length(text, i); length > 0) {
+            out.append(text.substr(i, length));
+            i += length;
         } else {
-            out += ch;
+            appendEscaped(out, byte);
+            ++i;
         }
     }
     return out;

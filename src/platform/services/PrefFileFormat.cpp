@@ -1,5 +1,6 @@
 #include "platform/services/PrefFileFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -12,6 +13,8 @@ constexpr std::string_view kEndPrefix = "end ";
 constexpr char kHex[] = "0123456789abcdef";
 
 bool isRawForbidden(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
+
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 void appendEscapedKey(std::string& out, std::string_view key) {
     for (const char ch : key) {
@@ -92,19 +95,17 @@ bool decodePrefFile(std::string_view text, PrefMap& out, std::string& error) {
         error = "empty file";
         return false;
     }
-    if (text.back() != '\n') {
-        error = "cut short (no final line break)";
-        return false;
-    }
     PrefMap values;
     std::string key;
     std::size_t lineNumber = 0;
     bool ended = false;
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t stop = text.find('\n', start);
-        const std::string_view line = text.substr(start, stop - start);
+        const std::size_t stop = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, stop - start);
         start = stop + 1;
         ++lineNumber;
+        // Saved by an editor that ends lines the Windows way.
+        if (line.ends_with('\r')) line.remove_suffix(1);
 
         if (lineNumber == 1) {
             if (line == kHeader) continue;
@@ -112,6 +113,7 @@ bool decodePrefFile(std::string_view text, PrefMap& out, std::string& error) {
             return false;
         }
         if (ended) {
+            if (isBlank(line)) continue;
             error = onLine(lineNumber, "text after the end line");
             return false;
         }
@@ -128,6 +130,7 @@ bool decodePrefFile(std::string_view text, PrefMap& out, std::string& error) {
                 error = onLine(lineNumber, "line without '='");
                 return false;
             }
+            // A file cut inside this line holds a shorter count, which never matches.
             if (count != values.size()) {
                 error = onLine(lineNumber, "key count does not match");
                 return false;

@@ -20,7 +20,9 @@ namespace engine {
 std::string encodePrefFile(const PrefMap& values);
 
 // False, with a short reason naming the line, when text is not a complete
-// preference file in the format above; out is then left untouched.
+// preference file in the format above; out is then left untouched. What a
+// hand edit makes of the same data is read as that data: lines ended by
+// "\r\n", blank lines after the end line, no line break after it.
 bool decodePrefFile(std::string_view text, PrefMap& out, std::string& error);
 
 }  // namespace engine

@@ -144,6 +144,23 @@ TEST_F(MixerAudioBackendTest, PauseHoldsEveryVoiceAndResumeLetsThemGoOn) {
     EXPECT_TRUE(backend->playing(music));
 }
 
+TEST_F(MixerAudioBackendTest, AVoicePausedOnItsOwnStaysPausedThroughAWholePauseAndResume) {
+    const int music = backend->play(SoundClip{"music"}, 1, true);
+    const int ding = backend->play(SoundClip{"ding"}, 1, false);
+    backend->setVoicePaused(music, true);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    backend->setPaused(true);
+    backend->setPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the music waits for its own resume";
+    backend->setVoicePaused(music, false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    backend->setPaused(true);
+    backend->setVoicePaused(ding, false);
+    EXPECT_EQ(Mix_Paused(-1), 2) << "a voice resumed on its own still waits while everything is paused";
+    backend->setPaused(false);
+    EXPECT_TRUE(backend->playing(music));
+}
+
 TEST_F(MixerAudioBackendTest, SoundWithoutAUsableRecipeSaysSoOnceAndNeverPlays) {
     const struct {
         const char* name;

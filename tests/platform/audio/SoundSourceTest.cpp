@@ -136,6 +136,31 @@ TEST_F(SoundSourceTest, OneShotsOverlapTheMainVoiceAndStopEndsThemAll) {
     EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(SoundSourceTest, APausedSourceHoldsWhereItStoodAndGoesOnFromThere) {
+    SoundSource& s = source("ding");  // half a second long
+    s.play();
+    s.playOneShot(SoundClip{"chime"});  // two seconds
+    stepSeconds(eng, 0.25);
+    s.pause();
+    stepSeconds(eng, 5);
+    EXPECT_TRUE(voicePlays(0) && voicePlays(1)) << "paused voices still count as playing";
+    EXPECT_TRUE(s.isPlaying());
+
+    audio->setPaused(true);
+    audio->setPaused(false);
+    stepSeconds(eng, 1);
+    EXPECT_TRUE(voicePlays(0)) << "resuming everything leaves a voice paused on its own";
+
+    s.unPause();
+    stepSeconds(eng, 0.2);
+    EXPECT_TRUE(voicePlays(0));
+    stepSeconds(eng, 0.1);
+    EXPECT_FALSE(voicePlays(0)) << "the quarter second that was left";
+    EXPECT_TRUE(voicePlays(1));
+    stepSeconds(eng, 1.5);
+    EXPECT_FALSE(s.isPlaying());
+}
+
 TEST_F(SoundSourceTest, ListenerVolumeReachesTheBackend) {
     eng.audio().setListenerVolume(0);
     EXPECT_FLOAT_EQ(audio->listenerVolume(), 0);
@@ -215,6 +240,16 @@ TEST_F(SoundSourceTest, ACopyOwnsNoneOfTheOriginalsVoices) {
     EXPECT_FALSE(copied->isPlaying());
     eng.scene().destroyImmediate(copy);
     EXPECT_TRUE(original.isPlaying());
+}
+
+// The soak found it: hours of headless play grew the record of plays without end.
+TEST(SilentAudioBackendTest, ItsRecordOfPlaysStaysBoundedAndKeepsTheLatest) {
+    SilentAudioBackend audio;
+    const std::size_t plays = 5 * SilentAudioBackend::kMostRemembered + 3;
+    for (std::size_t i = 0; i < plays; ++i) audio.play(SoundClip{"tap" + std::to_string(i)}, 1, false);
+    EXPECT_LE(audio.played().size(), SilentAudioBackend::kMostRemembered);
+    EXPECT_GE(audio.played().size(), SilentAudioBackend::kMostRemembered / 2);
+    EXPECT_EQ(audio.played().back().clip, "tap" + std::to_string(plays - 1));
 }
 
 TEST_F(SoundSourceTest, NothingToPlayWritesOneLineAndPlaysNothing) {

@@ -86,6 +86,10 @@ TEST(SynthRecipeErrorsTest, BadRecipesAreRefusedWithTheSpotAndTheReason) {
          "sounds/bad.json: /parts/0: the tune ends after 120 s; a sound lasts at most 120 s"},
         {"sound too long", R"({"parts": [{"wave": "sine", "pitch": 440, "at": 100, "length": 50}]})",
          "sounds/bad.json: the sound lasts 150.05 s; a sound lasts at most 120 s"},
+        // Once kept the synthesiser busy for minutes per file.
+        {"too much to make", R"({"parts": [{"wave": "sine", "chord": ["C4", "E4", "G4", "C5", "E5", "G5"], "length": 110}]})",
+         "sounds/bad.json: the parts sound for 660 s in all (each pitch of a chord counted); a sound's parts sound for "
+         "at most 600 s in all"},
         {"loop of no time", R"({"loop": true, "parts": [{"wave": "sine", "pitch": 440, "length": 0.000001}]})",
          "sounds/bad.json: the sound lasts no time at all"},
         {"negative seed", R"({"seed": -3, "parts": [{"noise": "white", "length": 1}]})",

@@ -6,6 +6,7 @@
 #include "LoaderProbes.h"
 #include "platform/Engine.h"
 #include "platform/content/JsonSceneSource.h"
+#include "platform/content/SceneFileBuilder.h"
 #include "platform/scene/Scene.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -186,6 +187,41 @@ TEST(SceneFileErrorsTest, ValuesOfTheWrongKindNameTheFieldAndWhatWasFound) {
     for (const auto& c : cases)
         table.push_back({probeScene(c.fields), std::string("/objects/0/components/0/") + c.error});
     expectRejected(table);
+}
+
+std::string manyObjects(std::size_t count, const char* components) {
+    std::string text = R"({"objects": [)";
+    for (std::size_t i = 0; i < count; ++i)
+        text += std::string(i ? "," : "") + R"({"name": "o", "components": [)" + components + "]}";
+    return text + "]}";
+}
+
+// Counts that would cost more memory or time than any scene is worth: once a
+// single emitter asking for two billion particles aborted the game.
+TEST(SceneFileErrorsTest, CostsBeyondTheDocumentedBoundsAreRefused) {
+    const std::string emitter = R"({"objects": [{"name": "Steam", "components": [{"type": "ParticleEmitter", )";
+    expectRejected({
+        {emitter + R"("maxParticles": 2147483647}]}]})",
+         "/objects/0/components/0/maxParticles: expected an integer from 0 to 10000, found 2147483647"},
+        {emitter + R"("maxParticles": -1}]}]})",
+         "/objects/0/components/0/maxParticles: expected an integer from 0 to 10000, found -1"},
+        {manyObjects(SceneFileBuilder::kMaxObjects + 1, ""), "/objects/20000: a scene file may hold at most 20000 objects"},
+        {manyObjects(SceneFileBuilder::kMaxComponents / 5 + 1, R"({"type": "LoaderPart"}, {"type": "LoaderPart"}, )"
+                                                             R"({"type": "LoaderPart"}, {"type": "LoaderPart"}, )"
+                                                             R"({"type": "LoaderPart"})"),
+         "/objects/10000/components/0: a scene file may hold at most 50000 components"},
+    });
+    Engine eng;
+    std::string error;
+    EXPECT_TRUE(JsonSceneSource::buildFromText(emitter + R"("maxParticles": 10000}]}]})", "s", eng.scene(), error))
+        << error;
+    EXPECT_TRUE(JsonSceneSource::buildFromText(manyObjects(SceneFileBuilder::kMaxObjects, ""), "s", eng.scene(), error))
+        << error;
+
+    testkit::TempDir dir;
+    testkit::writeTextFile(dir / "Huge.json", R"({"objects": []})" + std::string(JsonSceneSource::kMaxFileBytes, ' '));
+    EXPECT_FALSE(JsonSceneSource(dir.path()).build("Huge", eng.scene(), error));
+    EXPECT_EQ(error, dir.path().filename().string() + "/Huge.json: is larger than 4194304 bytes");
 }
 
 // Whatever the bytes, a file either loads or is refused with one message

@@ -71,6 +71,37 @@ TEST(ParticleEmitterTest, BurstsAndRateEmitOverGameTime) {
     }
 }
 
+// A frame of a thousand seconds once ran its cycles one by one, for ever.
+TEST(ParticleEmitterTest, AVeryLongFrameEmitsWhatItsCyclesWouldAndEndsAtOnce) {
+    Engine eng;
+    ParticleEmitter& e = emitter(eng, 1e7f);
+    e.maxParticles = ParticleEmitter::kMostParticles;
+    e.burst = 1;
+    e.rate = 0;
+    e.duration = 0.5f;
+    e.play();
+    eng.step(2000);
+    EXPECT_EQ(count(e), 1 + 4000) << "the first burst, then one per cycle";
+
+    ParticleEmitter& busy = emitter(eng);
+    busy.rate = 100;
+    busy.duration = 0.01f;
+    busy.play();
+    eng.step(1e9);
+    EXPECT_EQ(count(busy), 1000) << "the pool is full, and no more";
+    EXPECT_TRUE(busy.isPlaying());
+}
+
+TEST(ParticleEmitterTest, ThePoolNeverGrowsPastItsBoundWhateverCodeSets) {
+    Engine eng;
+    ParticleEmitter& e = emitter(eng);
+    e.maxParticles = 2147483647;
+    e.burst = 2147483647;
+    e.duration = 1;
+    e.play();
+    EXPECT_EQ(count(e), ParticleEmitter::kMostParticles);
+}
+
 TEST(ParticleEmitterTest, GameTimeDrivesIt) {
     Engine eng;
     ParticleEmitter& e = emitter(eng);

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,26 +147,120 @@ TEST_F(FilePrefStoreTest, EarlierBrokenFilesAreNeverReplaced) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first broken\n", "second broken\n"}));
 }
 
-TEST_F(FilePrefStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
-    fs::create_directory(prefsPath());
-    writeTextFile(prefsPath() / "inside.txt", "keep me");
+// Only a regular file of ours may ever be moved or replaced: as root, a
+// path like /dev/null would otherwise be renamed away and replaced.
+TEST_F(FilePrefStoreTest, AnythingButARegularFileIsLeftAloneAndValuesStayInMemory) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&, const fs::path& folder)> make;
+        const char* kind;
+    };
+    const std::vector<Case> cases = {
+        {"folder",
+         [](const fs::path& p, const fs::path&) {
+             fs::create_directory(p);
+             writeTextFile(p / "inside.txt", "keep me");
+         },
+         "a folder"},
+        {"pipe", [](const fs::path& p, const fs::path&) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "a pipe"},
+        {"symlink to a file",
+         [](const fs::path& p, const fs::path& folder) {
+             writeTextFile(folder / "elsewhere.txt", "tinybistro-prefs 1\ncoins=7\nend 1\n");
+             fs::create_symlink(folder / "elsewhere.txt", p);
+         },
+         "a symlink"},
+        {"dangling symlink", [](const fs::path& p, const fs::path& folder) { fs::create_symlink(folder / "nowhere", p); },
+         "a symlink"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path path = dir / "prefs.txt";
+        c.make(path, dir.path());
+        const auto before = dir.entryNames();
+        const auto typeBefore = fs::symlink_status(path).type();
+        std::vector<std::string> reported;
+        m_log.clear();
 
-    FilePrefStore store(prefsPath());
-    store.setInt("coins", 2);
+        FilePrefStore store(path, [&reported](const std::string& line) { reported.push_back(line); });
+        EXPECT_EQ(store.getInt("coins", 0), 0) << "nothing is read through it";
+        store.setInt("coins", 2);
+        store.setInt("coins", 3);
+        EXPECT_EQ(store.getInt("coins", 0), 3);
+        EXPECT_FALSE(store.savedToDisk());
 
-    const auto moved = brokenFiles(m_dir.path());
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(readTextFile(moved[0] / "inside.txt"), "keep me");
-    EXPECT_EQ(FilePrefStore(prefsPath()).getInt("coins", 0), 2);
-    EXPECT_EQ(m_log.lines().size(), 1u);
+        auto after = dir.entryNames();
+        EXPECT_EQ(std::multiset<std::string>(after.begin(), after.end()),
+                  std::multiset<std::string>(before.begin(), before.end()));
+        EXPECT_EQ(fs::symlink_status(path).type(), typeBefore);
+        ASSERT_EQ(reported.size(), 2u) << "the refusal and the first lost save";
+        EXPECT_NE(reported[0].find(c.kind), std::string::npos) << reported[0];
+        EXPECT_NE(reported[1].find("not saved"), std::string::npos) << reported[1];
+        EXPECT_EQ(m_log.lines(), reported);
+    }
 }
 
-TEST_F(FilePrefStoreTest, PipeInPlaceOfTheFileIsMovedAsideInsteadOfBlocking) {
+TEST_F(FilePrefStoreTest, SymlinkTargetAndFolderContentStayUntouched) {
+    const fs::path target = m_dir / "elsewhere.txt";
+    const std::string content = "tinybistro-prefs 1\ncoins=7\nend 1\n";
+    writeTextFile(target, content);
+    fs::create_symlink(target, prefsPath());
+    fs::create_directory(m_dir / "folder");
+    writeTextFile(m_dir / "folder" / "inside.txt", "keep me");
+    const auto quiet = [](const std::string&) {};
+    {
+        FilePrefStore store(prefsPath(), quiet);
+        store.setInt("coins", 9);
+        FilePrefStore folderStore(m_dir / "folder", quiet);
+        folderStore.setInt("coins", 9);
+    }
+    EXPECT_TRUE(fs::is_symlink(prefsPath()));
+    EXPECT_EQ(readTextFile(target), content);
+    EXPECT_EQ(readTextFile(m_dir / "folder" / "inside.txt"), "keep me");
+}
+
+TEST_F(FilePrefStoreTest, SomethingPutInPlaceWhileRunningIsNotReplaced) {
+    std::vector<std::string> reported;
+    FilePrefStore store(prefsPath(), [&reported](const std::string& line) { reported.push_back(line); });
+    store.setInt("coins", 1);
+    fs::remove(prefsPath());
     ASSERT_EQ(mkfifo(prefsPath().c_str(), 0600), 0);
-    FilePrefStore store(prefsPath());
     store.setInt("coins", 2);
-    EXPECT_EQ(brokenFiles(m_dir.path()).size(), 1u);
-    EXPECT_EQ(FilePrefStore(prefsPath()).getInt("coins", 0), 2);
+    EXPECT_EQ(fs::status(prefsPath()).type(), fs::file_type::fifo);
+    EXPECT_FALSE(store.savedToDisk());
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("a pipe"), std::string::npos) << reported[0];
+}
+
+TEST_F(FilePrefStoreTest, OversizedFileIsSetAsideWithoutReadingItAll) {
+    writeTextFile(prefsPath(), "tinybistro-prefs 1\n" + std::string(FilePrefStore::kMaxFileBytes, 'x'));
+    std::vector<std::string> reported;
+    FilePrefStore store(prefsPath(), [&reported](const std::string& line) { reported.push_back(line); });
+    ASSERT_EQ(brokenFiles(m_dir.path()).size(), 1u);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("larger than"), std::string::npos) << reported[0];
+}
+
+// Without --log nobody reads the debug log: a lost save must reach the report too.
+TEST_F(FilePrefStoreTest, RefusedFilesAndFailedSavesAreReportedBesidesTheLog) {
+    writeTextFile(prefsPath(), "coins: 10\n");
+    std::vector<std::string> reported;
+    FilePrefStore broken(prefsPath(), [&reported](const std::string& line) { reported.push_back(line); });
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("none of its values are loaded"), std::string::npos) << reported[0];
+
+    const fs::path blocker = m_dir / "data";
+    writeTextFile(blocker, "not a folder");
+    reported.clear();
+    FilePrefStore unwritable(blocker / "prefs.txt", [&reported](const std::string& line) { reported.push_back(line); });
+    unwritable.setInt("coins", 10);
+    unwritable.setInt("coins", 20);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("cannot save"), std::string::npos) << reported[0];
+    fs::remove(blocker);
+    unwritable.setInt("coins", 30);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_NE(reported[1].find("works again"), std::string::npos) << reported[1];
 }
 
 // A file where the folder should be: refused even for root.

@@ -63,6 +63,26 @@ TEST(PrefFileFormatTest, EmptyStoreIsAValidFile) {
     EXPECT_TRUE(values.empty());
 }
 
+// An editor on another system, or a stray Enter at the end, must not cost the child's coins.
+TEST(PrefFileFormatTest, HandEditedFilesReadAsTheSameData) {
+    const PrefMap expected = {{"TotalScore", 340}, {"CupType", 2}};
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"Windows line ends", "tinybistro-prefs 1\r\nCupType=2\r\nTotalScore=340\r\nend 2\r\n"},
+        {"blank lines after the end", "tinybistro-prefs 1\nCupType=2\nTotalScore=340\nend 2\n\n\n"},
+        {"blank Windows lines after the end", "tinybistro-prefs 1\r\nCupType=2\r\nTotalScore=340\r\nend 2\r\n\r\n"},
+        {"spaces after the end", "tinybistro-prefs 1\nCupType=2\nTotalScore=340\nend 2\n  \t\n"},
+        {"no line break after the end", "tinybistro-prefs 1\nCupType=2\nTotalScore=340\nend 2"},
+        {"mixed line ends", "tinybistro-prefs 1\r\nCupType=2\nTotalScore=340\r\nend 2\n"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        PrefMap values;
+        std::string error;
+        ASSERT_TRUE(decodePrefFile(text, values, error)) << error;
+        EXPECT_EQ(values, expected);
+    }
+}
+
 TEST(PrefFileFormatTest, DamagedFilesAreRejectedAndLeaveOutputAlone) {
     struct Case {
         const char* what;
@@ -75,7 +95,8 @@ TEST(PrefFileFormatTest, DamagedFilesAreRejectedAndLeaveOutputAlone) {
         {"other file", "hello\n", "not a preference file"},
         {"newer version", "tinybistro-prefs 2\nend 0\n", "version"},
         {"header only", head, "cut short"},
-        {"no final newline", head + "a=1\nend 1", "cut short"},
+        {"count cut short without final newline", head + "a=1\nb=2\nc=3\nd=4\ne=5\nf=6\ng=7\nh=8\ni=9\nj=10\nend 1",
+         "count"},
         {"cut inside a line", head + "coins=12", "cut short"},
         {"cut after a line", head + "coins=12\n", "cut short"},
         {"count too low", head + "a=1\nb=2\nend 1\n", "count"},
@@ -94,7 +115,8 @@ TEST(PrefFileFormatTest, DamagedFilesAreRejectedAndLeaveOutputAlone) {
         {"short hex escape", head + "a\\x4=1\nend 1\n", "escape"},
         {"bad hex digit", head + "a\\xg0=1\nend 1\n", "escape"},
         {"lone backslash", head + "a\\=1\nend 1\n", "escape"},
-        {"carriage return", head + "coins=1\r\nend 1\n", "control"},
+        {"carriage return inside a line", head + "coins\r=1\nend 1\n", "control"},
+        {"two carriage returns", head + "coins=1\r\r\nend 1\n", "control"},
         {"raw tab in key", head + "a\tb=1\nend 1\n", "control"},
         {"duplicate key", head + "a=1\na=2\nend 2\n", "twice"},
         {"duplicate after unescape", head + "a=1\n\\x61=2\nend 2\n", "twice"},

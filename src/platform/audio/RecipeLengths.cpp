@@ -1,0 +1,16 @@
+#include "platform/audio/RecipeLengths.h"
+
+#include "platform/core/DebugLog.h"
+#include "platform/services/LogText.h"
+
+namespace engine {
+
+double RecipeLengths::operator()(const std::string& name) {
+    std::string problem;
+    if (const SoundRecipe* recipe = m_sounds.recipe(name, &problem)) return clipSeconds(*recipe);
+    if (m_reported.insert(name).second)
+        debugLog().write("Sound \"" + logSafe(name) + "\" can't be played: " + logSafe(problem));
+    return kDefaultSeconds;
+}
+
+}  // namespace engine
