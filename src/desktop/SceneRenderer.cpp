@@ -361,15 +361,25 @@ void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
     const auto* texture = m_pictures.builtIn("particle-" + std::to_string(static_cast<int>(emitter.style)),
                                              engine::particleShape(emitter.style), kParticleRaster, kParticleRaster);
     if (!texture) return;
+    const engine::ShapeRect whole{{0, 0}, {1, 1}, {0, 1}, {1, 0}};
     m_points.clear();
-    engine::appendAsTriangles(m_points, {{0, 0}, {1, 1}, {0, 1}, {1, 0}});
+    engine::appendAsTriangles(m_points, whole);
+    // Into the software renderer's own pixels, like a turned picture.
+    const bool direct = m_softwareTarget && texture->pixels;
+    if (direct) {
+        m_shape.clear();
+        m_shape.rects.push_back(whole);
+    }
     const float aspect = engine::particleAspect(emitter.style);
     const auto& particles = emitter.particles();
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const engine::Particle& p = particles[i];
         if (p.size <= 0 || p.alpha <= 0) continue;
-        append(m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i)),
-               sdlColor(p.color, p.alpha), m_points);
+        const Placement placement =
+            m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i));
+        const SDL_Color colour = sdlColor(p.color, p.alpha);
+        if (direct && onScreen(placement) && blendTurned(*texture, placement, colour, m_shape)) continue;
+        append(placement, colour, m_points);
     }
     flush(texture->texture);
 }
