@@ -13,8 +13,8 @@ namespace desktop {
 namespace {
 
 // Attributes whose numbers are coordinates or sizes of an outline.
-constexpr std::array<std::string_view, 15> kGeometry = {"d",  "points", "x",  "y",  "x1", "y1", "x2", "y2",
-                                                        "cx", "cy",     "r",  "rx", "ry", "width", "height"};
+constexpr std::array<std::string_view, 15> kGeometry = {"d",  "points", "x", "y",  "x1", "y1",    "x2",    "y2",
+                                                        "cx", "cy",     "r", "rx", "ry", "width", "height"};
 // A curve or arc is flattened into at most this many pieces.
 constexpr double kPiecesPerCurve = 1024;
 // Outline length per sum of coordinates: pi for circles, twice for a

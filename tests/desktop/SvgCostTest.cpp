@@ -33,8 +33,7 @@ TEST(SvgCostTest, DashesAndCurvesBeyondTheBoundAreRefused) {
         {"a dash pattern of zeros draws no dashes",
          svg(R"(<path d="M0 0 L100000 0" stroke="black" stroke-dasharray="0 0"/>)"), ""},
         {"no dashes at all", svg(R"(<path d="M0 0 L100000 100000" stroke="black"/>)"), ""},
-        {"more curves than the bound", svg("<path d=\"M0 0" + std::string(3000, 'C') + "\"/>"),
-         "would draw about "},
+        {"more curves than the bound", svg("<path d=\"M0 0" + std::string(3000, 'C') + "\"/>"), "would draw about "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
