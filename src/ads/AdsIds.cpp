@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/AppServices.h"
+#include "platform/video/VideoNetworks.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ std::string AdsIds::storePageAddress(std::string_view host, std::string_view app
 void AdsIds::awake() {
     engine().scene().keepAlive(object());
     unitReward = unitRewarded;
+    engine().videos().placement().initialize(placementGameId);
     more_games = moreGames;
     rates_us = storePageAddress(storeHost, engine().app().applicationId());
     privacy_policy = privacypolicy;

@@ -8,8 +8,9 @@
 namespace game {
 
 // The advertising identifiers and the three outside links. Its object lives
-// for the whole run; the class-wide values are filled as soon as it wakes,
-// before any start of its scene, and the main menu reads the links there.
+// for the whole run; the class-wide values are filled and the placement
+// network is initialised as soon as it wakes, before any start of its scene,
+// and the main menu reads the links there.
 // Nothing guards against a second copy: it belongs in a scene that loads once.
 class AdsIds : public engine::BehaviourOf<AdsIds> {
 public:
@@ -22,7 +23,6 @@ public:
     inline static std::string privacy_policy;
 
     std::string unitRewarded;
-    // For the placement network, which the game does not carry yet.
     std::string placementGameId;
     std::string moreGames;
     std::string privacypolicy;

@@ -25,6 +25,8 @@ struct OptionInfo {
 };
 
 constexpr Use kEverywhere{true, true, true, true};
+// What the game is told of the system: for runs that play it, not for timing frames.
+constexpr Use kWhereThePlayGoes{true, true, false, true};
 
 constexpr OptionInfo kOptions[] = {
     {"--scene", true, kEverywhere},
@@ -38,7 +40,11 @@ constexpr OptionInfo kOptions[] = {
     {"--dump", false, {false, false, false, true}},
     {"--size", true, {true, true, true, false}},
     {"--fullscreen", false, {true, false, false, false}},
-    {"--offline", false, {true, false, false, false}},
+    {"--offline", false, kWhereThePlayGoes},
+    {"--platform", true, kWhereThePlayGoes},
+    {"--unit-video", true, kWhereThePlayGoes},
+    {"--placement-video", true, kWhereThePlayGoes},
+    {"--video-events", true, kWhereThePlayGoes},
     {"--record", true, {true, false, false, false}},
     {"--screenshot", true, {false, true, false, false}},
     {"--at", true, {false, true, false, false}},
@@ -149,7 +155,7 @@ DesktopCommand parseDesktopCommandLine(const std::vector<std::string>& args,
         if (!option->takesValue) {
             if (arg == "--log") o.run.log = true;
             if (arg == "--fullscreen") o.fullScreen = true;
-            if (arg == "--offline") o.offline = true;
+            if (arg == "--offline") o.run.offline = true;
             continue;
         }
         if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
@@ -176,7 +182,7 @@ std::string usageText() {
            "       tinybistro --help\n"
            "\n"
            "Without a display (no DISPLAY or WAYLAND_DISPLAY, or no window can open) the game runs headless with\n"
-           "--log instead, and says so.\n"
+           "--log instead, says so, and says how to play with a display.\n"
            "\n"
            "  --scene NAME        start in this scene (default: the first of the build order)\n"
            "  --seed N            random seed (default 1)\n"
@@ -184,9 +190,15 @@ std::string usageText() {
            "  --prefs FILE        keep preferences in FILE (window default: the user's data folder; else memory)\n"
            "  --replay FILE       play the input script in FILE (window and --screenshot)\n"
            "  --size WxH          the window's size at start, or the picture's (default 1280x720)\n"
-           "  --log               print each debug-log line (always on in the window)\n"
+           "  --log               print each debug-log line (the window also keeps them in log.txt beside the prefs)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --offline           the game sees no internet connection\n"
+           "  --platform KIND     the platform the game is told it runs on: android (notices show as toasts),\n"
+           "                      desktop (the window's default), browser or headless\n"
+           "  --unit-video FILL, --placement-video FILL\n"
+           "                      what each video network has: video (default), none, or fail:MESSAGE\n"
+           "  --video-events THREAD\n"
+           "                      the networks report on the main thread (main, default) or on a worker\n"
            "  --record FILE       write what the player does as a replay script (docs/REPLAY.md)\n"
            "  --screenshot FILE   run on the fixed step, then save the game area as a PNG\n"
            "  --at SECONDS        when the screenshot is taken, in run time (default 1)\n"

@@ -22,12 +22,12 @@ inline constexpr unsigned kMostBenchFrames = 1'000'000;
 struct DesktopOptions {
     enum class Mode { Window, Screenshot, Bench };
     Mode mode = Mode::Window;
-    // What every run reads: scene, seed, step, replay, prefs, content, log.
+    // What every run reads: scene, seed, step, replay, prefs, content, log,
+    // and what the game is told of the system (offline, platform, video networks).
     headless::HeadlessOptions run;
     PixelSize size;  // of the window at start, or of the picture
     // The window.
     bool fullScreen = false;
-    bool offline = false;
     std::optional<std::filesystem::path> record;
     // --screenshot FILE [--at SECONDS]
     std::filesystem::path screenshot;

@@ -9,6 +9,8 @@
 #include "desktop/RasterSize.h"
 #include "desktop/SurfaceBlend.h"
 #include "platform/Engine.h"
+#include "platform/notice/PlatformBridge.h"
+#include "platform/overlay/OverlayStage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
@@ -78,7 +80,11 @@ bool mistakenForARectangle(const std::array<SDL_Vertex, 3>& previous, const std:
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
                              const std::optional<std::filesystem::path>& fontFile)
-    : m_renderer(renderer), m_cache(renderer), m_pictures(m_cache, std::move(artDir)), m_text(m_cache, fontFile) {}
+    : m_renderer(renderer),
+      m_cache(renderer),
+      m_pictures(m_cache, std::move(artDir)),
+      m_text(m_cache, fontFile),
+      m_toasts(renderer, m_pictures, m_text) {}
 
 Vec2 SceneRenderer::toOutput(Vec3 world) const {
     const Vec3 screen = m_camera->worldToScreenPoint(world);
@@ -373,18 +379,27 @@ void SceneRenderer::drawNotice() {
 
 void SceneRenderer::draw(engine::Engine& engine, const GameArea& area) {
     m_area = area;
-    m_screen = engine.screenSize();
-    m_camera = engine.mainCamera();
-    m_clip.reset();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    drawScene(engine, false);
+    if (engine::Engine* overlay = engine.overlay().engine()) drawScene(*overlay, true);
+    m_toasts.draw(engine.bridge().toasts(), engine.time().realTime, area);
+    drawNotice();
+    m_cache.endFrame();
+}
 
+void SceneRenderer::drawScene(engine::Engine& engine, bool over) {
+    m_screen = engine.screenSize();
+    m_camera = engine.mainCamera();
+    m_clip.reset();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
     const engine::Color background = m_camera ? m_camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
-    const SDL_Color fill = sdlColor(background, 1);
-    SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, 255);
-    const SDL_FRect rect{area.x, area.y, area.width, area.height};
+    const SDL_Color fill = sdlColor(background, over ? background.a : 1);
+    SDL_SetRenderDrawBlendMode(m_renderer, over ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, fill.a);
+    const SDL_FRect rect{m_area.x, m_area.y, m_area.width, m_area.height};
     SDL_RenderFillRectF(m_renderer, &rect);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 
@@ -412,8 +427,6 @@ void SceneRenderer::draw(engine::Engine& engine, const GameArea& area) {
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    drawNotice();
-    m_cache.endFrame();
 }
 
 }  // namespace desktop

@@ -13,6 +13,7 @@
 #include "desktop/PictureShapes.h"
 #include "desktop/TextPainter.h"
 #include "desktop/TextureCache.h"
+#include "desktop/ToastPainter.h"
 #include "platform/core/Math.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ namespace desktop {
 // Draws a game's scene with an SDL renderer (a window's or an offscreen
 // one): black bars, the main camera's background over the game area, then
 // every drawable back to front through the camera's orthographic mapping.
-// A picture that cannot be drawn shows as a magenta box.
+// An overlay that has the screen (a house video, the grown-ups gate) is drawn
+// the same way over it, its camera's background blended by its alpha; the
+// toast that shows comes last. A picture that cannot be drawn shows as a
+// magenta box.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
@@ -59,6 +63,8 @@ private:
         engine::Vec2 origin, across, up;
     };
 
+    // One engine's scene; over draws it on what is there, blending its background.
+    void drawScene(engine::Engine& engine, bool over);
     engine::Vec2 toOutput(engine::Vec3 world) const;
     Placement place(const engine::Object& object, engine::Vec2 localMin, engine::Vec2 localSize) const;
     Placement placeTurned(engine::Vec3 centre, engine::Vec2 size, float radians) const;
@@ -95,6 +101,7 @@ private:
     TextureCache m_cache;
     PictureLibrary m_pictures;
     TextPainter m_text;
+    ToastPainter m_toasts;
     DrawList m_list;
     PictureShape m_shape;
     std::vector<ShapePoint> m_points;

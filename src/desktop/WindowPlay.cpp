@@ -11,6 +11,7 @@
 #include "desktop/GameWindow.h"
 #include "desktop/GrownUpsNotice.h"
 #include "desktop/InputRecorder.h"
+#include "desktop/LogFile.h"
 #include "desktop/PlayLoop.h"
 #include "desktop/RunSupport.h"
 #include "desktop/SceneRenderer.h"
@@ -87,8 +88,8 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
 // this session started from.
 std::string replayHint(const headless::HeadlessOptions& run, const headless::GameSetup& game,
                        const std::filesystem::path& file, const std::optional<std::filesystem::path>& prefsCopy) {
-    const std::string scene = !run.scene.empty() ? run.scene : game.buildList.empty() ? "" : game.buildList.front();
-    std::string command = "tinybistro --headless --scene \"" + scene + "\" --seed " + std::to_string(run.seed);
+    std::string command =
+        "tinybistro --headless --scene \"" + headless::startScene(run, game) + "\" --seed " + std::to_string(run.seed);
     if (run.contentDir != game.defaultContentDir) command += " --content \"" + run.contentDir.string() + "\"";
     if (prefsCopy) command += " --prefs \"" + prefsCopy->string() + "\"";
     command += " --replay \"" + file.string() + "\" --log";
@@ -115,11 +116,25 @@ std::optional<std::filesystem::path> copyStartingPrefs(const std::optional<std::
     return copy;
 }
 
+// Where no window can open the game still runs, with its log on the terminal, and says what it did and how to
+// play with a display.
+int playHeadlessInstead(headless::HeadlessOptions run, const headless::GameSetup& game, const std::string& why,
+                        bool recording, std::ostream& out, std::ostream& err) {
+    run.log = true;
+    err << kProgram << why << "; running the headless game instead (--headless --log)\n";
+    if (recording) err << kProgram << "--record needs the window: nothing is recorded\n";
+    const int code = headless::runHeadless(run, game, out, err);
+    if (code != headless::kExitDone) return code;
+    err << kProgram << "the headless game ran from the scene \"" << headless::startScene(run, game)
+        << "\" and stopped (its log is above); without a display nothing can be shown.\n"
+        << kProgram << "to play, start it where a display is: in a desktop session, or from one over ssh -X.\n";
+    return code;
+}
+
 }  // namespace
 
 int playInWindow(const DesktopOptions& options, const headless::GameSetup& game, std::ostream& out, std::ostream& err) {
     headless::HeadlessOptions run = options.run;
-    run.log = true;
     std::string noWindow = missingDisplay();
     std::optional<VideoSession> video;
     if (noWindow.empty()) {
@@ -128,9 +143,7 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
     }
     if (!noWindow.empty()) {
         video.reset();
-        err << kProgram << noWindow << "; running the headless game instead (--headless --log)\n";
-        if (options.record) err << kProgram << "--record needs the window: nothing is recorded\n";
-        return headless::runHeadless(run, game, out, err);
+        return playHeadlessInstead(run, game, noWindow, options.record.has_value(), out, err);
     }
 
     std::ofstream recordFile;
@@ -148,13 +161,20 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
     std::optional<std::filesystem::path> prefsCopy;
     if (options.record) prefsCopy = copyStartingPrefs(run.prefs, *options.record, err);
     const auto font = fontFileOrWarn(err);
+    // The grown-ups' log: in a file always, on the terminal with --log.
+    const std::filesystem::path logPath = LogFile::defaultPath();
+    const LogFile logFile(logPath, err);
+    if (logFile.ok() && !run.log)
+        err << kProgram << "the game's log is in " << logPath.string() << " (--log prints it here too)\n";
+    std::string soundOff;
 
     DesktopServices* services = nullptr;
     GrownUpsNotice notice;
     headless::RunStage stage;
     stage.prefsProblem = [&notice](const std::string&) { notice.raise(); };
     stage.prepare = [&](engine::Engine& engine) {
-        auto app = std::make_unique<DesktopServices>(options.offline);
+        auto app =
+            std::make_unique<DesktopServices>(run.offline, run.platform.value_or(engine::PlatformKind::Desktop));
         app->setFullScreen(options.fullScreen);
         services = app.get();
         engine.setApp(std::move(app));
@@ -163,7 +183,8 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
         engine.setScreenSize(area.size());
 #ifdef TB_DESKTOP_AUDIO
         // In place of the headless backend's silent one, whose accessor the window never uses.
-        engine.audio().setBackend(openDesktopAudio(run.contentDir / "sounds"));
+        engine.audio().setBackend(openDesktopAudio(run.contentDir / "sounds", soundOff));
+        if (!soundOff.empty() && !run.log) err << kProgram << soundOff << '\n';
 #endif
     };
     stage.drive = [&](headless::HeadlessBackend& backend, headless::HeadlessRunner&, headless::ReplayPlayer* replay,

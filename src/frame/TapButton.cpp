@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/ToolkitCamera.h"
 #include "platform/scene/Scene.h"
 
@@ -42,10 +43,43 @@ void TapButton::declare(engine::ClassDecl<TapButton>& d) {
         .field("buttonDown", &TapButton::buttonDown)
         .field("targetScale", &TapButton::targetScale)
         .field("scaleTime", &TapButton::scaleTime)
-        .field("pressedWaitTime", &TapButton::pressedWaitTime);
+        .field("pressedWaitTime", &TapButton::pressedWaitTime)
+        .field("answersBackKey", &TapButton::answersBackKey)
+        .field("dimWhenOff", &TapButton::dimWhenOff);
+}
+
+engine::Color TapButton::dimmed(engine::Color lit) {
+    // Greyed towards its own lightness and darker: plainly off, still the same switch.
+    const float grey = 0.3f * lit.r + 0.59f * lit.g + 0.11f * lit.b;
+    const auto toward = [grey](float c) { return (c + (grey - c) * 0.8f) * 0.7f; };
+    return {toward(lit.r), toward(lit.g), toward(lit.b), lit.a};
+}
+
+void TapButton::setDimmed(bool dim) {
+    if (!dimWhenOff || dim == m_dimmed) return;
+    auto* shown = object().findComponent<engine::Sprite>();
+    if (!shown) return;
+    m_dimmed = dim;
+    if (dim) {
+        m_litColor = shown->getColor();
+        shown->setColor(dimmed(m_litColor));
+    } else {
+        shown->setColor(m_litColor);
+    }
+}
+
+void TapButton::awake() {
+    // Off from the start: the hooks below only see changes.
+    if (!enabled()) setDimmed(true);
+}
+
+void TapButton::onDisable() {
+    // Only a switched-off button dims, not one whose object is going away.
+    if (!enabled()) setDimmed(true);
 }
 
 void TapButton::onEnable() {
+    setDimmed(false);
     // Deactivating the object ends its routines: a press cut short that way must not leave the button
     // unpressable and enlarged once it is back.
     if (buttonDown && m_press && !routineRunning(m_press)) {
@@ -96,6 +130,10 @@ void TapButton::resolveSpriteIds() {
 void TapButton::update() {
     if (buttonDown) return;
     const engine::Input& input = engine().input();
+    if (answersBackKey && input.backKeyDown() && reachable()) {
+        m_press = startRoutine(backKeyTap());
+        return;
+    }
     if (input.multiTouchEnabled() && input.touchCount() > 0) {
         for (const engine::Touch& touch : input.touches()) {
             if (touch.phase == engine::TouchPhase::Began && pressBeginsAt(touch.position)) {
@@ -157,26 +195,49 @@ void TapButton::sendToTarget(const std::string& method) {
         targetObject->sendMessage(method);
 }
 
-engine::Routine TapButton::pressRoutine(int fingerId) {
+engine::Routine TapButton::pressDown() {
     buttonDown = true;
-    bool held = true;
-    const engine::Vec3 rest = object().localScale();
-    m_pressRestScale = rest;
-    const bool animated = targetScale != 1.0f;
-
-    if (animated) co_await scaleRoutine(rest, 1, targetScale);
+    m_pressRestScale = object().localScale();
+    if (animated()) co_await scaleRoutine(m_pressRestScale, 1, targetScale);
     playSound(buttonDownSound);
     showSprite(buttonDownSpriteId);
     // Sent whether or not a target is set: an empty target is the scene's error, reported by the engine.
     if (!TouchDown.empty()) sendToTarget(TouchDown);
     ButtonDownEvent.raise(*this);
+}
+
+engine::Routine TapButton::completeTap() {
+    if (animated()) co_await scaleRoutine(m_pressRestScale, targetScale, 1);
+    playSound(buttonPressedSound);
+    showSprite(buttonPressedSpriteId);
+    if (targetObject && !TouchUp.empty()) sendToTarget(TouchUp);
+    ButtonUpEvent.raise(*this);
+    ButtonPressedEvent.raise(*this);
+    if (object().activeInHierarchy()) co_await engine::waitRealSeconds(pressedWaitTime);
+    showSprite(buttonUpSpriteId);
+}
+
+engine::Routine TapButton::pressRoutine(int fingerId) {
+    co_await pressDown();
+    bool held = true;
+    const engine::Vec3 rest = m_pressRestScale;
 
     engine::Vec2 pointer;
     while (pointerOf(fingerId, pointer)) {
+        // A swipe that began here scrolls what lies behind: the button lets the finger go, as a slide-off does.
+        if (engine().input().pressScrolls(fingerId)) {
+            if (held) {
+                if (animated()) co_await scaleRoutine(rest, targetScale, 1);
+                showSprite(buttonUpSpriteId);
+                ButtonUpEvent.raise(*this);
+                held = false;
+            }
+            break;
+        }
         float distance = 0;
         const bool over = rayHitsCollider(pointer, std::numeric_limits<float>::max(), distance);
         if (held && !over) {
-            if (animated) {
+            if (animated()) {
                 co_await scaleRoutine(rest, targetScale, 1);
                 // Kept as the game always had it: once shrunk after sliding off, the button takes a new
                 // press (from another finger) while this one still follows its finger.
@@ -187,7 +248,7 @@ engine::Routine TapButton::pressRoutine(int fingerId) {
             ButtonUpEvent.raise(*this);
             held = false;
         } else if (!held && over) {
-            if (animated) co_await scaleRoutine(rest, 1, targetScale);
+            if (animated()) co_await scaleRoutine(rest, 1, targetScale);
             playSound(buttonDownSound);
             showSprite(buttonDownSpriteId);
             ButtonDownEvent.raise(*this);
@@ -197,17 +258,23 @@ engine::Routine TapButton::pressRoutine(int fingerId) {
         co_await engine::nextFrame();
     }
 
-    if (held) {
-        if (animated) co_await scaleRoutine(rest, targetScale, 1);
-        playSound(buttonPressedSound);
-        showSprite(buttonPressedSpriteId);
-        if (targetObject && !TouchUp.empty()) sendToTarget(TouchUp);
-        ButtonUpEvent.raise(*this);
-        ButtonPressedEvent.raise(*this);
-        if (object().activeInHierarchy()) co_await engine::waitRealSeconds(pressedWaitTime);
-        showSprite(buttonUpSpriteId);
-    }
+    if (held) co_await completeTap();
     buttonDown = false;
+}
+
+engine::Routine TapButton::backKeyTap() {
+    co_await pressDown();
+    co_await completeTap();
+    buttonDown = false;
+}
+
+bool TapButton::reachable() const {
+    const auto* box = object().findComponent<engine::Collider>();
+    if (!box || !viewCamera) return false;
+    const engine::Bounds bounds = box->worldBounds();
+    const engine::Vec3 centre = (bounds.min + bounds.max) * 0.5f;
+    const engine::Vec3 screen = viewCamera->worldToScreenPoint(centre);
+    return pressBeginsAt({screen.x, screen.y});
 }
 
 engine::Routine TapButton::scaleRoutine(engine::Vec3 restScale, float fromFactor, float toFactor) {

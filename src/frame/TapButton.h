@@ -19,7 +19,16 @@ namespace game {
 // real time and sends TouchUp. Both messages carry ObjectNumber as their one
 // argument when it is not 0, and no argument when it is 0. A finger that
 // slides off plays the up sound and sends nothing when it lifts there; sliding
-// back on resumes the press.
+// back on resumes the press. A press that turns into a scroll of what lies
+// behind (engine::Input::pressScrolls) ends quietly, without a tap.
+//
+// A button that answers the back key (the device's back key, Escape on the
+// desktop) takes it as a tap, with its press animation, sounds and both
+// messages, when a finger could reach it: nothing covers its middle. The
+// on-screen back buttons of the hall and the levels do.
+//
+// A button that dims when off (a switch that works once) shows its sprite
+// greyed while it is disabled, so a spent switch no longer looks tappable.
 //
 // Each finger is followed by its id, so several buttons can be held at once;
 // one button handles one press at a time. A disabled button starts no press,
@@ -66,15 +75,30 @@ public:
     float targetScale = 1.1f;
     float scaleTime = 0.05f;
     float pressedWaitTime = 0.3f;
+    bool answersBackKey = false;
+    bool dimWhenOff = false;
 
+    // How a button that dims when off shows while it is off.
+    static engine::Color dimmed(engine::Color lit);
+
+    void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 
 private:
     void findViewCamera();
     void resolveSpriteIds();
+    bool animated() const { return targetScale != 1.0f; }
+    // The start of every press: grow, down sound and sprite, TouchDown.
+    engine::Routine pressDown();
+    // The end of a press that counts: shrink, pressed sound and sprite, TouchUp.
+    engine::Routine completeTap();
     engine::Routine pressRoutine(int fingerId);
+    engine::Routine backKeyTap();
+    // A finger on the middle of the collider would start a press.
+    bool reachable() const;
     engine::Routine scaleRoutine(engine::Vec3 restScale, float fromFactor, float toFactor);
     // Where the finger (or the mouse) of a press is now; false once it has lifted.
     bool pointerOf(int fingerId, engine::Vec2& position) const;
@@ -85,7 +109,11 @@ private:
     void showSprite(int id);
     void sendToTarget(const std::string& method);
 
+    void setDimmed(bool dim);
+
     engine::RoutineHandle m_press;
+    bool m_dimmed = false;
+    engine::Color m_litColor;
     engine::Vec3 m_pressRestScale = engine::Vec3::one();
 };
 
@@ -93,5 +121,6 @@ private:
 inline void setTapEnabled(engine::Object& button, bool enabled) {
     button.getComponent<TapButton>()->setEnabled(enabled);
 }
+inline bool tapEnabled(const engine::Object& button) { return button.getComponent<TapButton>()->enabled(); }
 
 }  // namespace game

@@ -27,7 +27,7 @@ bool cheersOnPress(const engine::Engine& engine) {
 }  // namespace
 
 void dg::declare(engine::ClassDecl<dg>& d) {
-    d.field("myPos", &dg::myPos).field("Sortorder", &dg::Sortorder).field("Pos", &dg::Pos);
+    d.field("myPos", &dg::myPos).field("Sortorder", &dg::Sortorder).field("Pos", &dg::Pos).onePerObject();
 }
 
 void dg::awake() {
@@ -85,7 +85,7 @@ void dg::onPointerUp(const engine::PointerEvent&) {
     engine().tweens().resume(object());
     // Always home: a drop that counts has destroyed this handle before the finger lifts. A press during the hop
     // leaves it running, so the hop may pull a held object along until it ends.
-    engine().tweens().localJump(object(), myPos, kHomeJumpPower, kHomeJumps, kHomeJumpSeconds);
+    *m_homeHop = engine().tweens().localJump(object(), myPos, kHomeJumpPower, kHomeJumps, kHomeJumpSeconds);
 
     if (sceneIs(engine(), "Food1") && object().compareTag("teabag")) {
         setCupHighlight(0);
@@ -97,7 +97,11 @@ void dg::onPointerUp(const engine::PointerEvent&) {
 }
 
 void removeDragHandle(engine::Object& object, float delaySeconds) {
-    if (dg* handle = object.findComponent<dg>()) engine::Engine::current().scene().destroy(*handle, delaySeconds);
+    // Every one: a handle that came in with a scene file or a copy is no exception.
+    for (dg* handle : object.findComponents<dg>()) {
+        handle->stopHomeHop();
+        engine::Engine::current().scene().destroy(*handle, delaySeconds);
+    }
 }
 
 void removeDragHandleAndCollider(engine::Object& object) {

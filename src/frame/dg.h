@@ -1,7 +1,9 @@
 #pragma once
 
 #include "frame/Event.h"
+#include "platform/render/FreshOnCopy.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace game {
 
@@ -24,7 +26,8 @@ namespace game {
 // undoing the place the tray trigger gives it.
 //
 // The handle needs a box collider and brings one when its object has none,
-// as soon as it wakes (at once when added to an active object).
+// as soon as it wakes (at once when added to an active object). An object
+// carries one handle at most: adding a second gives back the first.
 class dg : public engine::BehaviourOf<dg> {
 public:
     TB_TYPE(dg)
@@ -47,6 +50,12 @@ public:
     void onPointerDown(const engine::PointerEvent& e) override;
     void onPointerDrag(const engine::PointerEvent& e) override;
     void onPointerUp(const engine::PointerEvent& e) override;
+    // The held object follows the finger: a drag from it never scrolls the scene.
+    engine::DragRole dragRole() const override { return engine::DragRole::Follows; }
+
+    // Ends the hop home at once, where it stands: a drop target that places
+    // the object during the hop must not see it pulled away again.
+    void stopHomeHop() { m_homeHop->kill(); }
 
 private:
     // Through the main camera at the depth of screenPoint.
@@ -60,6 +69,7 @@ private:
     engine::Vec3 screenPoint;
     // Grip point: the object's position minus the finger's point at the press.
     engine::Vec3 offset;
+    engine::FreshOnCopy<engine::TweenRef> m_homeHop;
 
 public:
     // Raised at the end of the press, of every drag step and of the release.
@@ -83,9 +93,10 @@ public:
     engine::Vec3 Pos;
 };
 
-// Takes an object out of the player's hand: its drag handle goes (after the
-// delay, or at the end of the frame), so a finger still on it neither moves
-// it nor sends it home. Nothing happens when it has no handle.
+// Takes an object out of the player's hand: its hop home stops at once and
+// its drag handle goes (after the delay, or at the end of the frame), so a
+// finger still on it neither moves it nor sends it home. Nothing happens when
+// it has no handle.
 void removeDragHandle(engine::Object& object, float delaySeconds = 0);
 // Its box collider goes too, so it can land nowhere again.
 void removeDragHandleAndCollider(engine::Object& object);

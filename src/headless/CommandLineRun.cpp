@@ -48,9 +48,7 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         err << kProgram << "no scenes folder at " << scenes.string() << '\n';
         return kExitNotStarted;
     }
-    const std::string scene = !options.scene.empty()   ? options.scene
-                              : game.buildList.empty() ? std::string()
-                                                       : game.buildList.front();
+    const std::string scene = startScene(options, game);
     if (scene.empty()) {
         err << kProgram << "no scene to start: the build order is empty and --scene was not given\n";
         return kExitNotStarted;
@@ -67,6 +65,9 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         settings.contentDir = options.contentDir;
         settings.buildList = game.buildList;
         settings.prefsFile = options.prefs;
+        settings.offline = options.offline;
+        settings.platform = options.platform.value_or(engine::PlatformKind::Headless);
+        settings.videos = options.videos;
         // Lost progress is told even without --log.
         settings.prefsProblem = [&err, &stage](const std::string& line) {
             err << kProgram << line << '\n';
@@ -102,6 +103,11 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
 }
 
 }  // namespace
+
+std::string startScene(const HeadlessOptions& options, const GameSetup& game) {
+    if (!options.scene.empty()) return options.scene;
+    return game.buildList.empty() ? std::string() : game.buildList.front();
+}
 
 int runHeadless(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err,
                 const RunStage& stage) {

@@ -22,6 +22,9 @@ struct GameSetup {
     std::string contentNotFound = {};
 };
 
+// The scene a run starts in: --scene, else the build order's first; empty when there is neither.
+std::string startScene(const HeadlessOptions& options, const GameSetup& game);
+
 inline constexpr int kExitDone = 0;
 // No scenes folder, the start scene missing or broken, or an error that stopped the run.
 inline constexpr int kExitNotStarted = 1;

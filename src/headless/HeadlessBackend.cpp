@@ -22,8 +22,10 @@ HeadlessBackend::HeadlessBackend(const BackendSettings& settings, std::unique_pt
         m_engine.setPrefs(std::make_unique<engine::FilePrefStore>(*settings.prefsFile, std::move(report)));
     }
     auto app = std::make_unique<engine::RecordingAppServices>();
-    app->setPlatformKind(engine::PlatformKind::Headless);
+    app->setPlatformKind(settings.platform);
+    app->setInternetReachable(!settings.offline);
     m_engine.setApp(std::move(app));
+    m_engine.videos().configure(settings.videos);
     auto audio = std::make_unique<engine::SilentAudioBackend>(SoundLengths(settings.contentDir / "sounds"));
     m_audio = audio.get();
     m_engine.audio().setBackend(std::move(audio));

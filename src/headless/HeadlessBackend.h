@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/services/AppServices.h"
+#include "platform/video/VideoNetworks.h"
 
 namespace engine {
 class SilentAudioBackend;
@@ -22,6 +24,9 @@ struct BackendSettings {
     std::filesystem::path contentDir;  // scenes/ and sounds/ inside
     std::vector<std::string> buildList;
     std::optional<std::filesystem::path> prefsFile;  // none: in memory
+    bool offline = false;
+    engine::PlatformKind platform = engine::PlatformKind::Headless;
+    engine::VideoNetworks::Settings videos;
     // Where a refused preference file or a failed save is reported besides
     // the debug log; empty: the error stream.
     std::function<void(const std::string&)> prefsProblem;

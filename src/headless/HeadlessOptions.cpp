@@ -14,6 +14,22 @@ namespace {
 
 using Setter = std::function<std::string(HeadlessOptions&, const std::string&)>;
 
+std::optional<engine::PlatformKind> readPlatform(std::string_view text) {
+    if (text == "android") return engine::PlatformKind::Android;
+    if (text == "desktop") return engine::PlatformKind::Desktop;
+    if (text == "browser") return engine::PlatformKind::Browser;
+    if (text == "headless") return engine::PlatformKind::Headless;
+    return std::nullopt;
+}
+
+// Reads a network's fill into settings, keeping its thread.
+std::string readFill(engine::VideoNetworkSettings& settings, const char* option, const std::string& value) {
+    const auto read = engine::readVideoFill(value, settings);
+    if (!read) return std::string(option) + " needs video, none or fail:MESSAGE, not \"" + value + "\"";
+    settings = *read;
+    return {};
+}
+
 // Options that take a value; each setter returns what is wrong with it.
 const std::map<std::string, Setter, std::less<>>& valueOptions() {
     static const std::map<std::string, Setter, std::less<>> options = {
@@ -62,6 +78,22 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
              o.contentDir = v;
              return std::string();
          }},
+        {"--platform",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.platform = readPlatform(v);
+             if (!o.platform) return "--platform needs android, desktop, browser or headless, not \"" + v + "\"";
+             return std::string();
+         }},
+        {"--unit-video", [](HeadlessOptions& o, const std::string& v) { return readFill(o.videos.unit, "--unit-video", v); }},
+        {"--placement-video",
+         [](HeadlessOptions& o, const std::string& v) { return readFill(o.videos.placement, "--placement-video", v); }},
+        {"--video-events",
+         [](HeadlessOptions& o, const std::string& v) {
+             const auto thread = engine::readEventThread(v);
+             if (!thread) return "--video-events needs main or worker, not \"" + v + "\"";
+             o.videos.unit.events = o.videos.placement.events = *thread;
+             return std::string();
+         }},
     };
     return options;
 }
@@ -102,6 +134,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::fi
             result.options.log = true;
         } else if (arg == "--dump") {
             result.options.dump = true;
+        } else if (arg == "--offline") {
+            result.options.offline = true;
         } else if (arg == "--list-scenes") {
             result.options.listScenes = true;
         } else if (valueOptions().contains(arg)) {
@@ -131,6 +165,13 @@ std::string usageText() {
            "  --log             print each debug-log line as \"[seconds] text\"\n"
            "  --dump            print every object's state at the end\n"
            "  --content DIR     the content folder (default: the installed one, else the one beside the program)\n"
+           "  --offline         the game sees no internet connection\n"
+           "  --platform KIND   the platform the game is told it runs on: android, desktop, browser or headless\n"
+           "                    (default: headless; android shows notices as toasts)\n"
+           "  --unit-video FILL, --placement-video FILL\n"
+           "                    what each video network has: video (default), none, or fail:MESSAGE\n"
+           "  --video-events THREAD\n"
+           "                    the networks report on the main thread (main, default) or on a worker\n"
            "  --list-scenes     print the scenes of the build order, one a line, and stop\n"
            "  --help            show this text\n"
            "\n"

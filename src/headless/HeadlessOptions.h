@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/AppServices.h"
+#include "platform/video/VideoNetworks.h"
+
 namespace headless {
 
 struct HeadlessOptions {
@@ -20,6 +23,11 @@ struct HeadlessOptions {
     bool dump = false;
     bool listScenes = false;  // print the build order and stop
     std::filesystem::path contentDir;
+    // What the game is told of the system: no internet, the platform it runs on.
+    bool offline = false;
+    std::optional<engine::PlatformKind> platform;  // none: the backend's own
+    // What the two local video networks have to give, and the thread they report on.
+    engine::VideoNetworks::Settings videos;
 
     friend bool operator==(const HeadlessOptions&, const HeadlessOptions&) = default;
 };
@@ -40,7 +48,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::fi
 std::string usageText();
 
 // Reads one of the options that take a value (--scene, --seed, --step,
-// --until, --replay, --prefs, --content) into options. False when name is none
+// --until, --replay, --prefs, --content, --platform, --unit-video,
+// --placement-video, --video-events) into options. False when name is none
 // of them; else error says what is wrong with value, or stays empty.
 bool readValueOption(HeadlessOptions& options, std::string_view name, const std::string& value, std::string& error);
 

@@ -12,6 +12,7 @@
 #include "platform/core/DebugLog.h"
 #include "platform/input/Input.h"
 #include "platform/services/LogText.h"
+#include "platform/video/VideoNetworks.h"
 
 namespace headless {
 
@@ -36,12 +37,28 @@ const char* actionName(ReplayAction::Kind kind) {
             return "release";
         case ReplayAction::Kind::Drag:
             return "drag";
+        case ReplayAction::Kind::Move:
+            return "move";
         case ReplayAction::Kind::Back:
             return "back";
         case ReplayAction::Kind::Dump:
             return "dump";
+        case ReplayAction::Kind::Video:
+            return "video";
     }
     return "?";
+}
+
+const char* videoStepName(ReplayAction::VideoStep step) {
+    switch (step) {
+        case ReplayAction::VideoStep::Finish:
+            return "video finish";
+        case ReplayAction::VideoStep::Close:
+            return "video close";
+        case ReplayAction::VideoStep::Skip:
+            return "video skip";
+    }
+    return "video ?";
 }
 
 void say(const std::string& text) { engine::debugLog().write("replay: " + text); }
@@ -69,7 +86,9 @@ std::string aimedAt(const ReplayTarget& target, engine::Vec3 world) {
 }  // namespace
 
 double ReplayPlayer::gestureEnd() const {
-    return m_gesture == Gesture::Tap || m_gesture == Gesture::Drag ? m_endsAt : std::numeric_limits<double>::infinity();
+    return m_gesture == Gesture::Tap || m_gesture == Gesture::Drag || m_gesture == Gesture::Move
+               ? m_endsAt
+               : std::numeric_limits<double>::infinity();
 }
 
 void ReplayPlayer::feed(engine::Engine& engine, double now) {
@@ -87,8 +106,8 @@ void ReplayPlayer::feed(engine::Engine& engine, double now) {
             break;
         }
     }
-    // A drag moves once a frame, from the frame after it went down.
-    if (m_gesture == Gesture::Drag && !m_startedThisFeed) {
+    // A drag moves once a frame, from the frame after it went down; a move from the frame after it was due.
+    if ((m_gesture == Gesture::Drag || m_gesture == Gesture::Move) && !m_startedThisFeed) {
         const double t = std::clamp((now - m_startedAt) / (m_endsAt - m_startedAt), 0.0, 1.0);
         moveTo(engine, lerp(m_from, m_to, t));
     }
@@ -130,6 +149,12 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
             say("release");
             lift(engine);
             return;
+        case Kind::Video:
+            playVideoStep(engine, action);
+            return;
+        case Kind::Move:
+            startMove(engine, action);
+            return;
         case Kind::Tap:
         case Kind::Press:
         case Kind::Drag:
@@ -142,27 +167,62 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
         to = aim(engine, action, action.to);
         if (!to) return;
     }
-    if (m_gesture != Gesture::None) {
-        sayOnLine(action, "the finger was still down, lifted first");
-        lift(engine);
-    }
+    liftIfDown(engine, action);
     std::string line = std::string(actionName(action.kind)) + " " + aimedAt(action.target, from->world);
     if (to) line += " to " + aimedAt(action.to, to->world) + " over " + secondsText(action.duration) + " s";
     say(line);
+    if (to) {
+        m_from = from->screen;
+        m_to = to->screen;
+    }
+    putDown(engine, action, from->screen);
+}
 
-    engine.input().touchDown(kFinger, from->screen);
-    m_position = from->screen;
+void ReplayPlayer::playVideoStep(engine::Engine& engine, const ReplayAction& action) {
+    using Step = ReplayAction::VideoStep;
+    const std::string name = videoStepName(action.video);
+    engine::HouseVideoStage& stage = engine.videos().stage();
+    engine::HouseVideoPlayer* video = stage.player();
+    if (!video) {
+        sayOnLine(action, "no video is showing, " + name + " skipped");
+        return;
+    }
+    if (action.video == Step::Finish) {
+        say(name);
+        video->playToEnd();
+        return;
+    }
+    const bool wantsSkip = action.video == Step::Skip;
+    if (wantsSkip != (video->buttonKind() == engine::VideoButton::Skip)) {
+        sayOnLine(action, std::string("the video has a ") + (wantsSkip ? "close" : "skip") + " button, not a " +
+                              (wantsSkip ? "skip" : "close") + " button, " + name + " skipped");
+        return;
+    }
+    const auto point = stage.buttonPoint();
+    const auto screen = point ? TargetResolver(*stage.videoEngine()).screenPointOf(*point) : std::nullopt;
+    if (!screen) {
+        sayOnLine(action, "the video's button is not showing yet, " + name + " skipped");
+        return;
+    }
+    liftIfDown(engine, action);
+    say(name + " at " + pointText(engine::Vec2{point->x, point->y}));
+    putDown(engine, action, *screen);
+}
+
+void ReplayPlayer::putDown(engine::Engine& engine, const ReplayAction& action, engine::Vec2 screen) {
+    using Kind = ReplayAction::Kind;
+    engine.input().touchDown(kFinger, screen);
+    m_position = screen;
     m_startedAt = action.time;
     m_startedThisFeed = true;
     m_endsAt = action.endTime();
     switch (action.kind) {
         case Kind::Tap:
+        case Kind::Video:
             m_gesture = Gesture::Tap;
             break;
         case Kind::Drag:
             m_gesture = Gesture::Drag;
-            m_from = from->screen;
-            m_to = to->screen;
             break;
         default:
             m_gesture = Gesture::Press;
@@ -170,8 +230,35 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
     }
 }
 
+void ReplayPlayer::liftIfDown(engine::Engine& engine, const ReplayAction& action) {
+    if (m_gesture == Gesture::None) return;
+    sayOnLine(action, "the finger was still down, lifted first");
+    lift(engine);
+}
+
+void ReplayPlayer::startMove(engine::Engine& engine, const ReplayAction& action) {
+    if (m_gesture != Gesture::Press) {
+        sayOnLine(action, "no finger is held down (press first), move skipped");
+        return;
+    }
+    const auto to = aim(engine, action, action.target);
+    if (!to) return;
+    say("move " + aimedAt(action.target, to->world) + " over " + secondsText(action.duration) + " s");
+    m_gesture = Gesture::Move;
+    m_startedAt = action.time;
+    m_startedThisFeed = true;
+    m_endsAt = action.endTime();
+    m_from = m_position;
+    m_to = to->screen;
+}
+
 void ReplayPlayer::finishGesture(engine::Engine& engine) {
-    if (m_gesture == Gesture::Drag) moveTo(engine, m_to);
+    if (m_gesture == Gesture::Drag || m_gesture == Gesture::Move) moveTo(engine, m_to);
+    if (m_gesture == Gesture::Move) {
+        // Arrived and still down, as after a press.
+        m_gesture = Gesture::Press;
+        return;
+    }
     lift(engine);
 }
 

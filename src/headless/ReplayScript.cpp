@@ -17,7 +17,10 @@ double ReplayAction::endTime() const {
     switch (kind) {
         case Kind::Tap:
             return time + kTapHoldSeconds;
+        case Kind::Video:
+            return video == VideoStep::Finish ? time : time + kTapHoldSeconds;
         case Kind::Drag:
+        case Kind::Move:
             return time + duration;
         default:
             return time;
@@ -86,7 +89,15 @@ public:
             m_action.kind = Kind::Drag;
             return drag(rest);
         }
-        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, back, dump)";
+        if (word == "move") {
+            m_action.kind = Kind::Move;
+            return move(rest);
+        }
+        if (word == "video") {
+            m_action.kind = Kind::Video;
+            return videoStep(rest);
+        }
+        return "unknown action \"" + std::string(word) + "\" (tap, press, release, drag, move, back, dump, video)";
     }
 
 private:
@@ -98,22 +109,49 @@ private:
         return {};
     }
 
-    std::string drag(std::string_view text) {
-        const std::string_view usage = "drag needs \"TARGET to TARGET over SECONDS\"";
+    // Reads the duration after the last "over" into the action; body is what came before it.
+    std::string duration(std::string_view text, std::string_view name, std::string_view usage, std::string_view& body) {
         const auto overs = wordPositions(text, "over");
         if (overs.empty()) return std::string(usage);
         const std::string_view seconds = trimSpaces(text.substr(overs.back() + 4));
-        const auto duration = readNumber(seconds);
-        if (!duration) return "bad drag duration \"" + std::string(seconds) + "\"";
-        if (*duration <= 0 || *duration > kMaxRunSeconds)
-            return "drag duration must be more than 0 and at most " + secondsText(kMaxRunSeconds);
-        m_action.duration = *duration;
-        const std::string_view body = text.substr(0, overs.back());
+        const auto value = readNumber(seconds);
+        if (!value) return "bad " + std::string(name) + " duration \"" + std::string(seconds) + "\"";
+        if (*value <= 0 || *value > kMaxRunSeconds)
+            return std::string(name) + " duration must be more than 0 and at most " + secondsText(kMaxRunSeconds);
+        m_action.duration = *value;
+        body = text.substr(0, overs.back());
+        return {};
+    }
+
+    std::string move(std::string_view text) {
+        std::string_view body;
+        if (auto error = duration(text, "move", "move needs \"TARGET over SECONDS\"", body); !error.empty())
+            return error;
+        return target(body, m_action.target);
+    }
+
+    std::string drag(std::string_view text) {
+        const std::string_view usage = "drag needs \"TARGET to TARGET over SECONDS\"";
+        std::string_view body;
+        if (auto error = duration(text, "drag", usage, body); !error.empty()) return error;
         const auto tos = wordPositions(body, "to");
         if (tos.empty()) return std::string(usage);
         if (tos.size() > 1) return "more than one \"to\" in drag: put the target that has it in double quotes";
         if (auto error = target(body.substr(0, tos.front()), m_action.target); !error.empty()) return error;
         return target(body.substr(tos.front() + 2), m_action.to);
+    }
+
+    std::string videoStep(std::string_view text) {
+        using Step = ReplayAction::VideoStep;
+        if (text == "finish")
+            m_action.video = Step::Finish;
+        else if (text == "close")
+            m_action.video = Step::Close;
+        else if (text == "skip")
+            m_action.video = Step::Skip;
+        else
+            return "video needs finish, close or skip after it";
+        return {};
     }
 
     std::string_view m_rest;

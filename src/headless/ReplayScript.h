@@ -10,16 +10,19 @@
 namespace headless {
 
 struct ReplayAction {
-    enum class Kind { Tap, Press, Release, Drag, Back, Dump };
+    enum class Kind { Tap, Press, Release, Drag, Move, Back, Dump, Video };
+    // What a video action does to the house video that shows.
+    enum class VideoStep { Finish, Close, Skip };
 
     double time = 0;  // seconds of the run
     Kind kind = Kind::Tap;
-    ReplayTarget target;  // tap, press, drag start
+    ReplayTarget target;  // tap, press, drag start, move end
     ReplayTarget to;      // drag end
-    double duration = 0;  // drag
+    double duration = 0;  // drag, move
+    VideoStep video = VideoStep::Finish;
     int line = 0;
 
-    // When the action's own input is over: a tap lifts, a drag arrives.
+    // When the action's own input is over: a tap lifts, a drag or a move arrives.
     double endTime() const;
 };
 

@@ -31,6 +31,8 @@ constexpr int kPastaSlot = 6;
 constexpr int kExtraTeaSlot = 7;
 constexpr int kExtraShakeSlot = 8;
 constexpr int kCharAnimEndExclusive = 5;
+constexpr float kBouncePower = 0.2f;
+constexpr float kBounceSeconds = 0.4f;
 
 // Drinks lose only their content; the cup or glass stays on the table.
 bool isDrinkSlot(int slot) {
@@ -117,8 +119,18 @@ engine::Routine LevelSelection::MoveScrollToCharacter(int index) {
     co_await engine::waitSeconds(kScrollSeconds);
     SelectedItem = index;
     EatingFood[index]->setActive(true);
-    engine().tweens().moveTo(*Tray, linearLocalMove(0, kTrayArrivedLocalY, kTraySlideSeconds));
-    engine().tweens().moveTo(*FoodPlate, linearLocalMove(0, kPlateArrivedLocalY, kTraySlideSeconds));
+    setTrayTapEnabled(true);
+    engine().tweens().moveTo(*Tray,
+                             linearLocalMove(underDelivery(*Tray, index), kTrayArrivedLocalY, kTraySlideSeconds));
+    engine().tweens().moveTo(*FoodPlate,
+                             linearLocalMove(underDelivery(*FoodPlate, index), kPlateArrivedLocalY, kTraySlideSeconds));
+}
+
+float LevelSelection::underDelivery(const engine::Object& object, int slot) const {
+    // The tables at the ends of the hall cannot scroll to the middle: the tray goes where the table is.
+    const engine::Vec3 delivery = FoodDeliveryPos[slot]->position();
+    const engine::Object* parent = object.parentPtr();
+    return parent ? parent->inverseTransformPoint(delivery).x : delivery.x;
 }
 
 void LevelSelection::AssignSelectedSprite(int SprtNo) {
@@ -206,9 +218,12 @@ engine::Routine LevelSelection::CharAnim(int CharNo) {
             engine::debugLog().write("punchRotationAnimation");
             tweens.punchRotation(*figure.child(0), {0, 0, 10}, 1, 3, 0.7f);
             break;
-        default:
-            // A draw of 0 plays no animation, but the button still rests.
+        default: {
+            // Every tap moves the customer: a draw of 0 gives a little bounce on the chair.
+            const engine::Vec3 here = figure.localPosition();
+            tweens.localJump(figure, {here.x, here.y, 0}, kBouncePower, 1, kBounceSeconds);
             break;
+        }
     }
     co_await engine::waitSeconds(kCharButtonOffSeconds);
     AnimErrorHandling(CharNo);
@@ -220,7 +235,13 @@ void LevelSelection::WatchAdsPopOpenForCoin() { WatchAdsPop->setActive(true); }
 
 void LevelSelection::WatchAdsPopClose() { WatchAdsPop->setActive(false); }
 
+void LevelSelection::setTrayTapEnabled(bool enabled) {
+    if (auto* tap = Tray->findComponent<TapButton>()) tap->setEnabled(enabled);
+}
+
 engine::Routine LevelSelection::OnClickTray() {
+    // A child taps twice: one plate, one meal. The tray takes taps again when it next comes in.
+    setTrayTapEnabled(false);
     engine::TweenSystem& tweens = engine().tweens();
     Tray->setParent(_ContentParent, true);
     engine::TweenOptions leave = linearLocalMove(0, kTrayLeftLocalY, kTraySlideSeconds);

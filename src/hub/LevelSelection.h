@@ -92,7 +92,10 @@ public:
     static void setHallScrolling(engine::Engine& eng, bool enabled);
 
 private:
+    // The local x, in the object's parent, under the delivery point of the slot as the hall stands now.
+    float underDelivery(const engine::Object& object, int slot) const;
     void setBubbleButtonsEnabled(bool enabled);
+    void setTrayTapEnabled(bool enabled);
     // Switches a level on by slot and scene, the way every bubble does.
     void openLevel(int slot, int dish);
 

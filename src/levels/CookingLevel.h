@@ -26,7 +26,7 @@ public:
     engine::ObjectRef TransparentLayer;
 
     engine::Routine GridEffect() {
-        co_await level::bringGridIn(*this, T::kLevel, Grid, TransparentLayer);
+        co_await level::bringGridIn(*this, T::kLevel, Grid, TransparentLayer, [this] { return m_choiceTaken; });
         self().afterGridIntro();
     }
     engine::Routine BellComes() { return level::ringBell(*this, T::kLevel, self().coinOrigin()); }

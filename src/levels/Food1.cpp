@@ -141,6 +141,9 @@ void Food1::AddDragTeaBag() {
 }
 
 engine::Routine Food1::AddDragReadyCup() {
+    // The hot water turns to tea while the cup waits to be carried.
+    engine().tweens().fade(*engine::componentOfNamed<engine::Sprite>(engine().scene(), "brew"), 1,
+                           kReadyCupDelaySeconds);
     co_await engine::waitSeconds(kReadyCupDelaySeconds);
     ObjCupParent->addComponent<dg>();
     ObjCupParent->addComponent<SimpleScale>();

@@ -11,7 +11,9 @@ namespace game {
 // the tea bag in and carries the cup to the tray. The drop targets on the
 // cup and the tray (Food1TrrigerStay, Food1Trrigerhiting) move it on through
 // instance. Which step the level is at shows only in the scene: what can be
-// dragged or tapped, and which of the cup's two targets is on.
+// dragged or tapped, and which of the cup's two targets is on. The kettle
+// pours hot water ("tea"); the tea bag brews it: "brew", a tea-coloured layer
+// over the water, fades in when the bag lands.
 class Food1 : public CookingLevelOf<Food1> {
 public:
     TB_TYPE(Food1)

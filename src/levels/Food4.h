@@ -17,6 +17,20 @@ public:
     static constexpr level::LevelValues kLevel{
         .choiceKey = prefkeys::MeatType, .firstHideIndex = 6, .bellEnd = {-3.7f, 0, 0}};
 
+    static constexpr float kMeatShowDelaySeconds = 0.2f;
+    // The raw cut in the pan.
+    static constexpr engine::Vec3 kMeatInPan = {-0.3f, 0.066f, 0};
+    static constexpr float kMeatJumpPower = 1.0f;
+    static constexpr float kMeatJumpSeconds = 1.0f;
+    static constexpr float kBeforeGridAwaySeconds = 0.1f;
+    // Frying: the raw picture fades into the cooked one.
+    static constexpr float kBeforeFadeSeconds = 0.5f;
+    static constexpr float kFadeSeconds = 4.0f;
+    static constexpr float kSwitchOffSeconds = 0.5f;
+    // The plate slides in under where the meat goes.
+    static constexpr engine::Vec3 kPlatePlace = {4.78f, -0.34f, 0};
+    static constexpr float kPlateInSeconds = 1.0f;
+
     // Indexed by the choice number; element 0 is never used.
     engine::Array<engine::Picture> AllMeatUnbaked;
     engine::Array<engine::Picture> AllMeatbaked;

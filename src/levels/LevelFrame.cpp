@@ -37,20 +37,20 @@ engine::TweenOptions buttonScale(engine::Behaviour& owner, float size, float sec
 }  // namespace
 
 engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
-                            engine::ObjectRef layer) {
+                            engine::ObjectRef layer, std::function<bool()> choiceTaken) {
     engine::Engine& eng = owner.engine();
     eng.tweens().moveTo(*grid, gridMove(owner, kGridUpY, ""));
     co_await engine::waitSeconds(kLayerDelaySeconds);
     layer->setActive(true);
     co_await engine::waitSeconds(kFirstButtonDelaySeconds);
-    co_await growButtons(owner, grid, values.gridButtonScale, kButtonIntervalSeconds, true);
+    co_await growButtons(owner, grid, values.gridButtonScale, kButtonIntervalSeconds, true, std::move(choiceTaken));
 }
 
 engine::Routine growButtons(engine::Behaviour& owner, engine::ObjectRef parent, float size, float intervalSeconds,
-                            bool enableEach) {
+                            bool enableEach, std::function<bool()> stopped) {
     engine::Engine& eng = owner.engine();
     // The count is read again each time: the buttons may change meanwhile.
-    for (int i = 0; parent && i < parent->childCount(); ++i) {
+    for (int i = 0; parent && i < parent->childCount() && !(stopped && stopped()); ++i) {
         engine::Object& button = *parent->child(i);
         eng.tweens().scaleTo(button, buttonScale(owner, size, kButtonGrowSeconds, engine::Ease::Spring));
         if (enableEach) setTapEnabled(button, true);

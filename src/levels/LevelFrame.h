@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,15 +30,17 @@ inline constexpr float kCelebrationDelaySeconds = 0.8f;
 inline constexpr int kDishCoins = 10;
 
 // The grid moves up, the overlay comes on and the buttons grow in one by
-// one, each tappable from the moment it starts to grow.
+// one, each tappable from the moment it starts to grow. Once a choice is
+// taken no more buttons come: the hiding has already passed them.
 engine::Routine bringGridIn(engine::Behaviour& owner, const LevelValues& values, engine::ObjectRef grid,
-                            engine::ObjectRef layer);
+                            engine::ObjectRef layer, std::function<bool()> choiceTaken);
 
 // The buttons (the parent's children, from the first) grow to size one after
 // the other, interval apart, each followed by the "item" tick; with
-// enableEach each is tappable from the moment it starts to grow.
+// enableEach each is tappable from the moment it starts to grow. Once
+// stopped() holds (when given), no more buttons come.
 engine::Routine growButtons(engine::Behaviour& owner, engine::ObjectRef parent, float size, float intervalSeconds,
-                            bool enableEach);
+                            bool enableEach, std::function<bool()> stopped = nullptr);
 
 // The buttons shrink away from firstIndex down to 0 (while the index is a
 // child), each tap button off as it goes, one every 0.3 s, each followed by

@@ -38,9 +38,15 @@ void MainMenuButtons::start() {
     }
 }
 
+bool MainMenuButtons::panelShowing() const {
+    return GDPRPanel->activeSelf() || RateUs->activeSelf() || ExistPanel->activeSelf();
+}
+
 void MainMenuButtons::update() {
     if (!engine().input().backKeyDown()) return;
-    if (ispanel) {
+    // One panel at a time: with any panel up (the consent included, or one the fan opened) the back key
+    // closes the rate-us and exit panels and opens none.
+    if (ispanel || panelShowing()) {
         ClosePanel();
         return;
     }

@@ -7,7 +7,8 @@ namespace game {
 
 // The main menu's panels, music switch, links and exit. The consent panel
 // shows until the player accepts it once; the back key opens the rate-us
-// panel (the exit panel once the rating link was followed) and closes it again.
+// panel (the exit panel once the rating link was followed) and closes it
+// again. One panel shows at a time: the back key opens none over another.
 // The music switch silences every sound for the rest of the run.
 class MainMenuButtons : public engine::BehaviourOf<MainMenuButtons> {
 public:
@@ -39,6 +40,7 @@ public:
     void PrivacyPolicyLink();
 
 private:
+    bool panelShowing() const;
     void showSoundSwitch(const engine::Picture& picture, int nextAction, float volume);
 };
 

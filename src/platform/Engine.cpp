@@ -2,7 +2,11 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/DebugLog.h"
+#include "platform/gate/GatedAppServices.h"
+#include "platform/gate/LinkGate.h"
 #include "platform/input/Input.h"
+#include "platform/notice/PlatformBridge.h"
+#include "platform/overlay/OverlayStage.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/routine/InvokeScheduler.h"
@@ -10,7 +14,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/MemoryPrefStore.h"
 #include "platform/services/RecordingAppServices.h"
+#include "platform/threads/MainThreadQueue.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/video/VideoNetworks.h"
 
 namespace engine {
 
@@ -21,7 +27,9 @@ Engine* g_current = nullptr;
 Engine::Engine() : Engine(Config{}) {}
 
 Engine::Engine(Config config)
-    : m_random(config.seed),
+    : m_config(config),
+      m_random(config.seed),
+      m_mainThread(std::make_unique<MainThreadQueue>()),
       m_routines(std::make_unique<RoutineScheduler>()),
       m_invokes(std::make_unique<InvokeScheduler>()),
       m_tweens(std::make_unique<TweenSystem>()),
@@ -29,24 +37,45 @@ Engine::Engine(Config config)
       m_input(std::make_unique<Input>()),
       m_audio(std::make_unique<Audio>()),
       m_prefs(std::make_unique<MemoryPrefStore>()),
-      m_app(std::make_unique<RecordingAppServices>()),
-      m_previous(g_current) {
-    g_current = this;
+      m_overlay(std::make_unique<OverlayStage>(*this)),
+      m_gate(std::make_unique<LinkGate>(*this, *m_overlay)),
+      m_app(std::make_unique<GatedAppServices>(std::make_unique<RecordingAppServices>(), *m_gate)),
+      m_videos(std::make_unique<VideoNetworks>(*this, *m_mainThread)),
+      m_bridge(std::make_unique<PlatformBridge>(*m_mainThread, [this] { return m_time.realTime; })),
+      m_previous(config.nested ? nullptr : g_current) {
+    if (!config.nested) {
+        g_current = this;
+        takeLog(*this);
+    }
     m_scene = std::make_unique<Scene>(*this);
-    debugLog().setClock([this] { return m_time.gameTime; });
 }
 
 Engine::~Engine() {
     // Objects first: their last hooks still reach the other services.
     m_scene.reset();
     m_routines->stopEverything();
+    // An overlay goes while the sound it plays through is still there, and
+    // tells nobody: those waiting for its end may be gone already. Threads
+    // that hand work to this engine stop before it goes.
+    m_overlay->discard();
+    m_videos.reset();
+    m_bridge.reset();
+    if (m_config.nested) return;
     g_current = m_previous;
     if (g_current) {
-        Engine* now = g_current;
-        debugLog().setClock([now] { return now->m_time.gameTime; });
+        takeLog(*g_current);
     } else {
         debugLog().setClock({});
+        debugLog().setHandOff(std::this_thread::get_id(), {});
     }
+}
+
+void Engine::takeLog(Engine& owner) {
+    debugLog().setClock([&owner] { return owner.m_time.gameTime; });
+    MainThreadQueue* queue = owner.m_mainThread.get();
+    debugLog().setHandOff(queue->mainThread(), [queue](std::string line) {
+        queue->post([line = std::move(line)] { debugLog().write(line); });
+    });
 }
 
 Engine& Engine::current() {
@@ -60,7 +89,9 @@ Engine& Engine::current() {
 
 void Engine::setPrefs(std::unique_ptr<PrefStore> prefs) { m_prefs = std::move(prefs); }
 
-void Engine::setApp(std::unique_ptr<AppServices> app) { m_app = std::move(app); }
+void Engine::setApp(std::unique_ptr<AppServices> app) {
+    m_app = std::make_unique<GatedAppServices>(std::move(app), *m_gate);
+}
 
 bool Engine::knowsScene(std::string_view name) const {
     if (m_source && m_source->contains(name)) return true;
@@ -118,7 +149,18 @@ Camera* Engine::mainCamera() {
 }
 
 void Engine::step(double realSeconds) {
-    m_time.advance(realSeconds);
+    // An overlay holds the game: its game time stands still.
+    m_time.advance(realSeconds, m_overlay->showing());
+    m_videos->update(realSeconds);
+    m_mainThread->drain();
+    if (m_overlay->showing())
+        m_overlay->step(realSeconds);
+    else
+        stepScene();
+    m_audio->backend().update(realSeconds);
+}
+
+void Engine::stepScene() {
     m_routines->setClock({m_time.gameTime, m_time.realTime, m_time.frame});
     m_tweens->setFrame(m_time.frame);
 
@@ -132,7 +174,6 @@ void Engine::step(double realSeconds) {
     m_tweens->update(m_time.deltaTime);
     m_scene->processDestroys(m_time.gameTime);
     if (m_hasPendingScene) switchScene(std::move(m_pendingScene));
-    m_audio->backend().update(realSeconds);
 }
 
 }  // namespace engine

@@ -24,6 +24,11 @@ class PrefStore;
 class AppServices;
 class SceneSource;
 class Camera;
+class MainThreadQueue;
+class VideoNetworks;
+class PlatformBridge;
+class OverlayStage;
+class LinkGate;
 
 // Where scenes come from: the content loader, or a test's own builder.
 class SceneSource {
@@ -36,12 +41,17 @@ public:
 };
 
 // One running game. Steps a frame in a fixed order (docs/ENGINE.md):
-// time, input, trigger contacts, starts and updates, routines, delayed calls,
-// tweens, destruction, scene switch.
+// time, video networks, the main-thread queue, input, trigger contacts,
+// starts and updates, routines, delayed calls, tweens, destruction, scene
+// switch. While an overlay (a house video, the grown-ups gate) has the
+// screen, its frame runs in place of the game's.
 class Engine {
 public:
     struct Config {
         std::uint64_t seed = 1;
+        // An engine run inside another (the house video): it leaves the
+        // current engine, the log's clock and the log's main thread alone.
+        bool nested = false;
     };
 
     Engine();
@@ -65,12 +75,21 @@ public:
     Audio& audio() { return *m_audio; }
     PrefStore& prefs() { return *m_prefs; }
     void setPrefs(std::unique_ptr<PrefStore> prefs);
+    // The backend's services, with the grown-ups gate in front of every link.
     AppServices& app() { return *m_app; }
     void setApp(std::unique_ptr<AppServices> app);
+    // What other threads hand to this engine's main thread.
+    MainThreadQueue& mainThread() { return *m_mainThread; }
+    VideoNetworks& videos() { return *m_videos; }
+    PlatformBridge& bridge() { return *m_bridge; }
+    // What takes the screen from the game for a while: a video, the gate.
+    OverlayStage& overlay() { return *m_overlay; }
+    LinkGate& linkGate() { return *m_gate; }
 
     // Scenes. A load takes effect at the end of the frame; an unknown name
     // writes one log line and keeps the current scene.
     void setSceneSource(SceneSource* source) { m_source = source; }
+    SceneSource* sceneSource() const { return m_source; }
     void setBuildList(std::vector<std::string> names) { m_buildList = std::move(names); }
     const std::vector<std::string>& buildList() const { return m_buildList; }
     void loadScene(std::string_view name);
@@ -90,12 +109,20 @@ public:
     void setPaused(bool paused) { m_time.paused = paused; }
 
 private:
+    // Input to the scene switch: the game's own part of a frame.
+    void stepScene();
+    // The log's clock and its main thread become owner's.
+    static void takeLog(Engine& owner);
+
     // Writes the "not in the build list" line when the name is unknown.
     bool knowsScene(std::string_view name) const;
     bool switchScene(std::string name);
 
+    Config m_config;
     Time m_time;
     Random m_random;
+    // Before everything that posts to it, so that it goes last.
+    std::unique_ptr<MainThreadQueue> m_mainThread;
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<RoutineScheduler> m_routines;
     std::unique_ptr<InvokeScheduler> m_invokes;
@@ -104,7 +131,12 @@ private:
     std::unique_ptr<Input> m_input;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<PrefStore> m_prefs;
+    // After the audio: an overlay's sounds play through it to the end.
+    std::unique_ptr<OverlayStage> m_overlay;
+    std::unique_ptr<LinkGate> m_gate;
     std::unique_ptr<AppServices> m_app;
+    std::unique_ptr<VideoNetworks> m_videos;
+    std::unique_ptr<PlatformBridge> m_bridge;
     SceneSource* m_source = nullptr;
     std::vector<std::string> m_buildList;
     std::string m_sceneName;

@@ -70,12 +70,19 @@ const std::string kNoDisplayNote =
     "tinybistro: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running the headless game instead "
     "(--headless --log)\n";
 
+// What it did and how to play, once the headless game has run.
+std::string afterwards(const std::string& scene) {
+    return "tinybistro: the headless game ran from the scene \"" + scene +
+           "\" and stopped (its log is above); without a display nothing can be shown.\n"
+           "tinybistro: to play, start it where a display is: in a desktop session, or from one over ssh -X.\n";
+}
+
 TEST(DesktopCommandLineTest, WithoutADisplayThePlayRunsHeadlessAndSaysSo) {
     const NoDisplay none;
     const Outcome bare = run({});
     EXPECT_EQ(bare.code, 0);
     EXPECT_EQ(bare.out, "");
-    EXPECT_EQ(bare.err, kNoDisplayNote);
+    EXPECT_EQ(bare.err, kNoDisplayNote + afterwards("Lobby"));
 
     // The build order's first scene, with the log on.
     const Outcome missing = run({}, headless::GameSetup{{"Kitchen", "Lobby"}, kContent});
@@ -86,7 +93,8 @@ TEST(DesktopCommandLineTest, WithoutADisplayThePlayRunsHeadlessAndSaysSo) {
 
     const Outcome recording = run({"--record", "never.txt", "--scene", "Lobby"});
     EXPECT_EQ(recording.code, 0);
-    EXPECT_EQ(recording.err, kNoDisplayNote + "tinybistro: --record needs the window: nothing is recorded\n");
+    EXPECT_EQ(recording.err,
+              kNoDisplayNote + "tinybistro: --record needs the window: nothing is recorded\n" + afterwards("Lobby"));
     EXPECT_FALSE(fs::exists("never.txt"));
 
     // A video driver that SDL cannot start is no display either.
@@ -94,7 +102,8 @@ TEST(DesktopCommandLineTest, WithoutADisplayThePlayRunsHeadlessAndSaysSo) {
     const Outcome refused = run({});
     EXPECT_EQ(refused.code, 0);
     EXPECT_TRUE(refused.err.starts_with("tinybistro: no window can open (")) << refused.err;
-    EXPECT_TRUE(refused.err.ends_with("); running the headless game instead (--headless --log)\n")) << refused.err;
+    EXPECT_TRUE(refused.err.ends_with("); running the headless game instead (--headless --log)\n" + afterwards("Lobby")))
+        << refused.err;
 }
 
 TEST(DesktopCommandLineTest, TakesAScreenshotWithoutADisplay) {

@@ -28,7 +28,7 @@ TEST(DesktopOptionsTest, ReadsEachModeAndItsOptions) {
     window.run.prefs = "prefs.txt";
     window.run.contentDir = "elsewhere";
     window.fullScreen = true;
-    window.offline = true;
+    window.run.offline = true;
     window.record = "session.txt";
     window.size = {800, 450};
     DesktopOptions shot = defaults(Mode::Screenshot);
@@ -39,6 +39,11 @@ TEST(DesktopOptionsTest, ReadsEachModeAndItsOptions) {
     shot.run.replay = "tour.txt";
     shot.run.step = 0.02;
     shot.run.log = true;
+    DesktopOptions androidShot = defaults(Mode::Screenshot);
+    androidShot.screenshot = "toast.png";
+    androidShot.run.offline = true;
+    androidShot.run.platform = engine::PlatformKind::Android;
+    androidShot.run.videos.placement.fill = engine::VideoFill::None;
     DesktopOptions bench = defaults(Mode::Bench);
     bench.benchFrames = 500;
     bench.run.scene = "Selection";
@@ -55,6 +60,7 @@ TEST(DesktopOptionsTest, ReadsEachModeAndItsOptions) {
           "tour.txt", "--step", "0.02", "--log"},
          shot},
         {{"--bench-frames", "500", "--scene", "Selection"}, bench},
+        {{"--screenshot", "toast.png", "--offline", "--platform", "android", "--placement-video", "none"}, androidShot},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -104,6 +110,8 @@ TEST(DesktopOptionsTest, RejectsBadArgumentsAndSaysWhy) {
         {{"--screenshot", "a.png", "--record", "r.txt"}, "--record does not go with --screenshot"},
         {{"--bench-frames", "5", "--replay", "r.txt"}, "--replay does not go with --bench-frames"},
         {{"--bench-frames", "5", "--offline"}, "--offline does not go with --bench-frames"},
+        {{"--bench-frames", "5", "--video-events", "worker"}, "--video-events does not go with --bench-frames"},
+        {{"--platform", "phone"}, "--platform needs android, desktop, browser or headless, not \"phone\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -285,6 +285,58 @@ TEST_F(DragHandleTest, HandleAddedAtRunTimeBringsItsColliderAndTakesHomeOnTheNex
     EXPECT_EQ(sponge.findComponents<engine::BoxCollider>().size(), 1u);
 }
 
+TEST_F(DragHandleTest, AnObjectNeverCarriesTwoHandlesAndTheRemovalLeavesNone) {
+    open("Food1");
+    engine::Object& kettle = eng.scene().createObject("Kettle");
+    kettle.addComponent<engine::Sprite>();
+    dg& first = kettle.addComponent<dg>();
+    // A child's second tap runs the step that adds the handle again.
+    EXPECT_EQ(&kettle.addComponent<dg>(), &first);
+    EXPECT_EQ(kettle.addComponent("dg"), &first) << "by name too, as scene files and copies add it";
+    EXPECT_EQ(kettle.findComponents<dg>().size(), 1u);
+    EXPECT_EQ(log.count("\"Kettle\" already has a dg: it keeps that one and no second is added"), 2);
+    eng.step(kFrame);
+    EXPECT_EQ(log.count("myPos::(0.00, 0.00, 0.00)"), 1) << "one handle started";
+
+    // A copy of an object brings its own single handle.
+    engine::Object& copy = eng.scene().instantiate(kettle, nullptr);
+    EXPECT_EQ(copy.findComponents<dg>().size(), 1u);
+
+    const auto handles = [&] {
+        return std::count_if(kettle.components().begin(), kettle.components().end(),
+                             [](const auto& c) { return dynamic_cast<dg*>(c.get()) != nullptr; });
+    };
+    game::removeDragHandle(kettle);
+    eng.step(kFrame);
+    EXPECT_EQ(handles(), 0);
+
+    // A handle on its way out does not stand in for a new one asked for in the same frame.
+    kettle.addComponent<dg>();
+    eng.step(kFrame);
+    game::removeDragHandle(kettle);
+    dg& fresh = kettle.addComponent<dg>();
+    eng.step(kFrame);
+    EXPECT_EQ(handles(), 1);
+    EXPECT_EQ(kettle.findComponent<dg>(), &fresh);
+}
+
+TEST_F(DragHandleTest, RemovalDuringTheHopHomeLeavesTheObjectWhereTheTargetPutIt) {
+    open("Selection");
+    const Vec3 home = cup().localPosition();
+    press(cup().position());
+    dragTo({-4, 2, 0});
+    release({-4, 2, 0});
+    engine::testkit::stepFrames(eng, kHopFrames / 2);
+    ASSERT_NE(cup().localPosition(), home) << "hopping home";
+
+    // A drop target meets the hopping object, places it and takes it out of the hand.
+    const Vec3 placed{2.5f, -1.5f, 0};
+    cup().setLocalPosition(placed);
+    game::removeDragHandle(cup());
+    engine::testkit::stepFrames(eng, kHopFrames);
+    EXPECT_EQ(cup().localPosition(), placed);
+}
+
 TEST_F(DragHandleTest, EventsFollowPressDragAndRelease) {
     open("MainMenu");
     dg& handle = *cup().findComponent<dg>();

@@ -488,4 +488,85 @@ TEST_F(TapButtonTest, OnceShrunkAfterSlidingOffTheButtonTakesAnotherFinger) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"LoadLevel(3)"})) << "the first finger lifted off the button";
 }
 
+TEST_F(TapButtonTest, ASwipeFromTheButtonScrollsTheHallBehindInsteadOfTapping) {
+    // The hall behind the bubble, added to the scene the test set up.
+    build(R"({"objects": [
+        {"name": "Scroll View", "position": [0, 0, 1], "components": [
+            {"type": "ScrollView", "content": "Scroll View/Content", "viewSize": [17.8, 10], "contentSize": [40, 10],
+             "contentMin": [-8.9, -5], "decelerationRate": 0},
+            {"type": "BoxCollider", "size": [17.8, 10, 0.2]}],
+         "children": [{"name": "Content"}]}]})");
+    engine::Object& content = *eng.scene().find("Scroll View/Content");
+    struct Case {
+        const char* name;
+        Vec3 to;  // where the finger goes from the bubble, in one slow slide
+        std::vector<std::string> calls;
+        bool scrolled;
+    };
+    const Case cases[] = {
+        {"a swipe to the left", kBubble + Vec3{-4, 0.5f, 0}, {}, true},
+        {"a tap that wobbles a little", kBubble + Vec3{0.2f, -0.1f, 0}, {"LoadLevel(3)"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        content.setPosition({0, 0, 0});
+        Vec2 at = screenOf(eng, kBubble);
+        down(0, kBubble);
+        seconds(0.1);
+        game::testing::slideFinger(eng, at, screenOf(eng, c.to), 20, [] {});
+        up(0, c.to);
+        seconds(0.6);
+        EXPECT_EQ(calls(), c.calls);
+        EXPECT_EQ(content.position().x < -1, c.scrolled) << content.position().x;
+        EXPECT_EQ(object("Bubble").localScale(), (Vec3{2, 2, 1})) << "back to its size";
+        EXPECT_EQ(spriteOf("Bubble"), 0) << "its up sprite";
+        EXPECT_FALSE(button("Bubble").buttonDown) << "ready for the next tap";
+    }
+    tap(kBubble);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"LoadLevel(3)", "LoadLevel(3)"}));
+}
+
+TEST_F(TapButtonTest, TheBackKeyTapsTheBackButtonWhenAFingerCouldReachIt) {
+    struct Case {
+        const char* name;
+        bool answers;
+        bool enabled;
+        bool covered;  // a panel's shade lies in front of it
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"a back button", true, true, false, {"Back()"}},
+        {"a back button under an open panel", true, true, true, {}},
+        {"a back button switched off", true, false, false, {}},
+        {"a button that does not answer the back key", false, true, false, {}},
+    };
+    build(R"({"objects": [{"name": "Shade", "position": [3, 0, -1], "active": false,
+                           "components": [{"type": "BoxCollider", "size": [4, 4, 0.2]}]}]})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        button("Bell").answersBackKey = c.answers;
+        button("Bell").setEnabled(c.enabled);
+        eng.scene().findAny("Shade")->setActive(c.covered);
+        eng.input().backKey();
+        seconds(0.6);
+        EXPECT_EQ(calls(), c.calls);
+    }
+
+    // With the press animation and the sounds of a tap.
+    g_calls.clear();
+    eng.scene().findAny("Shade")->setActive(false);
+    button("Bubble").answersBackKey = true;
+    button("Bell").answersBackKey = false;
+    eng.input().backKey();
+    eng.step(kFrame);
+    eng.step(kFrame);
+    EXPECT_GT(object("Bubble").localScale().x, 2) << "growing";
+    seconds(0.6);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"LoadLevel(3)"}));
+    EXPECT_EQ(object("Bubble").localScale(), (Vec3{2, 2, 1}));
+    EXPECT_EQ(playedClips(eng), (std::vector<std::string>{"tap_down", "tap_done"}));
+}
+
 }  // namespace

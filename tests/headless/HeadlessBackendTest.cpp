@@ -54,6 +54,23 @@ TEST(HeadlessBackendTest, IsSeededAndHeadless) {
     EXPECT_TRUE(backend.loadScene("Hall", error));
 }
 
+TEST(HeadlessBackendTest, TellsTheGameWhatItWasToldOfTheSystem) {
+    TempDir dir;
+    headless::BackendSettings settings = settingsIn(dir);
+    {
+        headless::HeadlessBackend online(settings, headless::testing::makeHallScenes());
+        EXPECT_TRUE(online.engine().app().internetReachable()) << "online unless told otherwise";
+    }
+    settings.offline = true;
+    settings.platform = engine::PlatformKind::Android;
+    settings.videos.placement.fill = engine::VideoFill::None;
+    headless::HeadlessBackend android(settings, headless::testing::makeHallScenes());
+    EXPECT_FALSE(android.engine().app().internetReachable());
+    EXPECT_EQ(android.engine().app().platformKind(), engine::PlatformKind::Android);
+    android.engine().videos().placement().initialize("game");
+    EXPECT_FALSE(android.engine().videos().placement().isReady("rewardedVideo")) << "the placement network has none";
+}
+
 TEST(HeadlessBackendTest, SilentSoundsLastAsLongAsTheirRecipesSay) {
     TempDir dir;
     std::filesystem::create_directory(dir / "sounds");

@@ -56,6 +56,37 @@ TEST(HeadlessOptionsTest, ReadsEachOption) {
     }
 }
 
+TEST(HeadlessOptionsTest, ReadsWhatTheGameIsToldOfTheSystem) {
+    HeadlessOptions android = defaults();
+    android.offline = true;
+    android.platform = engine::PlatformKind::Android;
+    HeadlessOptions videos = defaults();
+    videos.videos.unit.fill = engine::VideoFill::None;
+    videos.videos.placement.fill = engine::VideoFill::Fails;
+    videos.videos.placement.failMessage = "Decoder: broken, twice";
+    videos.videos.unit.events = videos.videos.placement.events = engine::EventThread::Worker;
+    HeadlessOptions desktop = defaults();
+    desktop.platform = engine::PlatformKind::Desktop;
+
+    const struct {
+        std::vector<std::string> args;
+        HeadlessOptions expected;
+    } cases[] = {
+        {{"--headless", "--offline", "--platform", "android"}, android},
+        // The thread stays whichever comes first.
+        {{"--headless", "--unit-video", "none", "--video-events", "worker", "--placement-video",
+          "fail:Decoder: broken, twice"},
+         videos},
+        {{"--headless", "--platform", "desktop"}, desktop},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CommandLine command = headless::parseCommandLine(c.args, kDefaultContent);
+        ASSERT_EQ(command.mode, CommandLine::Mode::Run) << command.error;
+        EXPECT_TRUE(command.options == c.expected);
+    }
+}
+
 TEST(HeadlessOptionsTest, HelpWinsOverEverythingElse) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--seed", "x", "--help"}, {"--bogus", "-h"}}) {
@@ -92,6 +123,13 @@ TEST(HeadlessOptionsTest, RejectsBadArgumentsAndSaysWhy) {
         // A step or a run this long would run for ever.
         {{"--headless", "--step", "1e9"}, "--step needs a number of seconds above 0 and at most 1, not \"1e9\""},
         {{"--headless", "--until", "1e308"}, "--until needs a number of seconds from 0 to 86400, not \"1e308\""},
+        {{"--headless", "--platform", "Android"},
+         "--platform needs android, desktop, browser or headless, not \"Android\""},
+        {{"--headless", "--unit-video", "some"}, "--unit-video needs video, none or fail:MESSAGE, not \"some\""},
+        {{"--headless", "--placement-video", "fail:"},
+         "--placement-video needs video, none or fail:MESSAGE, not \"fail:\""},
+        {{"--headless", "--video-events", "ui"}, "--video-events needs main or worker, not \"ui\""},
+        {{"--headless", "--offline", "--offline"}, "--offline is given twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

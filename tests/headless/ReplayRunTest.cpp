@@ -11,6 +11,7 @@
 #include "headless/ReplayFixture.h"
 #include "headless/ReplayPlayer.h"
 #include "platform/scene/Scene.h"
+#include "support/ReplayLog.h"
 #include "platform/services/AppServices.h"
 
 namespace {
@@ -34,13 +35,7 @@ protected:
     }
 
     // The lines printed since the last call.
-    Lines printed() {
-        Lines lines;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        out.str("");
-        return lines;
-    }
+    Lines printed() { return engine::testkit::replaylog::takePrinted(out); }
 
     std::ostringstream out;
     headless::LogPrinter printer{out};
@@ -100,6 +95,32 @@ TEST_F(ReplayRunTest, SkipsWhatItCannotPlayWithOneLineEach) {
     backend.engine().scene().find("Main Camera")->setActive(false);
     runner.runUntil(2.5);
     EXPECT_EQ(printed(), (Lines{"[2.000] replay: line 6: no main camera, tap of \"Button\" skipped"}));
+}
+
+TEST_F(ReplayRunTest, AMoveTakesTheHeldFingerAlongAndKeepsItDown) {
+    replay(
+        "0.5  press Button\n"
+        "0.6  move 1,-2 over 0.05   # a scrub to the right\n"
+        "0.65 move Button over 0.05 # and back, at once\n"
+        "0.8  release\n"
+        "0.9  move Button over 1\n");
+    runner.runUntil(1.5);
+    EXPECT_EQ(printed(), (Lines{
+                             "[0.500] replay: press Button at (-2.00, -2.00)",
+                             "[0.517] Button down (-2.00, -2.00)",
+                             "[0.600] replay: move 1,-2 at (1.00, -2.00) over 0.05 s",
+                             // Like a drag: the frames after it was due see a third and two thirds of the way.
+                             "[0.633] Button drag (-1.00, -2.00)",
+                             "[0.650] Button drag (0.00, -2.00)",
+                             "[0.650] replay: move Button at (-2.00, -2.00) over 0.05 s",
+                             "[0.667] Button drag (1.00, -2.00)",
+                             "[0.683] Button drag (0.00, -2.00)",
+                             "[0.700] Button drag (-1.00, -2.00)",
+                             "[0.717] Button drag (-2.00, -2.00)",
+                             "[0.800] replay: release",
+                             "[0.817] Button up (-2.00, -2.00)",
+                             "[0.900] replay: line 5: no finger is held down (press first), move skipped",
+                         }));
 }
 
 TEST_F(ReplayRunTest, APausedGameStillGetsItsTaps) {

@@ -75,6 +75,8 @@ TEST(ReplayScriptTest, ReadsEachKindOfLine) {
         {"9 tap \"1,2\"", 9, Kind::Tap, name("1,2", {"1,2"}), {}, 0},
         {"9 tap \"Door.Left\"", 9, Kind::Tap, name("Door.Left", {"Door.Left"}), {}, 0},
         {"9 tap \"Table #1\" # a comment", 9, Kind::Tap, name("Table #1", {"Table #1"}), {}, 0},
+        {"11 move Hall/Sponge over 0.25", 11, Kind::Move, name("Hall/Sponge", {"Hall", "Sponge"}), {}, 0.25},
+        {"12 move -1, 2 over 1", 12, Kind::Move, point("-1, 2", -1, 2), {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -90,8 +92,32 @@ TEST(ReplayScriptTest, ReadsEachKindOfLine) {
         }
         if (c.kind == Kind::Drag) {
             EXPECT_EQ(a.to, c.to);
+        }
+        if (c.kind == Kind::Drag || c.kind == Kind::Move) {
             EXPECT_DOUBLE_EQ(a.duration, c.duration);
         }
+    }
+}
+
+TEST(ReplayScriptTest, ReadsVideoActions) {
+    using Step = ReplayAction::VideoStep;
+    const struct {
+        const char* line;
+        Step step;
+        double end;
+    } cases[] = {
+        {"2 video finish", Step::Finish, 2},
+        {"2 video close  # after five seconds", Step::Close, 2 + headless::kTapHoldSeconds},
+        {"2\tvideo\tskip", Step::Skip, 2 + headless::kTapHoldSeconds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto parsed = headless::parseReplayScript(c.line, "r.txt");
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        ASSERT_EQ(parsed.script.actions.size(), 1u);
+        EXPECT_EQ(parsed.script.actions[0].kind, Kind::Video);
+        EXPECT_EQ(parsed.script.actions[0].video, c.step);
+        EXPECT_DOUBLE_EQ(parsed.script.endTime(), c.end) << "a close or skip is a tap on the video's button";
     }
 }
 
@@ -106,13 +132,17 @@ TEST(ReplayScriptTest, ErrorsNameTheFileAndLine) {
         {"1.5s tap A", "bad time \"1.5s\" (a line is \"SECONDS ACTION\")"},
         {"-1 tap A", "negative time -1"},
         {"1", "missing action after the time"},
-        {"1 jump A", "unknown action \"jump\" (tap, press, release, drag, back, dump)"},
-        {"1 Tap A", "unknown action \"Tap\" (tap, press, release, drag, back, dump)"},
+        {"1 jump A", "unknown action \"jump\" (tap, press, release, drag, move, back, dump, video)"},
+        {"1 Tap A", "unknown action \"Tap\" (tap, press, release, drag, move, back, dump, video)"},
         {"1 tap", "tap needs a target"},
         {"1 press   # nothing", "press needs a target"},
         {"1 release now", "release takes nothing after it"},
         {"1 back 2", "back takes nothing after it"},
         {"1 dump Hall", "dump takes nothing after it"},
+        {"1 video", "video needs finish, close or skip after it"},
+        {"1 video rewind", "video needs finish, close or skip after it"},
+        {"1 video close now", "video needs finish, close or skip after it"},
+        {"1 video Finish", "video needs finish, close or skip after it"},
         {"1 drag A to B", "drag needs \"TARGET to TARGET over SECONDS\""},
         {"1 drag A B over 1", "drag needs \"TARGET to TARGET over SECONDS\""},
         {"1 drag to B over 1", "drag needs \"TARGET to TARGET over SECONDS\""},
@@ -121,6 +151,10 @@ TEST(ReplayScriptTest, ErrorsNameTheFileAndLine) {
         {"1 drag A to B over 0", "drag duration must be more than 0 and at most 86400"},
         {"1 drag A to B over -1", "drag duration must be more than 0 and at most 86400"},
         {"1 drag A to B to C over 1", "more than one \"to\" in drag: put the target that has it in double quotes"},
+        {"1 move A", "move needs \"TARGET over SECONDS\""},
+        {"1 move over 1", "move needs \"TARGET over SECONDS\""},
+        {"1 move A over 0", "move duration must be more than 0 and at most 86400"},
+        {"1 move A over soon", "bad move duration \"soon\""},
         {"1 tap Seating.seats[x]", "bad index in \"Seating.seats[x]\" (write Class.Field[0])"},
         {"1 tap Seating.seats[2", "bad index in \"Seating.seats[2\" (write Class.Field[0])"},
         {"1 tap Seating.seats[-1]", "bad index in \"Seating.seats[-1]\" (write Class.Field[0])"},
@@ -156,6 +190,7 @@ TEST(ReplayScriptTest, EndIsWhenTheLastInputIsOver) {
         {"1 press A\n3 release", 3},
         {"1 tap A\n2 drag A to B over 3\n4 back", 5},
         {"1 drag A to B over 0.5\n4 back", 4},
+        {"1 press A\n2 move B over 1.5", 3.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

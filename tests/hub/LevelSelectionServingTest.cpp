@@ -46,14 +46,16 @@ TEST_F(LevelSelectionTest, ScrollRoutineWaitsThenBringsTrayAndPlateUnderTheSlot)
     EXPECT_LT(tray.localPosition().y, 0);
 
     stepSeconds(h.eng, 0.4);  // 3.5 s: about halfway, on a straight line
-    const float alongX = (tray.localPosition().x - slotX) / -slotX;
+    // It ends under the delivery point of the slot, wherever the scroll could bring its table.
+    const float underX = deliveryOf(2).x;
+    const float alongX = (tray.localPosition().x - slotX) / (underX - slotX);
     const float alongY = (tray.localPosition().y - kTrayStart.y) / (259.0f - kTrayStart.y);
     EXPECT_NEAR(alongX, 0.5f, 0.1f);
     EXPECT_NEAR(alongX, alongY, 1e-3f);
 
     stepSeconds(h.eng, 0.6);
-    EXPECT_TRUE(near(tray.localPosition(), {0, 259, 0}));
-    EXPECT_TRUE(near(plate.localPosition(), {0, 262.87f, 0}));
+    EXPECT_TRUE(near(tray.localPosition(), {underX, 259, 0}));
+    EXPECT_TRUE(near(plate.localPosition(), {underX, 262.87f, 0}));
 }
 
 TEST_F(LevelSelectionTest, TrayTapDeliversThePlateAndTheMealLeavesDust) {

@@ -41,7 +41,8 @@ TEST_F(LevelSelectionTest, StartUpServesOnlyTheSlotThatWasCooked) {
             EXPECT_EQ(pictureOf(*h.slotObject("Food", slot).child(1)), "scene/back");
         }
         const Vec3 tray = h.object("Counter/Tray").position();
-        EXPECT_TRUE(c.serving ? near(tray, {0, 259, 0}) : near(tray, kTrayStart));
+        // Under the delivery point of the slot, wherever the scroll could bring its table.
+        EXPECT_TRUE(c.serving ? near(tray, {deliveryOf(c.activeChars).x, 259, 0}) : near(tray, kTrayStart));
         EXPECT_TRUE(near(h.contentParent().position(), c.serving ? viewOf(c.activeChars) : Vec3{}));
     }
 }
@@ -122,7 +123,16 @@ TEST_F(LevelSelectionTest, CustomerTapRestsItsButtonHalfASecondAndLaughs) {
         ASSERT_EQ(h.audio->played().size(), soundsBefore + 1);
         const std::string laugh = h.audio->played().back().clip;
         EXPECT_TRUE(laugh == "ha1" || laugh == "ha2" || laugh == "ha3") << laugh;
-        engine::testkit::stepSeconds(h.eng, 0.45);
+        // Every tap moves the customer, whichever animation was drawn.
+        engine::Object& figure = *customer.child(0);
+        const auto pose = [&] {
+            return std::vector<engine::Vec3>{figure.localPosition(), figure.localScale(),
+                                             figure.child(0)->localEulerAngles()};
+        };
+        const std::vector<engine::Vec3> rest = pose();
+        engine::testkit::stepSeconds(h.eng, 0.2);
+        EXPECT_NE(pose(), rest);
+        engine::testkit::stepSeconds(h.eng, 0.25);
         EXPECT_FALSE(button->enabled());
         engine::testkit::stepSeconds(h.eng, 0.1);
         EXPECT_TRUE(button->enabled());

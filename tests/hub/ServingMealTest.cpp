@@ -133,7 +133,7 @@ TEST_F(ServingMealTest, EverySecondTrayTapServesAgain) {
 
     EXPECT_EQ(countOf(log.lines(), "TrayClicked"), 2);
     EXPECT_EQ(countOf(game::testing::playedClips(game.eng), "sizzle"), 2);
-    EXPECT_EQ(sponge.findComponents<game::dg>().size(), 2u);
+    EXPECT_EQ(sponge.findComponents<game::dg>().size(), 1u) << "the second dusty table brings no second handle";
     EXPECT_FALSE(game.find("foodeat").getComponent<engine::SoundSource>()->isPlaying());
 }
 

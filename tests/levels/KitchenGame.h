@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frame/TouchTestKit.h"
+#include "levels/ChildTouches.h"
 #include "platform/Engine.h"
 #include "platform/content/JsonSceneSource.h"
 #include "platform/input/Input.h"
@@ -113,35 +114,11 @@ struct KitchenGame {
         return -1;
     }
 
-    // A child's tap on a world point: down, a few frames, up, and the
-    // button's pressed pause.
-    void tapAt(engine::Vec3 world) {
-        const engine::Vec2 at = game::testing::screenOf(eng, world);
-        eng.input().touchDown(0, at);
-        engine::testkit::stepFrames(eng, 3);
-        eng.input().touchUp(0, at);
-        engine::testkit::stepFrames(eng, 24);
-    }
-    // Presses on the object, slides to the world point in a few frames and
-    // lifts there. Gives the game time of the first frame after which
-    // landed() held (-1 if never).
+    // A child's tap on a world point, and a drag of the object to one.
+    void tapAt(engine::Vec3 world) { levels_test::tapAt(eng, world); }
     double drag(
         engine::Object& what, engine::Vec3 to, const std::function<bool()>& landed = [] { return false; }) {
-        double landedAt = -1;
-        auto frame = [&] {
-            eng.step(kFrame);
-            if (landedAt < 0 && landed()) landedAt = now();
-        };
-        engine::Vec2 at = game::testing::screenOf(eng, what.position());
-        const engine::Vec2 end = game::testing::screenOf(eng, to);
-        eng.input().touchDown(0, at);
-        frame();
-        game::testing::slideFinger(eng, at, end, 8, [&] {
-            if (landedAt < 0 && landed()) landedAt = now();
-        });
-        eng.input().touchUp(0, at);
-        frame();
-        return landedAt;
+        return dragTo(eng, what, to, landed);
     }
 
     std::string scene;

@@ -110,6 +110,26 @@ TEST_F(LevelFrameTest, AChoiceIsStoredAtOnceAndTheGridHidesInReverse) {
     EXPECT_TRUE(game.find("btnon").getComponent<game::TapButton>()->enabled());
 }
 
+// A child taps the first button the moment it is up: the buttons the intro
+// has not reached yet never come, so none is left standing on the grid as it
+// leaves, and none answers a tap.
+TEST_F(LevelFrameTest, AnEarlyChoiceEndsTheIntroSoNoButtonStaysBehind) {
+    TeaGame game;
+    game.open();
+    ASSERT_GT(timeWhen(game, 3, [&] { return buttonEnabled(game, 1); }), 0);
+    game.tapAt(buttonUp(1));
+    game.stepSeconds(6);
+
+    EXPECT_EQ(game.eng.prefs().getInt("CupType", 0), 1);
+    EXPECT_NEAR(game.find("Grid").position().y, -5, 1e-4);
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("button " + std::to_string(k));
+        EXPECT_FALSE(buttonEnabled(game, k));
+        EXPECT_NEAR(game.find("Grid").findChild("Button" + std::to_string(k))->localScale().x, 0, 1e-4);
+    }
+    EXPECT_TRUE(game.find("btnon").getComponent<game::TapButton>()->enabled()) << "the level goes on";
+}
+
 TEST_F(LevelFrameTest, WithTooFewButtonsTheGridLeavesWithTheirsStillUp) {
     TeaGame game(5);
     game.open();

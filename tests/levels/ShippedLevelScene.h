@@ -146,6 +146,22 @@ struct View {
     }
 };
 
+// Small hands: a touch area at least 1.25 wide and high (87 pixels at
+// 1280 x 720) that rests above the bottom 5 % of the screen.
+inline void expectTouchable(const std::string& what, const Area& a) {
+    EXPECT_GE(a.width(), 1.25f) << what;
+    EXPECT_GE(a.height(), 1.25f) << what;
+    EXPECT_GE(a.bottom, -4.5f) << what << " rests above the bottom strip";
+}
+
+// Every sprite of the scene that shows a picture has its file.
+inline void expectEveryPictureDrawn(const engine::Scene& scene) {
+    scene.forEachObject([&](engine::Object& o) {
+        for (const engine::Sprite* sprite : o.findComponents<engine::Sprite>())
+            EXPECT_TRUE(sprite->picture.empty() || pictureExists(sprite->picture)) << o.path();
+    });
+}
+
 // Runs check(view) on a wide and on a squarer screen.
 template <class Check>
 void onWideAndSquareScreens(engine::Engine& eng, Check&& check) {

@@ -41,7 +41,8 @@ inline std::string teaKitchenJson(int gridButtons) {
         {"type": "Rigidbody"},
         {"type": "Food1TrrigerStay"},
         {"type": "Food1Trrigerhiting", "enabled": false}], "children": [
-          {"name": "tea", "scale": [0.2, 0.2, 1], "components": [{"type": "Sprite"}]},
+          {"name": "tea", "scale": [0.2, 0.2, 1], "components": [{"type": "Sprite"}], "children": [
+            {"name": "brew", "components": [{"type": "Sprite", "color": [1, 1, 1, 0]}]}]},
           {"name": "Cup Back", "components": [{"type": "Sprite"}]},
           {"name": "Cup Front", "components": [{"type": "Sprite"}]},
           {"name": "teabagcup", "components": [{"type": "Sprite", "color": [1, 1, 1, 0]}]}]},

@@ -32,6 +32,15 @@ TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
     EXPECT_TRUE(contains(objectLine(afterFirst, "Service/Plate/Tea/Tea"), "scale=(0.00, 0.00, 1.00)"));
     EXPECT_TRUE(contains(objectLine(afterFirst, "Scroll View/Viewport/Content/Slot 1/Dust"), "alpha=0.00"));
 
+    // Whichever rub is the last (here the hop home after a lift), the sponge goes back to its dish.
+    for (int dump : {0, 1}) {
+        const std::vector<std::string> objects = dumpNumber(lines, dump);
+        const DumpPosition sponge = positionIn(objectLine(objects, "Service/Sponge"));
+        const DumpPosition dish = positionIn(objectLine(objects, "Service/Sponge Dish"));
+        EXPECT_FLOAT_EQ(sponge.x, dish.x) << "dump " << dump;
+        EXPECT_NEAR(sponge.y, dish.y, 0.5f) << "dump " << dump;
+    }
+
     // The second tea table drank from its mug.
     const std::vector<std::string> afterSecond = dumpNumber(lines, 1);
     EXPECT_TRUE(contains(objectLine(afterSecond, "Service/Plate/Mug Tea/Tea"), "scale=(0.00, 0.00, 1.00)"));
@@ -40,7 +49,7 @@ TEST(TeaOrderReplayTest, TwoTeasAreServedAndPaidAndAGivenUpOrderServesNothing) {
     // Given up: the hall stays where it starts, the tray below the screen.
     const std::vector<std::string> afterBack = dumpNumber(lines, 2);
     EXPECT_TRUE(contains(objectLine(afterBack, "Scroll View/Viewport/Content"), "pos=(0.00, 0.00, 0.00)"));
-    EXPECT_TRUE(contains(objectLine(afterBack, "Service/Tray"), "pos=(0.00, -7.63, 0.00)"));
+    EXPECT_TRUE(contains(objectLine(afterBack, "Service/Tray"), "pos=(0.00, -7.02, 0.00)"));
     for (const char* dish : {"Tea", "Mug Tea"}) {
         EXPECT_TRUE(contains(objectLine(afterBack, std::string("Service/Plate/") + dish), "active=0")) << dish;
     }

@@ -12,6 +12,7 @@
 #include "menus/MainMenuScene.h"
 #include "platform/services/FilePrefStore.h"
 #include "platform/services/RecordingAppServices.h"
+#include "support/GateKit.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -28,6 +29,7 @@ public:
         links = app.get();
         eng.setApp(std::move(app));
         scenes.add("MainMenu", menus_test::mainMenuText());
+        engine::testkit::addShippedGate(scenes);
         eng.setSceneSource(&scenes);
         EXPECT_TRUE(eng.loadSceneNow("MainMenu"));
         eng.step(menus_test::kFrame);
@@ -46,6 +48,11 @@ public:
     void call(const char* method) {
         objectAt(eng, "Menu").sendMessage(method);
         eng.step(menus_test::kFrame);
+    }
+    // A link the menu opens, past the grown-ups gate.
+    void follow(const char* link) {
+        call(link);
+        engine::testkit::answerGate(eng, true);
     }
     game::MainMenuButtons& buttons() { return *objectAt(eng, "Menu").findComponent<game::MainMenuButtons>(); }
 
@@ -78,7 +85,7 @@ TEST_F(MainMenuButtonsTest, ConsentThenBackKeyOffersRatingUntilTheLinkWasFollowe
         EXPECT_EQ(first.panels(), "100 open") << "first start ever: consent asked";
         first.back();
         EXPECT_EQ(first.panels(), "100 closed") << "the consent panel stays until accepted";
-        first.call("PrivacyPolicyLink");
+        first.follow("PrivacyPolicyLink");
         first.call("CloseGDPRPanel");
         EXPECT_EQ(first.panels(), "000 closed");
         first.back();
@@ -86,7 +93,7 @@ TEST_F(MainMenuButtonsTest, ConsentThenBackKeyOffersRatingUntilTheLinkWasFollowe
         first.back();
         EXPECT_EQ(first.panels(), "000 closed");
         first.back();
-        first.call("RateUsLink");
+        first.follow("RateUsLink");
         first.back();
         EXPECT_EQ(first.panels(), "000 closed");
         first.back();
@@ -103,24 +110,42 @@ TEST_F(MainMenuButtonsTest, ConsentThenBackKeyOffersRatingUntilTheLinkWasFollowe
         EXPECT_EQ(second.panels(), "001 open");
         second.back();
         EXPECT_EQ(second.panels(), "000 closed");
-        second.call("MoreGames");
+        second.follow("MoreGames");
         EXPECT_EQ(second.links->openedUrls(), std::vector<std::string>{game::AdsIds::more_games});
     }
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
-TEST_F(MainMenuButtonsTest, TheRateUsButtonFoldsTheFanAndLeavesThePanelFlag) {
+TEST_F(MainMenuButtonsTest, TheRateUsButtonFoldsTheFanAndTheBackKeyClosesItsPanel) {
+    for (const bool rated : {false, true}) {
+        SCOPED_TRACE(rated ? "rated before" : "never rated");
+        engine::testkit::TempDir fresh;
+        MenuRun run(fresh / "prefs.txt");
+        if (rated) run.follow("RateUsLink");
+        run.call("CloseGDPRPanel");
+        run.back();
+        ASSERT_EQ(run.panels(), "000 closed");
+        run.call("RateUsPanelOpen");
+        EXPECT_EQ(run.panels(), "010 closed") << "the panel flag is left as it was";
+        EXPECT_FALSE(objectAt(run.eng, "Settings").findComponent<game::TapButton>()->enabled()) << "the fan folds";
+        // One panel at a time: the showing panel closes, no other opens over it.
+        run.back();
+        EXPECT_EQ(run.panels(), "000 closed");
+        run.back();
+        EXPECT_EQ(run.panels(), rated ? "001 open" : "010 open");
+    }
+}
+
+TEST_F(MainMenuButtonsTest, NoPanelOpensOverTheConsentPanel) {
     MenuRun run(dir / "prefs.txt");
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE("back key " + std::to_string(press));
+        run.back();
+        EXPECT_EQ(run.panels(), "100 closed") << "the consent waits for its answer, alone";
+    }
     run.call("CloseGDPRPanel");
     run.back();
-    ASSERT_EQ(run.panels(), "000 closed");
-    run.call("RateUsPanelOpen");
-    EXPECT_EQ(run.panels(), "010 closed");
-    EXPECT_FALSE(objectAt(run.eng, "Settings").findComponent<game::TapButton>()->enabled()) << "the fan folds";
-    run.back();
-    EXPECT_EQ(run.panels(), "010 open") << "the flag was clear, so the back key opens a panel rather than closing";
-    run.back();
-    EXPECT_EQ(run.panels(), "000 closed");
+    EXPECT_EQ(run.panels(), "010 open");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "frame/TouchTestKit.h"
@@ -11,24 +10,13 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "support/FixtureScenes.h"
+#include "support/TextScenes.h"
 
 namespace menus_test {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-// Scenes from scene-file text, so every field the tests use is proven settable from a file.
-class TextScenes : public engine::SceneSource {
-public:
-    void add(std::string name, std::string json) { m_texts[std::move(name)] = std::move(json); }
-    bool contains(std::string_view name) const override { return m_texts.count(std::string(name)) > 0; }
-    bool build(std::string_view name, engine::Scene& scene, std::string& error) override {
-        return engine::JsonSceneSource::buildFromText(m_texts.at(std::string(name)),
-                                                      "scenes/" + std::string(name) + ".json", scene, error);
-    }
-
-private:
-    std::map<std::string, std::string> m_texts;
-};
+using TextScenes = engine::testkit::TextScenes;
 
 // A scene file with the main camera in front of the given objects (text starting with a comma, or empty).
 inline std::string sceneText(const std::string& objects) {

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
+#include "platform/threads/MainThreadQueue.h"
 #include "platform/tween/TweenSystem.h"
 #include "support/FixtureScenes.h"
 
@@ -80,9 +81,10 @@ TEST_F(FrameOrderTest, EachPhaseRunsInItsPlaceWithinOneFrame) {
     eng.input().touchDown(0, {eng.screenSize().x / 2, eng.screenSize().y / 2});
     eng.scene().destroy(cup);
     eng.loadScene("Next");
+    eng.mainThread().post([] { g_order.push_back("main-thread queue"); });
 
     eng.step(1.0 / 60);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"pointer", "trigger", "update", "routine", "delayed call", "tween",
+    EXPECT_EQ(g_order, (std::vector<std::string>{"main-thread queue", "pointer", "trigger", "update", "routine", "delayed call", "tween",
                                                  "destroy"}));
     EXPECT_EQ(eng.sceneName(), "Next");
     EXPECT_TRUE(eng.scene().find("next"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
 
     const std::vector<std::string>& lines() const { return debugLog().lines(); }
     void clear() { debugLog().clearLines(); }
+    long count(const std::string& line) const { return std::count(lines().begin(), lines().end(), line); }
 };
 
 }  // namespace engine::testkit

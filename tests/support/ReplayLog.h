@@ -14,6 +14,15 @@ inline std::string untimed(const std::string& line) {
     return line.starts_with("[") && close != std::string::npos ? line.substr(close + 2) : line;
 }
 
+// What a printer wrote into out since the last call, line by line with the times.
+inline std::vector<std::string> takePrinted(std::ostringstream& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    out.str("");
+    return lines;
+}
+
 inline std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -38,6 +47,20 @@ inline std::string objectLine(const std::vector<std::string>& dump, const std::s
     for (const std::string& line : dump)
         if (line.starts_with(path + " active=")) return line;
     return "";
+}
+
+// The world position written in a dump line, "pos=(x, y, z)"; zeros when there is none.
+struct DumpPosition {
+    float x = 0, y = 0, z = 0;
+};
+inline DumpPosition positionIn(const std::string& line) {
+    DumpPosition p;
+    const auto at = line.find(" pos=(");
+    if (at == std::string::npos) return p;
+    std::istringstream in(line.substr(at + 6));
+    char comma = 0;
+    in >> p.x >> comma >> p.y >> comma >> p.z;
+    return p;
 }
 
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -106,7 +106,8 @@ void MixerAudioBackend::start(int voice, const std::string& name, const DeviceCl
         engine::debugLog().write("Sound \"" + name + "\" is not played: " + Mix_GetError());
         return;
     }
-    if (m_paused) Mix_Pause(channel);
+    if (m_paused || std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) != m_pausedVoices.end())
+        Mix_Pause(channel);
     m_channelVoices[static_cast<std::size_t>(channel)] = voice;
 }
 
@@ -117,6 +118,7 @@ int MixerAudioBackend::channelOf(int voice) const {
 
 void MixerAudioBackend::stop(int voice) {
     std::erase_if(m_waiting, [voice](const Waiting& w) { return w.voice == voice; });
+    std::erase(m_pausedVoices, voice);
     const int channel = channelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -136,10 +138,26 @@ void MixerAudioBackend::setListenerVolume(float volume) { Mix_MasterVolume(mixer
 
 void MixerAudioBackend::setPaused(bool paused) {
     m_paused = paused;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+        return;
+    }
+    for (std::size_t channel = 0; channel < m_channelVoices.size(); ++channel) {
+        const int voice = m_channelVoices[channel];
+        if (std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) == m_pausedVoices.end())
+            Mix_Resume(static_cast<int>(channel));
+    }
+}
+
+void MixerAudioBackend::setVoicePaused(int voice, bool paused) {
+    std::erase(m_pausedVoices, voice);
+    if (paused) m_pausedVoices.push_back(voice);
+    const int channel = channelOf(voice);
+    if (channel < 0) return;  // still waiting for its clip, or over
+    if (paused)
+        Mix_Pause(channel);
+    else if (!m_paused)
+        Mix_Resume(channel);
 }
 
 }  // namespace desktop

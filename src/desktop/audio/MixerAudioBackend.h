@@ -28,6 +28,8 @@ public:
     bool playing(int voice) const override;
     void setListenerVolume(float volume) override;
     void setPaused(bool paused) override;
+    // A voice still waiting for its clip starts paused.
+    void setVoicePaused(int voice, bool paused) override;
     // Starts the voices whose clips have been made since.
     void update(double) override;
 
@@ -56,6 +58,8 @@ private:
     std::map<std::string, std::unique_ptr<DeviceClip>, std::less<>> m_clips;
     // The voice each channel plays or last played; 0 for none.
     std::vector<int> m_channelVoices;
+    // Voices paused one by one; resuming everything leaves them paused.
+    std::vector<int> m_pausedVoices;
     std::vector<Waiting> m_waiting;
     int m_nextVoice = 1;
     bool m_paused = false;

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include "desktop/audio/QuietAlsa.h"
 #include "platform/audio/SoundRecipe.h"
 
 namespace desktop {
@@ -14,6 +15,7 @@ constexpr int kBufferFrames = 1024;
 }  // namespace
 
 std::unique_ptr<MixerDevice> MixerDevice::open(std::string& problem) {
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = std::string("no sound device (") + SDL_GetError() + ")";
         return nullptr;

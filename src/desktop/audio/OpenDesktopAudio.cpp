@@ -9,11 +9,12 @@
 
 namespace desktop {
 
-std::unique_ptr<engine::AudioBackend> openDesktopAudio(const std::filesystem::path& soundsDir) {
+std::unique_ptr<engine::AudioBackend> openDesktopAudio(const std::filesystem::path& soundsDir, std::string& soundOff) {
     std::string problem;
     if (auto device = MixerDevice::open(problem))
         return std::make_unique<MixerAudioBackend>(std::move(device), std::make_unique<engine::ClipBakery>(soundsDir));
-    engine::debugLog().write("Sound is off: " + problem + "; the game runs silent");
+    soundOff = "Sound is off: " + problem + "; the game runs silent";
+    engine::debugLog().write(soundOff);
     return std::make_unique<engine::SilentAudioBackend>(engine::RecipeLengths(soundsDir));
 }
 

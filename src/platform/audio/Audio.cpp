@@ -22,9 +22,17 @@ bool SilentAudioBackend::playing(int voice) const {
     return std::any_of(m_voices.begin(), m_voices.end(), [voice](const Voice& v) { return v.id == voice; });
 }
 
+void SilentAudioBackend::setVoicePaused(int voice, bool paused) {
+    for (Voice& v : m_voices)
+        if (v.id == voice) v.paused = paused;
+}
+
 void SilentAudioBackend::update(double realSeconds) {
     if (m_paused) return;
     m_clock += realSeconds;
+    // A paused voice's end moves on with the clock: it has that much left when it goes on.
+    for (Voice& v : m_voices)
+        if (v.paused && v.endsAt >= 0) v.endsAt += realSeconds;
     std::erase_if(m_voices, [this](const Voice& v) { return v.endsAt >= 0 && v.endsAt <= m_clock; });
 }
 

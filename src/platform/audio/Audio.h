@@ -17,7 +17,11 @@ public:
     virtual void stop(int voice) = 0;
     virtual bool playing(int voice) const = 0;
     virtual void setListenerVolume(float volume) = 0;
+    // Everything at once, as when the window is away.
     virtual void setPaused(bool paused) = 0;
+    // One voice, as when a video takes the screen; it holds its place and
+    // goes on where it stood. Resuming everything leaves such a voice paused.
+    virtual void setVoicePaused(int voice, bool paused) = 0;
     // Called once a frame with real seconds.
     virtual void update(double realSeconds) = 0;
 };
@@ -41,6 +45,7 @@ public:
     bool playing(int voice) const override;
     void setListenerVolume(float volume) override { m_listenerVolume = volume; }
     void setPaused(bool paused) override { m_paused = paused; }
+    void setVoicePaused(int voice, bool paused) override;
     void update(double realSeconds) override;
 
     // The plays so far, oldest first; past kMostRemembered the oldest half
@@ -53,6 +58,7 @@ private:
     struct Voice {
         int id;
         double endsAt;  // negative: loops until stopped
+        bool paused = false;
     };
     LengthLookup m_lengths;
     std::vector<Voice> m_voices;

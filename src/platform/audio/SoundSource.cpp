@@ -55,6 +55,17 @@ void SoundSource::stopAll() {
     m_voices->oneShots.clear();
 }
 
+void SoundSource::pause() { setVoicesPaused(true); }
+
+void SoundSource::unPause() { setVoicesPaused(false); }
+
+void SoundSource::setVoicesPaused(bool paused) {
+    if (!attached()) return;
+    AudioBackend& backend = engine().audio().backend();
+    if (m_voices->main) backend.setVoicePaused(m_voices->main, paused);
+    for (int voice : m_voices->oneShots) backend.setVoicePaused(voice, paused);
+}
+
 bool SoundSource::isPlaying() const {
     if (!attached()) return false;
     const AudioBackend& backend = engine().audio().backend();

@@ -33,6 +33,10 @@ public:
     void playOneShot(float volumeScale = 1);
     void playOneShot(const SoundClip& oneShot, float volumeScale = 1);
     void stop();
+    // Holds every voice of the source where it is, and lets them go on.
+    // A paused voice still counts as playing.
+    void pause();
+    void unPause();
     // While the main voice or any one-shot still plays.
     bool isPlaying() const;
 
@@ -49,6 +53,7 @@ private:
     };
     bool canPlay(const SoundClip& what) const;
     void stopAll();
+    void setVoicesPaused(bool paused);
 
     FreshOnCopy<Voices> m_voices;
 };

@@ -14,11 +14,12 @@ struct Time {
     bool paused = false;
     std::uint64_t frame = 0;
 
-    void advance(double realSeconds) {
+    // A held game (something else has the screen) keeps its game time too.
+    void advance(double realSeconds, bool held = false) {
         ++frame;
         realTime += realSeconds;
         unscaledDeltaTime = static_cast<float>(realSeconds);
-        const double game = paused ? 0.0 : realSeconds * timeScale;
+        const double game = paused || held ? 0.0 : realSeconds * timeScale;
         gameTime += game;
         deltaTime = static_cast<float>(game);
     }

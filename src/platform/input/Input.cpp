@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
@@ -19,6 +20,17 @@ void Input::mouseDown(Vec2 position) { m_queue.push_back({Kind::MouseDown, -1, p
 void Input::mouseMove(Vec2 position) { m_queue.push_back({Kind::MouseMove, -1, position}); }
 void Input::mouseUp(Vec2 position) { m_queue.push_back({Kind::MouseUp, -1, position}); }
 void Input::backKey() { m_queue.push_back({Kind::Back, 0, {}}); }
+
+void Input::forwardQueuedTo(Input& other) {
+    for (const Event& e : m_queue) other.m_queue.push_back(e);
+    m_queue.clear();
+}
+
+void Input::cancelHeldPointers() {
+    for (const Touch& t : m_touches)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) touchUp(t.fingerId, t.position, true);
+    if (m_realMouseHeld) mouseUp(m_mousePosition);
+}
 
 void Input::beginFrame() {
     std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -101,7 +113,37 @@ void sendPointer(Object& target, const PointerEvent& event, const char* method, 
     }
 }
 
+bool playsRole(const Object& object, DragRole role) {
+    for (const auto& c : object.components())
+        if (c->isActiveAndEnabled() && c->dragRole() == role) return true;
+    return false;
+}
+
 }  // namespace
+
+void Input::scrollWhenMovedOn(Engine& engine, const PointerEvent& event) {
+    const float moved = std::hypot(m_mousePosition.x - m_pressAt.x, m_mousePosition.y - m_pressAt.y);
+    if (m_pressScrolls || moved <= scrollSlop(engine.screenSize())) return;
+    auto* pressed = static_cast<Object*>(slots().get(m_pressed));
+    if (pressed && playsRole(*pressed, DragRole::Follows)) return;
+    if (pressed && playsRole(*pressed, DragRole::Scrolls)) {
+        m_pressScrolls = true;
+        return;
+    }
+    Camera* camera = engine.mainCamera();
+    for (const RaycastHit& hit : engine.physics().raycastAll(camera->screenPointToRay(m_pressAt), 1e8f)) {
+        if (hit.object == pressed || !playsRole(*hit.object, DragRole::Scrolls)) continue;
+        m_pressScrolls = true;
+        if (pressed) {
+            sendPointer(*pressed, event, "onPointerCancel",
+                        [](Component& c, const PointerEvent& e) { c.onPointerCancel(e); });
+        }
+        // From here on: a scroll that starts under the finger, where it is now.
+        m_pressed = hit.object->id();
+        sendPointer(*hit.object, event, "onPointerDown", [](Component& c, const PointerEvent& e) { c.onPointerDown(e); });
+        return;
+    }
+}
 
 void Input::dispatchPointer(Engine& engine) {
     // No finger: nothing is pressed, so there is nobody to tell.
@@ -119,11 +161,15 @@ void Input::dispatchPointer(Engine& engine) {
     if (m_mouseDownThisFrame) {
         RaycastHit hit;
         m_pressed = {};
+        m_pressAt = m_mousePosition;
+        m_pressFinger = m_mouseFinger;
+        m_pressScrolls = false;
         if (engine.physics().raycast(camera->screenPointToRay(m_mousePosition), 1e8f, hit)) {
             m_pressed = hit.object->id();
             sendPointer(*hit.object, event, "onPointerDown", [](Component& c, const PointerEvent& e) { c.onPointerDown(e); });
         }
     } else if (m_mouseHeld) {
+        scrollWhenMovedOn(engine, event);
         if (auto* pressed = static_cast<Object*>(slots().get(m_pressed)))
             sendPointer(*pressed, event, "onPointerDrag", [](Component& c, const PointerEvent& e) { c.onPointerDrag(e); });
     }

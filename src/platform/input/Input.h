@@ -9,6 +9,7 @@
 namespace engine {
 
 class Engine;
+struct PointerEvent;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -34,6 +35,12 @@ public:
     void mouseMove(Vec2 position);
     void mouseUp(Vec2 position);
     void backKey();
+    // While something else takes the screen (a video), its input gets what
+    // the backend queues here, in order.
+    void forwardQueuedTo(Input& other);
+    // Lifts every finger and the mouse, as cancelled touches, so that no
+    // press is left hanging after the screen was taken away.
+    void cancelHeldPointers();
 
     void beginFrame();
     // Press, drag and release on the topmost collider under the pointer,
@@ -52,6 +59,12 @@ public:
     bool mouseButtonUp() const { return m_mouseUpThisFrame; }
     Vec2 mousePosition() const { return m_mousePosition; }
 
+    // The press of this finger (-1: the mouse) was taken over by a scroll:
+    // buttons it went down on let it go without a tap.
+    bool pressScrolls(int fingerId) const { return m_pressScrolls && (fingerId == -1 || fingerId == m_pressFinger); }
+    // How far, in pixels, a press may move before it can become a scroll.
+    float scrollSlop(Vec2 screenSize) const { return screenSize.y * kScrollSlopShare; }
+
     bool backKeyDown() const { return m_backThisFrame; }
 
     bool cursorVisible() const { return m_cursorVisible; }
@@ -66,6 +79,11 @@ private:
     };
 
     void apply(const Event& event);
+    // Hands the press to a scroller under the press point once it has moved past the slop.
+    void scrollWhenMovedOn(Engine& engine, const PointerEvent& event);
+
+    // About 3 mm on a phone held sideways: a child's tap wobbles less, a swipe goes further.
+    static constexpr float kScrollSlopShare = 0.04f;
 
     std::deque<Event> m_queue;
     std::vector<Touch> m_touches;
@@ -79,6 +97,9 @@ private:
     int m_mouseFinger = -1;  // the finger the mouse stands for, -1 none
     Vec2 m_mousePosition;
     Id m_pressed;
+    Vec2 m_pressAt;
+    int m_pressFinger = -1;
+    bool m_pressScrolls = false;
 };
 
 }  // namespace engine

@@ -176,6 +176,11 @@ public:
         return *this;
     }
 
+    ClassDecl& onePerObject() {
+        m_info.onePerObject = true;
+        return *this;
+    }
+
 private:
     template <class Call>
     static void dispatch(Component& c, Call&& call) {

@@ -69,6 +69,10 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // At most one live component of this class per object: adding another
+    // gives back the one already there (a second drag handle on one object
+    // would move it twice and outlive its removal).
+    bool onePerObject = false;
     // False when the class keeps Component's empty update: the scene then
     // never calls it.
     bool updates = true;

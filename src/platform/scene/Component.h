@@ -21,6 +21,13 @@ struct PointerEvent {
     Vec3 worldPosition;     // through the main camera, depth 0
 };
 
+// What a pressed component does with a finger that moves on: nothing of its
+// own, follow it (a drag handle), or scroll what lies behind (a scroll view).
+// A press on something that does not follow the finger becomes a scroll once
+// the finger has moved further than a small slop and a scroller lies under
+// the press point: the press is cancelled and the scroller takes the finger.
+enum class DragRole { None, Follows, Scrolls };
+
 // Anything attached to a scene object. Hooks run on the engine's main thread
 // in the frame order described in docs/ENGINE.md.
 class Component {
@@ -46,6 +53,8 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool destroying() const { return m_destroying; }
+    // Destroyed or asked to be (at the end of the frame, or after a delay).
+    bool leaving() const { return m_destroying || m_destroyAsked; }
 
     template <class T>
     Ref<T> getComponent() const;
@@ -60,6 +69,9 @@ public:
     virtual void onPointerDown(const PointerEvent&) {}
     virtual void onPointerDrag(const PointerEvent&) {}
     virtual void onPointerUp(const PointerEvent&) {}
+    // The press became a scroll of something behind: no release will come.
+    virtual void onPointerCancel(const PointerEvent&) {}
+    virtual DragRole dragRole() const { return DragRole::None; }
 
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
@@ -76,6 +88,7 @@ private:
     bool m_started = false;
     bool m_enableSent = false;  // onEnable delivered, onDisable owed
     bool m_destroying = false;
+    bool m_destroyAsked = false;
     // Its class has an update of its own (read once, when it joins a scene).
     bool m_updates = true;
 };

@@ -164,6 +164,14 @@ Component& Object::attach(std::unique_ptr<Component> component) {
         strays.push_back(std::move(component));
         return c;
     }
+    if (c.type().onePerObject) {
+        for (auto& existing : m_components) {
+            if (existing->leaving() || &existing->type() != &c.type()) continue;
+            debugLog().write("\"" + m_name + "\" already has a " + c.type().name +
+                             ": it keeps that one and no second is added");
+            return *existing;
+        }
+    }
     c.m_object = this;
     c.m_id = slots().add(&c);
     m_components.push_back(std::move(component));

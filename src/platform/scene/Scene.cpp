@@ -144,6 +144,7 @@ void Scene::destroy(Object& object, float delaySeconds) {
 void Scene::destroy(Component& component, float delaySeconds) {
     if (!component.attached()) return;
     const double at = delaySeconds > 0 ? m_engine.time().gameTime + delaySeconds : -1.0;
+    component.m_destroyAsked = true;
     m_pending.push_back({component.id(), false, at});
 }
 

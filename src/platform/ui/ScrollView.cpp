@@ -102,6 +102,23 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     m_motion->velocity = {};
 }
 
+void ScrollView::glideBy(Vec2 distance) {
+    Object* moved = content.get();
+    if (!m_scrollingEnabled || !moved) return;
+    const float rate = std::clamp(decelerationRate, 0.0f, 1.0f);
+    if (rate <= 0 || rate >= 1) {
+        moveContent(moved->position() + Vec3{horizontal ? distance.x : 0, vertical ? distance.y : 0, 0});
+        m_motion->velocity = {};
+        return;
+    }
+    // Each frame keeps k = rate^dt of the speed and then moves: v dt k / (1 - k) in all, which is
+    // v / -ln(rate) for short frames. The frame just run stands for the ones to come.
+    const float dt = engine().time().unscaledDeltaTime;
+    const float keep = std::pow(rate, dt);
+    const float perDistance = dt > 0 ? (1 - keep) / (keep * dt) : -std::log(rate);
+    m_motion->velocity = {horizontal ? distance.x * perDistance : 0, vertical ? distance.y * perDistance : 0};
+}
+
 void ScrollView::onPointerDown(const PointerEvent& e) {
     const Object* moved = content.get();
     if (!m_scrollingEnabled || !moved) return;

@@ -19,7 +19,8 @@ namespace engine {
 //
 // Drags reach the view through a BoxCollider on this object covering the
 // view; the scene puts it behind the content's own colliders so that taps on
-// them still reach them. Switching scrolling off, or disabling the
+// them still reach them, and a swipe that starts on one of them (further
+// than the input's slop) is handed over to the view, as phone lists do. Switching scrolling off, or disabling the
 // component, ignores drags and stops the glide; the content stays where it
 // is, so a tween may move it meanwhile. Runs on real time, like any user
 // interface, so it scrolls while the game is paused too.
@@ -42,6 +43,10 @@ public:
     Vec2 normalizedPosition() const;
     // Moves the content at once along the scrolling axes, each clamped to 0..1.
     void setNormalizedPosition(Vec2 position);
+    // Sends the content gliding, as a flick does, so that it comes to rest
+    // about distance (world units) further on, within its bounds; without a
+    // glide (a rate of 0 or 1) it moves there at once.
+    void glideBy(Vec2 distance);
     // The glide, in world units per second.
     Vec2 velocity() const { return m_motion->velocity; }
     bool dragging() const { return m_motion->dragging; }
@@ -52,6 +57,7 @@ public:
     void onPointerDown(const PointerEvent& e) override;
     void onPointerDrag(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;
+    DragRole dragRole() const override { return m_scrollingEnabled && content ? DragRole::Scrolls : DragRole::None; }
 
 private:
     struct Motion {

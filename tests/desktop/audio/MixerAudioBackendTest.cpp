@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,7 +49,9 @@ private:
 class MixerAudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        backend = desktop::openDesktopAudio(kSounds);
+        std::string soundOff;
+        backend = desktop::openDesktopAudio(kSounds, soundOff);
+        EXPECT_EQ(soundOff, "");
         ASSERT_TRUE(dynamic_cast<desktop::MixerAudioBackend*>(backend.get()))
             << (log.lines().empty() ? "no log line" : log.lines().front());
         mixer().finishBaking();
@@ -139,6 +144,23 @@ TEST_F(MixerAudioBackendTest, PauseHoldsEveryVoiceAndResumeLetsThemGoOn) {
     EXPECT_TRUE(backend->playing(music));
 }
 
+TEST_F(MixerAudioBackendTest, AVoicePausedOnItsOwnStaysPausedThroughAWholePauseAndResume) {
+    const int music = backend->play(SoundClip{"music"}, 1, true);
+    const int ding = backend->play(SoundClip{"ding"}, 1, false);
+    backend->setVoicePaused(music, true);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    backend->setPaused(true);
+    backend->setPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the music waits for its own resume";
+    backend->setVoicePaused(music, false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    backend->setPaused(true);
+    backend->setVoicePaused(ding, false);
+    EXPECT_EQ(Mix_Paused(-1), 2) << "a voice resumed on its own still waits while everything is paused";
+    backend->setPaused(false);
+    EXPECT_TRUE(backend->playing(music));
+}
+
 TEST_F(MixerAudioBackendTest, SoundWithoutAUsableRecipeSaysSoOnceAndNeverPlays) {
     const struct {
         const char* name;
@@ -189,9 +211,11 @@ TEST_F(MixerAudioBackendTest, AVoiceWhoseClipIsStillBeingMadeStartsOnceItIsMade)
 TEST(DesktopAudioFallbackTest, NoSoundDeviceMeansOneLineAndASilentGameWithRecipeLengths) {
     AudioDriver driver("no-such-driver");
     engine::testkit::LogCapture log;
-    auto backend = desktop::openDesktopAudio(kSounds);
+    std::string soundOff;
+    auto backend = desktop::openDesktopAudio(kSounds, soundOff);
     ASSERT_TRUE(dynamic_cast<engine::SilentAudioBackend*>(backend.get()));
     ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(soundOff, log.lines()[0]) << "the same line for the terminal";
     EXPECT_TRUE(log.lines()[0].starts_with("Sound is off: no sound device (")) << log.lines()[0];
     EXPECT_TRUE(log.lines()[0].ends_with("); the game runs silent")) << log.lines()[0];
 
@@ -201,6 +225,56 @@ TEST(DesktopAudioFallbackTest, NoSoundDeviceMeansOneLineAndASilentGameWithRecipe
     EXPECT_TRUE(backend->playing(tap));
     backend->update(0.02);
     EXPECT_FALSE(backend->playing(tap));
+}
+
+// What the process writes on its standard error (descriptor 2) while it lives.
+class StderrCapture {
+public:
+    StderrCapture() {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        m_saved = dup(2);
+        dup2(fileno(m_file), 2);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(m_file);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    std::string text() {
+        restore();
+        std::string out;
+        std::rewind(m_file);
+        for (int c; (c = std::fgetc(m_file)) != EOF;) out += static_cast<char>(c);
+        return out;
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+        m_saved = -1;
+    }
+    std::FILE* m_file = nullptr;
+    int m_saved = -1;
+};
+
+TEST(DesktopAudioFallbackTest, WithoutASoundCardOnlyTheGamesOwnLineIsSaid) {
+    // ALSA looks for a card; where there is none (as in CI) it would print its own errors on stderr.
+    AudioDriver driver("alsa");
+    engine::testkit::LogCapture log;
+    StderrCapture err;
+    std::string soundOff;
+    auto backend = desktop::openDesktopAudio(kSounds, soundOff);
+    const std::string printed = err.text();
+    EXPECT_EQ(printed.find("ALSA"), std::string::npos) << printed;
+    EXPECT_EQ(printed, "");
+    if (!soundOff.empty()) {
+        EXPECT_TRUE(soundOff.starts_with("Sound is off: ")) << soundOff;
+    }
 }
 
 }  // namespace

@@ -136,6 +136,31 @@ TEST_F(SoundSourceTest, OneShotsOverlapTheMainVoiceAndStopEndsThemAll) {
     EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(SoundSourceTest, APausedSourceHoldsWhereItStoodAndGoesOnFromThere) {
+    SoundSource& s = source("ding");  // half a second long
+    s.play();
+    s.playOneShot(SoundClip{"chime"});  // two seconds
+    stepSeconds(eng, 0.25);
+    s.pause();
+    stepSeconds(eng, 5);
+    EXPECT_TRUE(voicePlays(0) && voicePlays(1)) << "paused voices still count as playing";
+    EXPECT_TRUE(s.isPlaying());
+
+    audio->setPaused(true);
+    audio->setPaused(false);
+    stepSeconds(eng, 1);
+    EXPECT_TRUE(voicePlays(0)) << "resuming everything leaves a voice paused on its own";
+
+    s.unPause();
+    stepSeconds(eng, 0.2);
+    EXPECT_TRUE(voicePlays(0));
+    stepSeconds(eng, 0.1);
+    EXPECT_FALSE(voicePlays(0)) << "the quarter second that was left";
+    EXPECT_TRUE(voicePlays(1));
+    stepSeconds(eng, 1.5);
+    EXPECT_FALSE(s.isPlaying());
+}
+
 TEST_F(SoundSourceTest, ListenerVolumeReachesTheBackend) {
     eng.audio().setListenerVolume(0);
     EXPECT_FLOAT_EQ(audio->listenerVolume(), 0);

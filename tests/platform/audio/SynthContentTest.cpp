@@ -37,6 +37,8 @@ const std::map<std::string, Plan> kPlans = {
     {"click", {0.022, 1}},
     // 16 bars of 4 beats at 144 beats a minute.
     {"music", {64 * 60.0 / 144, 2}},
+    // The house video's tune: 30 beats at 120 a minute, and the last chord's release.
+    {"video-music", {15.05, 2}},
     // The kitchen.
     {"pour", {4.0, 1}},
     {"boil", {3.0, 1}},
@@ -59,6 +61,8 @@ const std::map<std::string, Plan> kPlans = {
     {"voice-5", {0.475, 1}},
     // The shake level: the blender's whirr, a loop.
     {"shake-blender", {1.2, 1}},
+    // The meat kitchen.
+    {"meat-frying", {2.0, 1}},
     // The pizza kitchen.
     {"pizza-oven", {2.4, 1}},
     // The pasta kitchen: the pan boiling, sauce squeezed from a bottle; both loop.

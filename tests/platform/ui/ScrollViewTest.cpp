@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/content/JsonSceneSource.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "support/FixtureScenes.h"
 #include "support/LogCapture.h"
@@ -29,6 +30,18 @@ constexpr const char* kHallScene = R"({"objects": [
         {"type": "BoxCollider", "size": [16, 10, 1]}
     ], "children": [{"name": "Viewport", "children": [{"name": "Content"}]}]}
 ]})";
+
+// A thing in the hall that a press reaches before the view behind it.
+class PressRecorder : public ComponentOf<PressRecorder> {
+public:
+    TB_TYPE(PressRecorder)
+    DragRole role = DragRole::None;
+    std::vector<std::string> heard;
+    void onPointerDown(const PointerEvent&) override { heard.push_back("down"); }
+    void onPointerUp(const PointerEvent&) override { heard.push_back("up"); }
+    void onPointerCancel(const PointerEvent&) override { heard.push_back("cancel"); }
+    DragRole dragRole() const override { return role; }
+};
 
 class ScrollViewTest : public ::testing::Test {
 protected:
@@ -194,6 +207,87 @@ TEST_F(ScrollViewTest, SwitchedOffItIgnoresDragsAndStopsGliding) {
         glideToRest();
         EXPECT_GT(content->position().x, -6.01f) << "drags work again";
     }
+}
+
+TEST_F(ScrollViewTest, ASwipeThatStartsOnAThingScrollsTheViewAndCancelsThePress) {
+    Object& thing = eng.scene().createObject("Customer");
+    thing.setParent(content);
+    thing.setLocalPosition({14, 1, -1});  // at x 2 while the content stands at -12
+    thing.addComponent<BoxCollider>();
+    PressRecorder& recorder = thing.addComponent<PressRecorder>();
+    struct Case {
+        const char* name;
+        DragRole role;
+        bool scrolling;
+        float stepX;  // per frame, six frames
+        std::vector<std::string> heard;
+        float movedMin, movedMax;
+    };
+    const float slop = eng.input().scrollSlop(eng.screenSize()) / 72;  // in world units
+    const Case cases[] = {
+        // The first step already passes the slop: the scroll follows the rest of the way.
+        {"a swipe", DragRole::None, true, -0.5f, {"down", "cancel"}, -2.5f, -2.5f},
+        {"a tap that wobbles", DragRole::None, true, -slop / 8, {"down", "up"}, 0, 0},
+        {"a drag of a thing that follows the finger", DragRole::Follows, true, -0.5f, {"down", "up"}, 0, 0},
+        {"a swipe while scrolling is off", DragRole::None, false, -0.5f, {"down", "up"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        content->setPosition({-12, 0, 0});
+        view->decelerationRate = 0;
+        view->setScrollingEnabled(c.scrolling);
+        recorder.role = c.role;
+        recorder.heard.clear();
+        const Vec3 start = thing.position();
+        eng.input().touchDown(0, screenOf({start.x, start.y}));
+        eng.step(1.0 / 60);
+        Vec2 at{start.x, start.y};
+        for (int i = 0; i < 6; ++i) {
+            at.x += c.stepX;
+            eng.input().touchMove(0, screenOf(at));
+            eng.step(1.0 / 60);
+        }
+        EXPECT_EQ(eng.input().pressScrolls(0), c.heard.back() == "cancel");
+        EXPECT_EQ(eng.input().pressScrolls(-1), c.heard.back() == "cancel") << "the mouse stands for the finger";
+        EXPECT_FALSE(eng.input().pressScrolls(1)) << "another finger";
+        eng.input().touchUp(0, screenOf(at));
+        eng.step(1.0 / 60);
+        EXPECT_EQ(recorder.heard, c.heard);
+        EXPECT_GE(content->position().x + 12, c.movedMin - 1e-3f);
+        EXPECT_LE(content->position().x + 12, c.movedMax + 1e-3f);
+    }
+    view->setScrollingEnabled(true);
+    eng.input().touchDown(0, screenOf({0, 0}));
+    eng.step(1.0 / 60);
+    EXPECT_FALSE(eng.input().pressScrolls(0)) << "a new press starts afresh";
+}
+
+TEST_F(ScrollViewTest, AGlideByADistanceComesToRestThereWithinTheBounds) {
+    struct Case {
+        const char* name;
+        float rate;
+        float from, by, rest;
+    };
+    const Case cases[] = {
+        {"a glide to the next table", 0.135f, -12, -6, -18},
+        {"a glide back", 0.135f, -12, 4, -8},
+        {"a glide into the end", 0.135f, -20, -10, -24},
+        {"no glide: at once", 0, -12, -6, -18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->decelerationRate = c.rate;
+        content->setPosition({c.from, 0, 0});
+        view->glideBy({c.by, 3});
+        glideToRest();
+        // The rest speed is reached a hair before the whole distance.
+        EXPECT_NEAR(content->position().x, c.rest, 0.02f);
+        EXPECT_FLOAT_EQ(content->position().y, 0) << "not a scrolling axis";
+    }
+    view->setScrollingEnabled(false);
+    view->glideBy({-6, 0});
+    stepFrames(eng, 30);
+    EXPECT_NEAR(content->position().x, -18, 0.02f) << "switched off, it does not glide";
 }
 
 }  // namespace
