@@ -46,8 +46,11 @@ FloorReport::FloorReport()
 void FloorReport::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
-        const std::string name = run.benchmark_name();
+        // With repetitions, their median stands for the benchmark.
+        const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.error_occurred || run.iterations == 0 || !(single || median)) continue;
+        const std::string name = run.run_name.str();
         const Figure figure{run.real_accumulated_time / static_cast<double>(run.iterations), perItem(run),
                             run.report_label};
         std::string engine;

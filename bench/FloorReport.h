@@ -12,6 +12,7 @@ namespace bench {
 // floor, the same work written by hand over plain arrays, and the ratio. A
 // floor is the benchmark of the same name with "Floor" after its first part,
 // and the same arguments (moveTweens/10000/1 and moveTweensFloor/10000/1).
+// With --benchmark_repetitions the table takes the medians.
 class FloorReport : public benchmark::ConsoleReporter {
 public:
     // In colour on a terminal only.

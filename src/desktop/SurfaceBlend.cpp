@@ -136,6 +136,12 @@ void sampleLinearRow(const SDL_Surface* picture, std::int64_t u, std::int64_t v,
     for (int i = 0; i < n; i += 2, u += 2 * du, v += 2 * dv) {
         const Taps a = taps(u, v);
         const Taps b = i + 1 < n ? taps(u + du, v + dv) : a;
+        // Where all eight texels are see-through there is nothing to mix.
+        if (((a.p00 | a.p10 | a.p01 | a.p11 | b.p00 | b.p10 | b.p01 | b.p11) >> 24) == 0) {
+            out[i] = 0;
+            if (i + 1 < n) out[i + 1] = 0;
+            continue;
+        }
         const Lanes8 fu = {a.fu, a.fu, a.fu, a.fu, b.fu, b.fu, b.fu, b.fu};
         const Lanes8 fv = {a.fv, a.fv, a.fv, a.fv, b.fv, b.fv, b.fv, b.fv};
         const Lanes8 top = mix(pair(a.p00, b.p00), pair(a.p10, b.p10), fu);
