@@ -90,6 +90,17 @@ void Physics::step() {
 // if every pair had been checked.
 void Physics::findPairs() {
     m_pairs.clear();
+    // Every pair needs a body: with few of them (a dragged cup among the
+    // hall's triggers) looking from each body beats sorting every box.
+    m_bodies.clear();
+    for (std::uint32_t i = 0; i < m_placed.size(); ++i)
+        if (m_placed[i].body) m_bodies.push_back(i);
+    std::size_t depth = 1;
+    while ((std::size_t{1} << depth) < m_placed.size()) ++depth;
+    if (m_bodies.size() <= depth) {
+        findPairsOfBodies();
+        return;
+    }
     m_byLeftEdge.resize(m_placed.size());
     for (std::uint32_t i = 0; i < m_byLeftEdge.size(); ++i) m_byLeftEdge[i] = i;
     std::sort(m_byLeftEdge.begin(), m_byLeftEdge.end(), [this](std::uint32_t x, std::uint32_t y) {
@@ -111,6 +122,22 @@ void Physics::findPairs() {
             const std::uint32_t lo = std::min(i, j);
             const std::uint32_t hi = std::max(i, j);
             m_pairs.push_back((std::uint64_t{lo} << 32) | hi);
+        }
+    }
+    std::sort(m_pairs.begin(), m_pairs.end());
+}
+
+void Physics::findPairsOfBodies() {
+    for (const std::uint32_t i : m_bodies) {
+        const Placed& a = m_placed[i];
+        for (std::uint32_t j = 0; j < m_placed.size(); ++j) {
+            const Placed& b = m_placed[j];
+            // Two bodies meet once, from the first of them.
+            if (j == i || (b.body && j < i)) continue;
+            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+            if (&a.collider->object() == &b.collider->object()) continue;
+            if (!a.bounds.overlaps(b.bounds)) continue;
+            m_pairs.push_back((std::uint64_t{std::min(i, j)} << 32) | std::max(i, j));
         }
     }
     std::sort(m_pairs.begin(), m_pairs.end());

@@ -52,6 +52,8 @@ private:
     };
 
     void findPairs();
+    // The same pairs found from the few colliders that carry a body.
+    void findPairsOfBodies();
     void touch(const Placed& a, const Placed& b);
     void deliverEvents();
 
@@ -62,6 +64,7 @@ private:
     // reached its size.
     std::vector<Placed> m_placed;
     std::vector<std::uint32_t> m_byLeftEdge;
+    std::vector<std::uint32_t> m_bodies;
     std::vector<std::uint64_t> m_pairs;
     std::vector<Contact> m_added;
     std::vector<Event> m_events;

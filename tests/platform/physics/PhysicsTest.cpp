@@ -269,3 +269,53 @@ TEST_F(PhysicsTest, RaycastsFindBoxesNearestFirstWithinTheirReach) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row of boxes, some triggers, some with bodies, some overlapping their
+// neighbours: with few bodies the pairs are found from the bodies, with many
+// by sorting every box; either way the same contacts come, in the same
+// order, as checking every pair would give.
+TEST_F(PhysicsTest, FewOrManyBodiesGiveTheContactsEveryPairWouldGive) {
+    for (const int everyNth : {1, 2, 9}) {
+        SCOPED_TRACE("a body on every " + std::to_string(everyNth) + "th box");
+        Engine world;
+        std::vector<Object*> boxes;
+        struct Spot {
+            float x, y;
+            bool trigger, body;
+        };
+        std::vector<Spot> spots;
+        for (int i = 0; i < 36; ++i) {
+            // Boxes one unit wide, 0.7 apart along x, on three rows.
+            const Spot spot{static_cast<float>(i) * 0.7f - ((i * 7) % 5) * 0.3f, static_cast<float>(i % 3) * 0.6f,
+                            i % 3 == 0, i % everyNth == 0};
+            Object& o = world.scene().createObject("box " + std::to_string(i));
+            o.setPosition({spot.x, spot.y, 0});
+            o.addComponent<BoxCollider>().isTrigger = spot.trigger;
+            o.addComponent<ContactLog>();
+            if (spot.body) o.addComponent<Rigidbody>();
+            spots.push_back(spot);
+        }
+        g_events.clear();
+        world.step(kFrame);
+        world.step(kFrame);
+        // Every pair by hand: in collider order, each side's hook.
+        std::vector<std::string> expected;
+        for (int i = 0; i < 36; ++i)
+            for (int j = i + 1; j < 36; ++j) {
+                const Spot &a = spots[static_cast<std::size_t>(i)], &b = spots[static_cast<std::size_t>(j)];
+                const bool meet = std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+                if (!meet || !(a.trigger || b.trigger) || !(a.body || b.body)) continue;
+                expected.push_back("box " + std::to_string(i) + " stay box " + std::to_string(j));
+                expected.push_back("box " + std::to_string(j) + " stay box " + std::to_string(i));
+            }
+        std::vector<std::string> stays;
+        for (const std::string& e : g_events)
+            if (e.find(" stay ") != std::string::npos) stays.push_back(e);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(stays, expected);
+    }
+}
+
+}  // namespace
