@@ -2,6 +2,7 @@
 // in steady state reported as a counter (it must stay 0).
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -150,6 +151,33 @@ void routineResumes(benchmark::State& state) {
 }
 BENCHMARK(routineResumes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The floor for routineResumes: bare coroutines that wait a frame each,
+// resumed from a plain array, with no scheduler, owner or wait to check.
+struct BareRoutine {
+    struct promise_type {
+        BareRoutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareRoutine bareEveryFrame() {
+    for (;;) co_await std::suspend_always{};
+}
+
+void routineResumesFloor(benchmark::State& state) {
+    std::vector<std::coroutine_handle<BareRoutine::promise_type>> routines;
+    for (int i = 0; i < state.range(0); ++i) routines.push_back(bareEveryFrame().handle);
+    for (auto _ : state)
+        for (auto routine : routines) routine.resume();
+    for (auto routine : routines) routine.destroy();
+    state.counters["ns_per_resume"] = perItem(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(routineResumesFloor)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // A whole engine frame of a 500-object scene where nothing happens: 50
 // parents of 9 children each, every object with a sprite and an idle behaviour.
 void idleSceneFrame(benchmark::State& state) {
@@ -178,8 +206,37 @@ void idleSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(idleSceneFrame)->Unit(benchmark::kMicrosecond);
 
+// The floor for idleSceneFrame: the same 500 objects as plain records, each
+// frame looked through for an active object with an enabled component that
+// has an update to call (none has).
+void idleSceneFrameFloor(benchmark::State& state) {
+    struct Part {
+        bool enabled = true;
+        void (*update)(Part&) = nullptr;
+    };
+    struct Thing {
+        bool active = true;
+        int parent = -1;
+        Part parts[2];
+    };
+    std::vector<Thing> things;
+    for (int p = 0; p < 50; ++p) {
+        const int parent = static_cast<int>(things.size());
+        things.push_back({});
+        for (int c = 0; c < 9; ++c) things.push_back({true, parent, {}});
+    }
+    for (auto _ : state) {
+        for (Thing& thing : things) {
+            if (!thing.active || (thing.parent >= 0 && !things[static_cast<std::size_t>(thing.parent)].active)) continue;
+            for (Part& part : thing.parts)
+                if (part.enabled && part.update) part.update(part);
+        }
+        benchmark::DoNotOptimize(things.data());
+    }
+    state.counters["objects"] = static_cast<double>(things.size());
+}
+BENCHMARK(idleSceneFrameFloor)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 TB_REGISTER(Idle)
-
-BENCHMARK_MAIN();

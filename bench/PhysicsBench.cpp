@@ -60,7 +60,7 @@ BENCHMARK(physicsStep)->Arg(kHallColliders)->Arg(kHallColliders * 10)->Arg(kHall
     ->Unit(benchmark::kMicrosecond);
 
 // The floor: boxes in a plain array, sorted by left edge and swept, pairs counted.
-void physicsFloor(benchmark::State& state) {
+void physicsStepFloor(benchmark::State& state) {
     const Layout layout(static_cast<int>(state.range(0)));
     struct Box {
         float minX, maxX, minY, maxY;
@@ -91,7 +91,7 @@ void physicsFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(pairs.data());
     }
 }
-BENCHMARK(physicsFloor)->Arg(kHallColliders)->Arg(kHallColliders * 10)->Arg(kHallColliders * 100)
+BENCHMARK(physicsStepFloor)->Arg(kHallColliders)->Arg(kHallColliders * 10)->Arg(kHallColliders * 100)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,6 +27,7 @@ endforeach()
 add_custom_target(tinybistro_icons ALL DEPENDS ${TB_ICON_PNGS})
 
 install(TARGETS tinybistro RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS tinybistro_desktop LIBRARY DESTINATION "${TB_INSTALL_MODULE_DIR}")
 install(DIRECTORY content/ DESTINATION "${TB_INSTALL_CONTENT_DIR}")
 install(FILES packaging/tinybistro.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${TB_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")

@@ -1,6 +1,10 @@
 # One place for the flags every target shares.
 function(tb_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+  # A toolchain's own exceptions to these (cmake/Web.cmake), after them so that they hold.
+  if(TB_TOOLCHAIN_WARNING_OPTIONS)
+    target_compile_options(${target} PRIVATE ${TB_TOOLCHAIN_WARNING_OPTIONS})
+  endif()
   if(TB_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,13 +1,11 @@
 #include "desktop/DesktopCommandLine.h"
 
-#include "desktop/DesktopOptions.h"
-#include "desktop/DesktopRuns.h"
 #include "desktop/RunSupport.h"
 
 namespace desktop {
 
 int runCommandLine(const std::vector<std::string>& args, const headless::GameSetup& game, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, const DesktopRun& desktop) {
     const DesktopCommand command = parseDesktopCommandLine(args, game.defaultContentDir);
     switch (command.kind) {
         case DesktopCommand::Kind::Help:
@@ -21,15 +19,7 @@ int runCommandLine(const std::vector<std::string>& args, const headless::GameSet
         case DesktopCommand::Kind::Desktop:
             break;
     }
-    switch (command.options.mode) {
-        case DesktopOptions::Mode::Screenshot:
-            return takeScreenshot(command.options, game, out, err);
-        case DesktopOptions::Mode::Bench:
-            return benchFrames(command.options, game, out, err);
-        case DesktopOptions::Mode::Window:
-            break;
-    }
-    return playInWindow(command.options, game, out, err);
+    return desktop(command.options, game, out, err);
 }
 
 }  // namespace desktop

@@ -7,6 +7,9 @@
 
 namespace desktop {
 
+// The one of the three desktop runs that options ask for.
+int runDesktop(const DesktopOptions& options, const headless::GameSetup& game, std::ostream& out, std::ostream& err);
+
 // The three desktop runs. Each starts the game as the headless runner does
 // (headless::runHeadless), then goes on in its own way; log lines go to out,
 // messages to err, and each returns the exit code.
@@ -21,3 +24,7 @@ int takeScreenshot(const DesktopOptions& options, const headless::GameSetup& gam
 int benchFrames(const DesktopOptions& options, const headless::GameSetup& game, std::ostream& out, std::ostream& err);
 
 }  // namespace desktop
+
+// The desktop module's entry (see DesktopModule): runDesktop.
+extern "C" int tinybistro_desktop_run(const desktop::DesktopOptions* options, const headless::GameSetup* game,
+                                      std::ostream* out, std::ostream* err);

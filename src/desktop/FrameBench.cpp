@@ -4,7 +4,6 @@
 
 #include "desktop/DesktopRuns.h"
 #include "desktop/FrameTimes.h"
-#include "desktop/GameArea.h"
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/OffscreenRun.h"
 #include "desktop/RunSupport.h"
@@ -12,6 +11,7 @@
 #include "headless/HeadlessBackend.h"
 #include "headless/HeadlessRunner.h"
 #include "platform/Engine.h"
+#include "platform/render/GameArea.h"
 
 namespace desktop {
 
@@ -37,7 +37,7 @@ int benchFrames(const DesktopOptions& options, const headless::GameSetup& game, 
     const headless::HeadlessOptions& run = options.run;
     return runOffscreen(options, run, game, out, err,
                         [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner,
-                            OffscreenCanvas& canvas, SceneRenderer& renderer, const GameArea& area, double) {
+                            OffscreenCanvas& canvas, SceneRenderer& renderer, const engine::GameArea& area, double) {
                             std::vector<double> update, draw;
                             update.reserve(options.benchFrames);
                             draw.reserve(options.benchFrames);

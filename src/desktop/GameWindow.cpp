@@ -1,5 +1,9 @@
 #include "desktop/GameWindow.h"
 
+#include <cstdlib>
+
+#include "desktop/RendererChoice.h"
+
 namespace desktop {
 
 GameWindow::GameWindow(PixelSize size, bool fullScreen) : m_fullScreen(fullScreen) {
@@ -11,8 +15,25 @@ GameWindow::GameWindow(PixelSize size, bool fullScreen) : m_fullScreen(fullScree
         return;
     }
     SDL_SetWindowMinimumSize(m_window, 320, 180);
-    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    // SDL's own choice where the player names a renderer (SDL_RENDER_DRIVER).
+    const char* asked = std::getenv("SDL_RENDER_DRIVER");
+    const bool chosen = asked && *asked;
+    if (chosen || graphicsCardPresent()) {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const std::string gl = glRendererName(m_renderer);
+        if (m_renderer && !chosen && softwareGlRenderer(gl)) {
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
+            m_why = "the GL driver (" + gl + ") draws on the processor";
+        }
+    } else {
+        m_why = "no graphics card found";
+    }
+    if (!m_renderer) {
+        // Into the window's own pixels: an accelerated frame buffer would load a GL driver after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!m_renderer) m_error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
 }
 
@@ -30,7 +51,17 @@ void GameWindow::setFullScreen(bool on) {
 
 bool GameWindow::waitsForRefresh() const {
     SDL_RendererInfo info;
-    return m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // SDL's software renderer may say it waits and does not: it ran at
+    // hundreds of frames a second, a whole processor's worth.
+    return m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+           !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Surface* GameWindow::softwareSurface() const {
+    SDL_RendererInfo info;
+    if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return nullptr;
+    return SDL_GetWindowSurface(m_window);
 }
 
 const char* GameWindow::rendererName() const {

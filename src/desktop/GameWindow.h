@@ -10,8 +10,9 @@
 namespace desktop {
 
 // The game's window, "Tiny Bistro": resizable, landscape at start, with a
-// renderer that waits for the screen's refresh (a software one if there is no
-// other). Needs a VideoSession.
+// graphics card's renderer that waits for the screen's refresh, or SDL's
+// software one where there is no graphics card (a GL driver that draws on
+// the processor does not count) or no other renderer. Needs a VideoSession.
 class GameWindow {
 public:
     GameWindow(PixelSize size, bool fullScreen);
@@ -25,6 +26,11 @@ public:
     // True when presenting waits for the screen's refresh, so frames pace themselves.
     bool waitsForRefresh() const;
     const char* rendererName() const;
+    // The pixels SDL's software renderer draws into, fetched again each frame
+    // (a resize replaces them); null for any other renderer.
+    SDL_Surface* softwareSurface() const;
+    // Why the window draws in software when it does; else empty.
+    const std::string& softwareReason() const { return m_why; }
 
     // Full screen at the desktop's resolution, or back to the window.
     void setFullScreen(bool on);
@@ -39,6 +45,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     bool m_fullScreen = false;
     std::string m_error;
+    std::string m_why;
 };
 
 }  // namespace desktop

@@ -1,6 +1,5 @@
 #include "desktop/InputRouter.h"
 
-#include <algorithm>
 
 #include "desktop/InputRecorder.h"
 #include "platform/Engine.h"
@@ -9,7 +8,7 @@
 
 namespace desktop {
 
-void InputRouter::setLayout(const GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize) {
+void InputRouter::setLayout(const engine::GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize) {
     m_area = area;
     m_output = outputSize;
     m_window = windowSize;
@@ -24,27 +23,6 @@ engine::Vec2 InputRouter::mousePoint(int x, int y) const {
 // Fingers come as fractions of the window.
 engine::Vec2 InputRouter::fingerPoint(float x, float y) const {
     return m_area.toScreenPoint(x * m_output.x, y * m_output.y);
-}
-
-int InputRouter::fingerIdOf(SDL_FingerID finger) const {
-    for (std::size_t i = 0; i < m_fingers.size(); ++i)
-        if (m_fingers[i] == finger) return static_cast<int>(i);
-    return -1;
-}
-
-int InputRouter::addFinger(SDL_FingerID finger) {
-    if (const int known = fingerIdOf(finger); known >= 0) return known;
-    const auto free = std::find(m_fingers.begin(), m_fingers.end(), std::nullopt);
-    if (free != m_fingers.end()) {
-        *free = finger;
-        return static_cast<int>(free - m_fingers.begin());
-    }
-    m_fingers.emplace_back(finger);
-    return static_cast<int>(m_fingers.size() - 1);
-}
-
-void InputRouter::dropFinger(SDL_FingerID finger) {
-    if (const int id = fingerIdOf(finger); id >= 0) m_fingers[static_cast<std::size_t>(id)].reset();
 }
 
 std::optional<engine::Vec2> InputRouter::worldPoint(engine::Engine& engine, engine::Vec2 screen) const {
@@ -123,20 +101,20 @@ WindowRequest InputRouter::handle(const SDL_Event& event, engine::Engine& engine
             return WindowRequest::None;
         case SDL_FINGERDOWN: {
             const engine::Vec2 p = fingerPoint(event.tfinger.x, event.tfinger.y);
-            input.touchDown(addFinger(event.tfinger.fingerId), p);
+            input.touchDown(m_fingers.add(event.tfinger.fingerId), p);
             pressed(Pointer::Finger, event.tfinger.fingerId, p, engine, runTime);
             return WindowRequest::None;
         }
         case SDL_FINGERMOTION:
-            if (const int id = fingerIdOf(event.tfinger.fingerId); id >= 0)
+            if (const int id = m_fingers.idOf(event.tfinger.fingerId); id >= 0)
                 input.touchMove(id, fingerPoint(event.tfinger.x, event.tfinger.y));
             return WindowRequest::None;
         case SDL_FINGERUP: {
-            const int id = fingerIdOf(event.tfinger.fingerId);
+            const int id = m_fingers.idOf(event.tfinger.fingerId);
             if (id < 0) return WindowRequest::None;
             const engine::Vec2 p = fingerPoint(event.tfinger.x, event.tfinger.y);
             input.touchUp(id, p);
-            dropFinger(event.tfinger.fingerId);
+            m_fingers.drop(event.tfinger.fingerId);
             released(Pointer::Finger, event.tfinger.fingerId, p, engine, runTime);
             return WindowRequest::None;
         }

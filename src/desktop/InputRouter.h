@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <optional>
-#include <vector>
 
-#include "desktop/GameArea.h"
 #include "platform/core/Math.h"
+#include "platform/input/FingerSlots.h"
+#include "platform/render/GameArea.h"
 
 namespace engine {
 class Engine;
@@ -30,7 +30,7 @@ class InputRouter {
 public:
     // outputSize: the renderer's pixels; windowSize: the window's own units,
     // in which mouse events come (they differ on high-density screens).
-    void setLayout(const GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize);
+    void setLayout(const engine::GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize);
     void setRecorder(InputRecorder* recorder) { m_recorder = recorder; }
 
     WindowRequest handle(const SDL_Event& event, engine::Engine& engine, double runTime);
@@ -40,18 +40,15 @@ private:
 
     engine::Vec2 mousePoint(int x, int y) const;
     engine::Vec2 fingerPoint(float x, float y) const;
-    int fingerIdOf(SDL_FingerID finger) const;  // -1 when not down
-    int addFinger(SDL_FingerID finger);
-    void dropFinger(SDL_FingerID finger);
 
     void pressed(Pointer pointer, SDL_FingerID finger, engine::Vec2 screen, engine::Engine& engine, double runTime);
     void released(Pointer pointer, SDL_FingerID finger, engine::Vec2 screen, engine::Engine& engine, double runTime);
     std::optional<engine::Vec2> worldPoint(engine::Engine& engine, engine::Vec2 screen) const;
 
-    GameArea m_area;
+    engine::GameArea m_area;
     engine::Vec2 m_output = {1, 1};
     engine::Vec2 m_window = {1, 1};
-    std::vector<std::optional<SDL_FingerID>> m_fingers;  // index: the engine's finger id
+    engine::FingerSlots m_fingers;
     InputRecorder* m_recorder = nullptr;
     Pointer m_recorded = Pointer::None;
     SDL_FingerID m_recordedFinger = 0;

@@ -12,8 +12,8 @@ namespace desktop {
 
 int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions& run, const headless::GameSetup& game,
                  std::ostream& out, std::ostream& err, const OffscreenDrive& drive) {
-    const GameArea area =
-        GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
+    const engine::GameArea area =
+        engine::GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
     const auto font = fontFileOrWarn(err);
     GrownUpsNotice notice;
     headless::RunStage stage;

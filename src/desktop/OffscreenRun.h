@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "desktop/DesktopOptions.h"
-#include "desktop/GameArea.h"
 #include "headless/CommandLineRun.h"
+#include "platform/render/GameArea.h"
 
 namespace headless {
 class HeadlessBackend;
@@ -20,7 +20,7 @@ class SceneRenderer;
 // What an offscreen run does once the game has started: it steps the runner,
 // draws with the renderer onto the canvas, and returns the exit code.
 using OffscreenDrive = std::function<int(headless::HeadlessBackend&, headless::HeadlessRunner&, OffscreenCanvas&,
-                                         SceneRenderer&, const GameArea&, double until)>;
+                                         SceneRenderer&, const engine::GameArea&, double until)>;
 
 // A headless run drawn offscreen at the options' size: the engine is told the
 // game area before the start scene loads, and a canvas that cannot be made

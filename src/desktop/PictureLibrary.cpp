@@ -2,59 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-#include "desktop/RasterSize.h"
-#include "desktop/SvgCost.h"
 #include "desktop/SvgRaster.h"
-#include "platform/content/ContentNames.h"
-#include "platform/core/DebugLog.h"
-#include "platform/services/LogText.h"
+#include "platform/render/RasterSize.h"
 
 namespace desktop {
 
 namespace fs = std::filesystem;
 
-PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir) : m_cache(cache), m_dir(std::move(artDir)) {}
-
-void PictureLibrary::refuse(const std::string& name, const std::string& why) {
-    m_documents[name] = std::nullopt;
-    engine::debugLog().write("picture \"" + engine::logSafe(name) + "\" " + why + "; drawn as a magenta box");
-}
-
-const std::string* PictureLibrary::document(const std::string& name) {
-    if (const auto known = m_documents.find(name); known != m_documents.end())
-        return known->second ? &*known->second : nullptr;
-    // Names come from scene files and game code: never a path out of the art folder.
-    if (!engine::isPlainAssetName(name)) {
-        refuse(name, "is not a plain picture name");
-        return nullptr;
-    }
-    const fs::path file = m_dir / (name + ".svg");
-    std::error_code ec;
-    const auto bytes = fs::file_size(file, ec);
-    if (ec || !fs::is_regular_file(file, ec)) {
-        refuse(name, "has no file " + engine::logSafe(file.string()));
-        return nullptr;
-    }
-    if (bytes > kLargestFile) {
-        refuse(name, "is too large (" + std::to_string(bytes) + " bytes)");
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        refuse(name, "cannot be read from " + engine::logSafe(file.string()));
-        return nullptr;
-    }
-    if (const std::string problem = svgCostProblem(text); !problem.empty()) {
-        refuse(name, problem);
-        return nullptr;
-    }
-    return &*(m_documents[name] = std::move(text));
-}
+PictureLibrary::PictureLibrary(TextureCache& cache, fs::path artDir)
+    : m_cache(cache), m_files(std::move(artDir)), m_workers(cache.format()) {}
 
 const std::string& PictureLibrary::sizedKey(const char* kind, const std::string& name, int width, int height) {
     // Filled in place: once it has grown, a frame of pictures allocates nothing.
@@ -67,66 +24,96 @@ const std::string& PictureLibrary::sizedKey(const char* kind, const std::string&
     return m_key;
 }
 
-const TextureCache::Entry* PictureLibrary::rasterise(const std::string& key, SDL_Surface* surface, int width,
-                                                     int height) {
-    m_rasters.push_back({width, height});
-    return m_cache.add(key, surface);
+namespace {
+
+int exactPixels(float pixels) {
+    return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), engine::kLargestRaster)) : 1;
 }
 
-std::pair<int, int> PictureLibrary::chooseSize(const std::string& name, int width, int height, float pixelWidth,
-                                               float pixelHeight) {
-    const std::string& exactKey = sizedKey("picture:", name, width, height);
-    if (m_cache.find(exactKey)) return {width, height};
-    // Still at the size it had last frame: worth a raster of its own.
-    if (m_steady.steady(exactKey, m_cache.frame())) return {width, height};
-    return {rasterSize(pixelWidth), rasterSize(pixelHeight)};
+}  // namespace
+
+const TextureCache::Entry* PictureLibrary::keep(const std::string& key, const std::string& name,
+                                                PreparedRaster raster, int width, int height) {
+    const auto* entry = m_cache.add(key, raster, width, height);
+    if (!entry) return nullptr;
+    m_rasters.push_back({width, height});
+    m_sizes[name].push_back({width, height});
+    return entry;
 }
 
 const TextureCache::Entry* PictureLibrary::picture(const std::string& name, float pixelWidth, float pixelHeight) {
-    const auto exact = [](float pixels) {
-        return pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), kLargestRaster)) : 1;
-    };
-    const auto [width, height] = chooseSize(name, exact(pixelWidth), exact(pixelHeight), pixelWidth, pixelHeight);
-    const std::string& key = sizedKey("picture:", name, width, height);
-    if (const auto* cached = m_cache.find(key)) return cached;
-    const std::string* svg = document(name);
+    const int width = exactPixels(pixelWidth), height = exactPixels(pixelHeight);
+    if (const auto* cached = m_cache.find(sizedKey("picture:", name, width, height))) return cached;
+    const bool steady = m_steady.steady(m_key, m_cache.frame());
+    const std::string* svg = m_files.document(name);
     if (!svg) return nullptr;
-    // Past this frame's share of new rasters, a raster it has already (of
-    // another size, scaled) does until a later frame: no frame waits for many.
-    if (m_cache.frame() != m_budgetFrame) {
-        m_budgetFrame = m_cache.frame();
-        m_pixelsLeft = kPixelsPerFrame;
+    const TextureCache::Entry* stand = nearestRaster(name, width, height);
+    if (!stand) {
+        // First sight: most pictures hold still, so exactly the drawn size, now.
+        PreparedRaster raster = rasterisePicture(*svg, width, height, m_cache.format());
+        if (!raster.surface) {
+            m_files.refuse(name, "is not an SVG picture that can be read");
+            return nullptr;
+        }
+        return keep(sizedKey("picture:", name, width, height), name, raster, width, height);
     }
-    if (m_pixelsLeft <= 0)
-        if (const auto* stand = nearestRaster(name, width, height)) return stand;
-    m_pixelsLeft -= static_cast<long>(width) * height;
-    SDL_Surface* surface = rasteriseSvg(*svg, width, height);
-    if (!surface) {
-        refuse(name, "is not an SVG picture that can be read");
-        return nullptr;
+    const int wantedWidth = steady ? width : engine::rasterSize(pixelWidth);
+    const int wantedHeight = steady ? height : engine::rasterSize(pixelHeight);
+    const std::string& key = sizedKey("picture:", name, wantedWidth, wantedHeight);
+    if (const auto* cached = m_cache.find(key)) return cached;
+    m_workers.post(key, name, svg, wantedWidth, wantedHeight);
+    return stand;
+}
+
+void PictureLibrary::prefetch(const std::string& name, float pixelWidth, float pixelHeight) {
+    const int width = exactPixels(pixelWidth), height = exactPixels(pixelHeight);
+    if (nearestRaster(name, width, height)) return;
+    const std::string* svg = m_files.document(name);
+    if (!svg) return;
+    m_workers.post(sizedKey("picture:", name, width, height), name, svg, width, height);
+    m_firstSightsPosted = true;
+}
+
+void PictureLibrary::waitForFirstSights() {
+    if (!m_firstSightsPosted) return;
+    m_firstSightsPosted = false;
+    finishRasters();
+}
+
+void PictureLibrary::finishRasters() {
+    m_workers.waitForAll();
+    takeFinished();
+}
+
+void PictureLibrary::takeFinished() {
+    m_workers.takeFinished(m_done);
+    for (RasterWorkers::Done& done : m_done) {
+        // One that cannot be read is refused when it is drawn at first sight.
+        if (done.raster.surface) keep(done.key, done.name, done.raster, done.width, done.height);
     }
-    m_sizes[name].push_back({width, height});
-    return rasterise(sizedKey("picture:", name, width, height), surface, width, height);
+    m_done.clear();
 }
 
 const TextureCache::Entry* PictureLibrary::nearestRaster(const std::string& name, int width, int height) {
     const auto found = m_sizes.find(name);
     if (found == m_sizes.end()) return nullptr;
     std::vector<Raster>& sizes = found->second;
-    const TextureCache::Entry* best = nullptr;
+    std::optional<Raster> best;
     long bestGap = 0;
-    // Sizes the cache has dropped since are forgotten here too.
+    // Sizes the cache has dropped since are forgotten here too. Looking
+    // does not count as a use: sizes nobody draws still run out.
     std::erase_if(sizes, [&](const Raster& size) {
-        const auto* entry = m_cache.find(sizedKey("picture:", name, size.width, size.height));
-        if (!entry) return true;
+        if (!m_cache.peek(sizedKey("picture:", name, size.width, size.height))) return true;
+        // Much smaller, it would show as a blur or a flat box: no stand-in.
+        if (size.width * 2 < width || size.height * 2 < height) return false;
         const long gap = std::labs(static_cast<long>(size.width) - width) + std::labs(static_cast<long>(size.height) - height);
         if (!best || gap < bestGap) {
-            best = entry;
+            best = size;
             bestGap = gap;
         }
         return false;
     });
-    return best;
+    return best ? m_cache.find(sizedKey("picture:", name, best->width, best->height)) : nullptr;
 }
 
 const TextureCache::Entry* PictureLibrary::builtIn(const std::string& key, const std::string& svg, int width,
@@ -134,7 +121,9 @@ const TextureCache::Entry* PictureLibrary::builtIn(const std::string& key, const
     const std::string& cacheKey = sizedKey("builtin:", key, width, height);
     if (const auto* cached = m_cache.find(cacheKey)) return cached;
     SDL_Surface* surface = rasteriseSvg(svg, width, height);
-    return surface ? rasterise(cacheKey, surface, width, height) : nullptr;
+    if (!surface) return nullptr;
+    m_rasters.push_back({width, height});
+    return m_cache.add(cacheKey, surface);
 }
 
 }  // namespace desktop

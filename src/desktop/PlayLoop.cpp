@@ -12,7 +12,7 @@ PlayLoop::PlayLoop(engine::Engine& engine, headless::ReplayPlayer* replay, Input
     m_router.setRecorder(recorder);
 }
 
-void PlayLoop::setLayout(const GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize) {
+void PlayLoop::setLayout(const engine::GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize) {
     m_router.setLayout(area, outputSize, windowSize);
     m_engine.setScreenSize(area.size());
 }

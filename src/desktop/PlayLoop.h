@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "desktop/FocusPause.h"
-#include "desktop/GameArea.h"
 #include "desktop/InputRouter.h"
+#include "platform/render/GameArea.h"
+#include "platform/services/FocusPause.h"
 
 namespace engine {
 class Engine;
@@ -26,7 +26,7 @@ public:
     PlayLoop(engine::Engine& engine, headless::ReplayPlayer* replay, InputRecorder* recorder);
 
     // The game area this frame; the engine's screen becomes its size.
-    void setLayout(const GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize);
+    void setLayout(const engine::GameArea& area, engine::Vec2 outputSize, engine::Vec2 windowSize);
     void handle(const SDL_Event& event);
     void step(double realSeconds);
     // Ends the recording: a pointer still down is lifted.
@@ -39,7 +39,7 @@ private:
     headless::ReplayPlayer* m_replay;
     InputRecorder* m_recorder;
     InputRouter m_router;
-    FocusPause m_focus;
+    engine::FocusPause m_focus;
     double m_runTime = 0;
 };
 

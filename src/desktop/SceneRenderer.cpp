@@ -5,14 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "desktop/ParticleShapes.h"
-#include "desktop/RasterSize.h"
 #include "desktop/SurfaceBlend.h"
 #include "platform/Engine.h"
 #include "platform/notice/PlatformBridge.h"
 #include "platform/overlay/OverlayStage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/ParticleShapes.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/ToolkitSprite.h"
@@ -24,13 +23,10 @@ namespace desktop {
 namespace {
 
 using engine::Vec2;
-using engine::Vec3;
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 SDL_Color sdlColor(engine::Color c, float alpha) { return {channel(c.r), channel(c.g), channel(c.b), channel(alpha)}; }
-
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // Particle textures are small and shared by every emitter of a style.
 constexpr int kParticleRaster = 64;
@@ -86,51 +82,18 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDi
       m_text(m_cache, fontFile),
       m_toasts(renderer, m_pictures, m_text) {}
 
-Vec2 SceneRenderer::toOutput(Vec3 world) const {
-    const Vec3 screen = m_camera->worldToScreenPoint(world);
-    // The camera maps onto the engine's screen; the area may differ from it.
-    const float sx = m_screen.x > 0 ? m_area.width / m_screen.x : 1;
-    const float sy = m_screen.y > 0 ? m_area.height / m_screen.y : 1;
-    return m_area.toOutputPoint({screen.x * sx, screen.y * sy});
-}
-
-SceneRenderer::Placement SceneRenderer::place(const engine::Object& object, Vec2 localMin, Vec2 localSize) const {
-    const Vec2 origin = toOutput(object.transformPoint({localMin.x, localMin.y, 0}));
-    const Vec2 right = toOutput(object.transformPoint({localMin.x + localSize.x, localMin.y, 0}));
-    const Vec2 top = toOutput(object.transformPoint({localMin.x, localMin.y + localSize.y, 0}));
-    return {origin, {right.x - origin.x, right.y - origin.y}, {top.x - origin.x, top.y - origin.y}};
-}
-
-SceneRenderer::Placement SceneRenderer::placeTurned(Vec3 centre, Vec2 size, float radians) const {
-    const float c = std::cos(radians), s = std::sin(radians);
-    const auto at = [&](float x, float y) {
-        return toOutput({centre.x + x * c - y * s, centre.y + x * s + y * c, centre.z});
-    };
-    const Vec2 origin = at(-size.x / 2, -size.y / 2);
-    const Vec2 right = at(size.x / 2, -size.y / 2);
-    const Vec2 top = at(-size.x / 2, size.y / 2);
-    return {origin, {right.x - origin.x, right.y - origin.y}, {top.x - origin.x, top.y - origin.y}};
-}
-
-void SceneRenderer::clipTo(const std::optional<WorldRect>& clip) {
-    float left = m_area.x, top = m_area.y, right = m_area.x + m_area.width, bottom = m_area.y + m_area.height;
-    if (clip) {
-        const Vec2 a = toOutput({clip->min.x, clip->min.y, 0}), b = toOutput({clip->max.x, clip->max.y, 0});
-        left = std::max(left, std::min(a.x, b.x));
-        right = std::min(right, std::max(a.x, b.x));
-        top = std::max(top, std::min(a.y, b.y));
-        bottom = std::min(bottom, std::max(a.y, b.y));
-    }
-    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
-    const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::lround(right)) - x),
-                        std::max(0, static_cast<int>(std::lround(bottom)) - y)};
+void SceneRenderer::clipTo(const std::optional<engine::WorldRect>& clip) {
+    const engine::OutputBox box = m_view.clipBox(clip);
+    const int x = static_cast<int>(std::lround(box.left)), y = static_cast<int>(std::lround(box.top));
+    const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::lround(box.right)) - x),
+                        std::max(0, static_cast<int>(std::lround(box.bottom)) - y)};
     if (m_clip && SDL_RectEquals(&*m_clip, &rect)) return;
     m_clip = rect;
     SDL_RenderSetClipRect(m_renderer, &rect);
 }
 
-void SceneRenderer::append(const Placement& placement, SDL_Color color, const std::vector<ShapePoint>& points) {
-    const auto vertex = [&](const ShapePoint& p) {
+void SceneRenderer::append(const Placement& placement, SDL_Color color, const std::vector<engine::ShapePoint>& points) {
+    const auto vertex = [&](const engine::ShapePoint& p) {
         SDL_Vertex v;
         v.position = {placement.origin.x + p.unit.x * placement.across.x + p.unit.y * placement.up.x,
                       placement.origin.y + p.unit.x * placement.across.y + p.unit.y * placement.up.y};
@@ -177,7 +140,7 @@ void SceneRenderer::flush(SDL_Texture* texture) {
 }
 
 void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
-                             const ShapeRect& rect) {
+                             const engine::ShapeRect& rect) {
     const float x0 = placement.origin.x + rect.unitMin.x * placement.across.x;
     const float x1 = placement.origin.x + rect.unitMax.x * placement.across.x;
     const float y0 = placement.origin.y + rect.unitMin.y * placement.up.y;
@@ -205,14 +168,27 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
     }
     const int flip = (left > right ? SDL_FLIP_HORIZONTAL : 0) | (top > bottom ? SDL_FLIP_VERTICAL : 0);
     const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    const bool asItIs = flip == 0 && source.w == texture->width && source.h == texture->height &&
+                        std::lround(target.w) == source.w && std::lround(target.h) == source.h;
+    // Scaled, mirrored or tinted into the software renderer's own pixels:
+    // SDL's way there goes through a temporary surface and a generic loop.
+    if (m_softwareTarget && texture->pixels && !(asItIs && plain)) {
+        SDL_Rect covered;
+        if (!coveredPixels(target, covered)) return;
+        // What was asked for before lands first.
+        SDL_RenderFlush(m_renderer);
+        const SDL_Rect clip = m_clip.value_or(SDL_Rect{0, 0, m_softwareTarget->w, m_softwareTarget->h});
+        if (blendPicture(m_softwareTarget, clip, texture->pixels,
+                         {source, covered, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, color}))
+            return;
+    }
     // Nothing shows through an opaque picture drawn as it is: no blending.
     if (plain && texture->opaque) SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_NONE);
     if (!plain) {
         SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture->texture, color.a);
     }
-    if (flip == 0 && source.w == texture->width && source.h == texture->height &&
-        std::lround(target.w) == source.w && std::lround(target.h) == source.h) {
+    if (asItIs) {
         // A raster made at the drawn size lands on whole pixels and is copied
         // without scaling, the renderer's quickest path.
         const SDL_Rect whole{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
@@ -235,11 +211,9 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
 void SceneRenderer::fillRect(const SDL_FRect& target, SDL_Color color) {
     if (color.a == 0) return;
     if (m_softwareTarget && color.a < 255) {
-        // Same pixels as SDL's own fill: it covers the pixels whose centres the rectangle holds.
-        const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
-        SDL_Rect rect{left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
-                      static_cast<int>(std::lround(target.y + target.h)) - top};
-        SDL_Rect inside = rect;
+        SDL_Rect rect, inside;
+        if (!coveredPixels(target, rect)) return;
+        inside = rect;
         if (m_clip && !SDL_IntersectRect(&rect, &*m_clip, &inside)) return;
         // What was asked for before lands first.
         SDL_RenderFlush(m_renderer);
@@ -249,6 +223,38 @@ void SceneRenderer::fillRect(const SDL_FRect& target, SDL_Color color) {
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(m_renderer, &target);
     if (color.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool SceneRenderer::coveredPixels(const SDL_FRect& target, SDL_Rect& covered) const {
+    // Same pixels as SDL's own fill.
+    const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
+    covered = {left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
+               static_cast<int>(std::lround(target.y + target.h)) - top};
+    return covered.w > 0 && covered.h > 0;
+}
+
+bool SceneRenderer::blendTurned(const TextureCache::Entry& texture, const Placement& placement, SDL_Color color,
+                                const engine::PictureShape& shape) {
+    // What was asked for before lands first.
+    SDL_RenderFlush(m_renderer);
+    const SDL_Rect clip = m_clip.value_or(SDL_Rect{0, 0, m_softwareTarget->w, m_softwareTarget->h});
+    for (const engine::ShapeRect& rect : shape.rects) {
+        PictureQuad quad{placement.origin.x, placement.origin.y, placement.across.x, placement.across.y,
+                         placement.up.x,     placement.up.y,     rect.unitMin.x,     rect.unitMax.x,
+                         rect.unitMin.y,     rect.unitMax.y,     rect.uvAtMin.x,     rect.uvAtMin.y,
+                         rect.uvAtMax.x,     rect.uvAtMax.y,     color};
+        if (quad.s1 < quad.s0) {
+            std::swap(quad.s0, quad.s1);
+            std::swap(quad.u0, quad.u1);
+        }
+        if (quad.t1 < quad.t0) {
+            std::swap(quad.t0, quad.t1);
+            std::swap(quad.v0, quad.v1);
+        }
+        // Every piece of one picture alike: the first says for all.
+        if (!blendQuad(m_softwareTarget, clip, texture.pixels, quad)) return false;
+    }
+    return true;
 }
 
 bool SceneRenderer::onScreen(const Placement& p) const {
@@ -262,15 +268,19 @@ bool SceneRenderer::onScreen(const Placement& p) const {
 }
 
 void SceneRenderer::drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
-                              const PictureShape& shape) {
+                              const engine::PictureShape& shape) {
     if (!onScreen(placement)) return;
     const bool upright = std::fabs(placement.across.y) <= kUpright && std::fabs(placement.up.x) <= kUpright;
+    // Turned, into the software renderer's own pixels: SDL's triangles are far slower there.
+    if (!upright && shape.triangles.empty() && texture && texture->pixels && m_softwareTarget &&
+        blendTurned(*texture, placement, color, shape))
+        return;
     m_points.clear();
-    for (const ShapeRect& rect : shape.rects) {
+    for (const engine::ShapeRect& rect : shape.rects) {
         if (upright)
             copyRect(texture, placement, color, rect);
         else
-            appendAsTriangles(m_points, rect);
+            engine::appendAsTriangles(m_points, rect);
     }
     m_points.insert(m_points.end(), shape.triangles.begin(), shape.triangles.end());
     append(placement, color, m_points);
@@ -278,15 +288,34 @@ void SceneRenderer::drawShape(const TextureCache::Entry* texture, const Placemen
 }
 
 void SceneRenderer::drawPicture(const std::string& name, const Placement& placement, SDL_Color color,
-                                const PictureShape& shape) {
+                                const engine::PictureShape& shape) {
     // Off the screen (a long hall's far tables): not even rasterised.
     if (!onScreen(placement)) return;
-    const auto* picture = m_pictures.picture(name, length(placement.across), length(placement.up));
+    const auto* picture = m_pictures.picture(name, engine::lengthOf(placement.across), engine::lengthOf(placement.up));
     drawShape(picture, placement, picture ? color : kMissingPicture, shape);
 }
 
-SceneRenderer::Placement SceneRenderer::placeCentred(const engine::Object& object, Vec2 size) const {
-    return place(object, {-size.x / 2, -size.y / 2}, size);
+void SceneRenderer::prefetch(const engine::Object& object, Vec2 size, const std::string& picture) {
+    const Placement placement = m_view.placeCentred(object, size);
+    if (onScreen(placement))
+        m_pictures.prefetch(picture, engine::lengthOf(placement.across), engine::lengthOf(placement.up));
+}
+
+void SceneRenderer::prefetchPictures() {
+    for (const engine::Drawable& item : m_list.items()) {
+        clipTo(item.clip);
+        if (item.kind == engine::Drawable::Kind::Sprite) {
+            const auto& sprite = static_cast<const engine::Sprite&>(*item.component);
+            if (sprite.color.a > 0) prefetch(sprite.object(), sprite.size, sprite.picture.name);
+        } else if (item.kind == engine::Drawable::Kind::Toolkit) {
+            const auto& sprite = static_cast<const engine::ToolkitSprite&>(*item.component);
+            if (sprite.color.a > 0) prefetch(sprite.object(), sprite.size, sprite.picture().name);
+        } else if (item.kind == engine::Drawable::Kind::Filled) {
+            const auto& image = static_cast<const engine::FilledImage&>(*item.component);
+            if (!image.picture.empty()) prefetch(image.object(), image.size, image.picture.name);
+        }
+    }
+    m_pictures.waitForFirstSights();
 }
 
 void SceneRenderer::drawWholePicture(const engine::Object& object, Vec2 size, const std::string& picture,
@@ -294,8 +323,8 @@ void SceneRenderer::drawWholePicture(const engine::Object& object, Vec2 size, co
     // Faded out entirely: nothing to see, nothing to rasterise.
     if (color.a <= 0) return;
     m_shape.clear();
-    appendWholePicture(m_shape, textureOffset, flipX);
-    drawPicture(picture, placeCentred(object, size), sdlColor(color, color.a), m_shape);
+    engine::appendWholePicture(m_shape, textureOffset, flipX);
+    drawPicture(picture, m_view.placeCentred(object, size), sdlColor(color, color.a), m_shape);
 }
 
 void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
@@ -309,8 +338,8 @@ void SceneRenderer::drawToolkit(const engine::ToolkitSprite& sprite) {
 
 void SceneRenderer::drawFilled(const engine::FilledImage& image) {
     m_shape.clear();
-    appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
-    const Placement placement = placeCentred(image.object(), image.size);
+    engine::appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
+    const Placement placement = m_view.placeCentred(image.object(), image.size);
     const SDL_Color color = sdlColor(image.color, image.color.a);
     if (image.picture.empty())
         drawShape(nullptr, placement, color, m_shape);
@@ -319,42 +348,38 @@ void SceneRenderer::drawFilled(const engine::FilledImage& image) {
 }
 
 void SceneRenderer::drawText(const engine::TextLabel& label) {
-    // The font's em in output pixels, scale included.
-    const Placement unit = place(label.object(), {0, 0}, {1, 1});
-    const int pixels = m_text.pixelSize(label.text(), label.size * length(unit.up));
+    const int pixels = m_text.pixelSize(label.text(), m_view.labelEm(label));
     const SDL_Color colour = sdlColor(label.color, label.color.a);
     const auto* line = m_text.line(label.text(), pixels, colour);
     if (!line) return;
-    const float perPixel = label.size / static_cast<float>(pixels);
-    const Vec2 size = {static_cast<float>(line->width) * perPixel, static_cast<float>(line->height) * perPixel};
-    const float left = label.anchor == engine::TextAnchor::Left    ? 0
-                       : label.anchor == engine::TextAnchor::Right ? -size.x
-                                                                   : -size.x / 2;
     m_shape.clear();
-    appendWholePicture(m_shape, {}, false);
-    drawShape(line, place(label.object(), {left, -size.y / 2}, size), {255, 255, 255, colour.a}, m_shape);
+    engine::appendWholePicture(m_shape, {}, false);
+    drawShape(line, m_view.placeLabel(label, pixels, line->width, line->height), {255, 255, 255, colour.a}, m_shape);
 }
 
 void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
     const auto* texture = m_pictures.builtIn("particle-" + std::to_string(static_cast<int>(emitter.style)),
-                                             particleShape(emitter.style), kParticleRaster, kParticleRaster);
+                                             engine::particleShape(emitter.style), kParticleRaster, kParticleRaster);
     if (!texture) return;
+    const engine::ShapeRect whole{{0, 0}, {1, 1}, {0, 1}, {1, 0}};
     m_points.clear();
-    appendAsTriangles(m_points, {{0, 0}, {1, 1}, {0, 1}, {1, 0}});
-    const float aspect = particleAspect(emitter.style);
-    const ParticleTurn turn = particleTurn(emitter.style);
+    engine::appendAsTriangles(m_points, whole);
+    // Into the software renderer's own pixels, like a turned picture.
+    const bool direct = m_softwareTarget && texture->pixels;
+    if (direct) {
+        m_shape.clear();
+        m_shape.rects.push_back(whole);
+    }
+    const float aspect = engine::particleAspect(emitter.style);
     const auto& particles = emitter.particles();
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const engine::Particle& p = particles[i];
         if (p.size <= 0 || p.alpha <= 0) continue;
-        float radians = 0;
-        if (turn == ParticleTurn::AlongFlight && (p.velocity.x != 0 || p.velocity.y != 0))
-            radians = std::atan2(p.velocity.y, p.velocity.x);
-        // Each its own way and speed, from its place in the pool: no chance drawn, so replays stay the same.
-        if (turn == ParticleTurn::Tumble)
-            radians = p.age * (i % 2 ? 1.0f : -1.0f) * (1.5f + 0.7f * static_cast<float>(i % 5)) +
-                      static_cast<float>(i) * 0.9f;
-        append(placeTurned(p.position, {p.size * aspect, p.size}, radians), sdlColor(p.color, p.alpha), m_points);
+        const Placement placement =
+            m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i));
+        const SDL_Color colour = sdlColor(p.color, p.alpha);
+        if (direct && onScreen(placement) && blendTurned(*texture, placement, colour, m_shape)) continue;
+        append(placement, colour, m_points);
     }
     flush(texture->texture);
 }
@@ -377,12 +402,13 @@ void SceneRenderer::drawNotice() {
     SDL_RenderCopyF(m_renderer, line->texture, nullptr, &at);
 }
 
-void SceneRenderer::draw(engine::Engine& engine, const GameArea& area) {
+void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
     m_area = area;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    m_pictures.takeFinished();
     drawScene(engine, false);
     if (engine::Engine* overlay = engine.overlay().engine()) drawScene(*overlay, true);
     m_toasts.draw(engine.bridge().toasts(), engine.time().realTime, area);
@@ -391,11 +417,11 @@ void SceneRenderer::draw(engine::Engine& engine, const GameArea& area) {
 }
 
 void SceneRenderer::drawScene(engine::Engine& engine, bool over) {
-    m_screen = engine.screenSize();
-    m_camera = engine.mainCamera();
+    const engine::Camera* camera = engine.mainCamera();
+    if (camera) m_view.set(*camera, engine.screenSize(), m_area);
     m_clip.reset();
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    const engine::Color background = m_camera ? m_camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
+    const engine::Color background = camera ? camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
     const SDL_Color fill = sdlColor(background, over ? background.a : 1);
     SDL_SetRenderDrawBlendMode(m_renderer, over ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, fill.a);
@@ -403,24 +429,25 @@ void SceneRenderer::drawScene(engine::Engine& engine, bool over) {
     SDL_RenderFillRectF(m_renderer, &rect);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 
-    if (m_camera) {
+    if (camera) {
         m_list.collect(engine.scene());
-        for (const Drawable& item : m_list.items()) {
+        prefetchPictures();
+        for (const engine::Drawable& item : m_list.items()) {
             clipTo(item.clip);
             switch (item.kind) {
-                case Drawable::Kind::Sprite:
+                case engine::Drawable::Kind::Sprite:
                     drawSprite(static_cast<const engine::Sprite&>(*item.component));
                     break;
-                case Drawable::Kind::Toolkit:
+                case engine::Drawable::Kind::Toolkit:
                     drawToolkit(static_cast<const engine::ToolkitSprite&>(*item.component));
                     break;
-                case Drawable::Kind::Filled:
+                case engine::Drawable::Kind::Filled:
                     drawFilled(static_cast<const engine::FilledImage&>(*item.component));
                     break;
-                case Drawable::Kind::Text:
+                case engine::Drawable::Kind::Text:
                     drawText(static_cast<const engine::TextLabel&>(*item.component));
                     break;
-                case Drawable::Kind::Particles:
+                case engine::Drawable::Kind::Particles:
                     drawParticles(static_cast<const engine::ParticleEmitter&>(*item.component));
                     break;
             }

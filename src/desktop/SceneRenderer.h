@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "desktop/DrawList.h"
-#include "desktop/GameArea.h"
 #include "desktop/PictureLibrary.h"
-#include "desktop/PictureShapes.h"
 #include "desktop/TextPainter.h"
 #include "desktop/TextureCache.h"
 #include "desktop/ToastPainter.h"
 #include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GameArea.h"
+#include "platform/render/OutputView.h"
+#include "platform/render/PictureShapes.h"
 
 namespace engine {
 class Camera;
@@ -42,52 +43,61 @@ public:
                   const std::optional<std::filesystem::path>& fontFile);
 
     // The engine's screen size should be the area's size, as input uses it.
-    void draw(engine::Engine& engine, const GameArea& area);
+    void draw(engine::Engine& engine, const engine::GameArea& area);
 
     // From the next draw on, one line of small white text on a dark band at
     // the top of the area, over the scene; empty: none.
     void setNotice(const std::string& text) { m_notice = text; }
 
     const PictureLibrary& pictures() const { return m_pictures; }
+    // Waits for the rasters being made on the side: the next draw has them.
+    void finishRasters() { m_pictures.finishRasters(); }
+    // Textures kept for pictures and text: for tests.
+    std::size_t cachedTextures() const { return m_cache.count(); }
 
     // The surface the renderer draws into, when it is a software one: see-
-    // through fills then blend into it directly, far quicker.
-    void setSoftwareTarget(SDL_Surface* surface) { m_softwareTarget = surface; }
+    // through fills and pictures that are not copied as they are then blend
+    // into it directly, far quicker.
+    void setSoftwareTarget(SDL_Surface* surface) {
+        m_softwareTarget = surface;
+        m_cache.keepPixels(surface != nullptr);
+    }
 
     static constexpr SDL_Color kMissingPicture = {255, 0, 255, 255};
 
 private:
-    // Where a rectangle lands in output pixels: its unit point (u, v) goes to
-    // origin + u * across + v * up.
-    struct Placement {
-        engine::Vec2 origin, across, up;
-    };
+    using Placement = engine::Placement;
 
     // One engine's scene; over draws it on what is there, blending its background.
     void drawScene(engine::Engine& engine, bool over);
-    engine::Vec2 toOutput(engine::Vec3 world) const;
-    Placement place(const engine::Object& object, engine::Vec2 localMin, engine::Vec2 localSize) const;
-    Placement placeTurned(engine::Vec3 centre, engine::Vec2 size, float radians) const;
-    void clipTo(const std::optional<WorldRect>& clip);
+    void clipTo(const std::optional<engine::WorldRect>& clip);
     // Whether any of placement lies inside the clip rectangle.
     bool onScreen(const Placement& placement) const;
 
-    void append(const Placement& placement, SDL_Color color, const std::vector<ShapePoint>& points);
+    void append(const Placement& placement, SDL_Color color, const std::vector<engine::ShapePoint>& points);
     void appendTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits);
     void flush(SDL_Texture* texture);
     // An upright piece of an unturned picture, copied whole: far quicker than
     // triangles in the software renderer.
     void copyRect(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
-                  const ShapeRect& rect);
+                  const engine::ShapeRect& rect);
     // Blends only what is see-through.
     void fillRect(const SDL_FRect& target, SDL_Color color);
+    // The pixels a rectangle covers: those whose centres it holds. False when none.
+    bool coveredPixels(const SDL_FRect& target, SDL_Rect& covered) const;
+    // A turned picture laid into the software target; false when it cannot be.
+    bool blendTurned(const TextureCache::Entry& texture, const Placement& placement, SDL_Color color,
+                     const engine::PictureShape& shape);
     // The texture (null: plain colour) in placement, cut to shape.
     void drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
-                   const PictureShape& shape);
+                   const engine::PictureShape& shape);
     // A picture (or the magenta box) in placement, cut to shape.
-    void drawPicture(const std::string& name, const Placement& placement, SDL_Color color, const PictureShape& shape);
+    void drawPicture(const std::string& name, const Placement& placement, SDL_Color color,
+                     const engine::PictureShape& shape);
 
-    Placement placeCentred(const engine::Object& object, engine::Vec2 size) const;
+    // Pictures the list shows for the first time, made side by side before any is drawn.
+    void prefetchPictures();
+    void prefetch(const engine::Object& object, engine::Vec2 size, const std::string& picture);
     void drawWholePicture(const engine::Object& object, engine::Vec2 size, const std::string& picture,
                           engine::Color color, engine::Vec2 textureOffset, bool flipX);
     void drawSprite(const engine::Sprite& sprite);
@@ -102,16 +112,15 @@ private:
     PictureLibrary m_pictures;
     TextPainter m_text;
     ToastPainter m_toasts;
-    DrawList m_list;
-    PictureShape m_shape;
-    std::vector<ShapePoint> m_points;
+    engine::DrawList m_list;
+    engine::PictureShape m_shape;
+    std::vector<engine::ShapePoint> m_points;
     std::vector<SDL_Vertex> m_vertices;
     std::string m_notice;
 
     // This frame's view.
-    GameArea m_area;
-    const engine::Camera* m_camera = nullptr;
-    engine::Vec2 m_screen;
+    engine::GameArea m_area;
+    engine::OutputView m_view;
     std::optional<SDL_Rect> m_clip;
     SDL_Surface* m_softwareTarget = nullptr;
 };

@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "desktop/DesktopRuns.h"
-#include "desktop/GameArea.h"
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/OffscreenRun.h"
 #include "desktop/RunSupport.h"
@@ -9,6 +8,7 @@
 #include "headless/HeadlessBackend.h"
 #include "headless/HeadlessRunner.h"
 #include "platform/Engine.h"
+#include "platform/render/GameArea.h"
 
 namespace desktop {
 
@@ -16,22 +16,23 @@ int takeScreenshot(const DesktopOptions& options, const headless::GameSetup& gam
                    std::ostream& err) {
     headless::HeadlessOptions run = options.run;
     run.until = options.at;
-    return runOffscreen(options, run, game, out, err,
-                        [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner,
-                            OffscreenCanvas& canvas, SceneRenderer& renderer, const GameArea& area, double until) {
-                            runner.runUntil(until);
-                            renderer.draw(backend.engine(), area);
-                            std::string error;
-                            if (!canvas.savePng(options.screenshot, error)) {
-                                err << kProgram << error << '\n';
-                                return headless::kExitNotStarted;
-                            }
-                            char seconds[32];
-                            std::snprintf(seconds, sizeof seconds, "%.3f", runner.runTime());
-                            err << kProgram << "saved " << options.screenshot.string() << " (" << options.size.width
-                                << "x" << options.size.height << ", " << seconds << " s of run time)\n";
-                            return headless::kExitDone;
-                        });
+    return runOffscreen(
+        options, run, game, out, err,
+        [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner, OffscreenCanvas& canvas,
+            SceneRenderer& renderer, const engine::GameArea& area, double until) {
+            runner.runUntil(until);
+            renderer.draw(backend.engine(), area);
+            std::string error;
+            if (!canvas.savePng(options.screenshot, error)) {
+                err << kProgram << error << '\n';
+                return headless::kExitNotStarted;
+            }
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%.3f", runner.runTime());
+            err << kProgram << "saved " << options.screenshot.string() << " (" << options.size.width << "x"
+                << options.size.height << ", " << seconds << " s of run time)\n";
+            return headless::kExitDone;
+        });
 }
 
 }  // namespace desktop

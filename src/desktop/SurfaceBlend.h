@@ -10,4 +10,30 @@ namespace desktop {
 // surface is not one this can blend into (the caller then lets SDL do it).
 bool blendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
 
+// The source rectangle of a picture (ARGB8888, straight alpha) stretched over
+// target (whole pixels) of a surface that blendFill can blend into, nearest
+// pixel, mirrored as asked, tinted by colour and laid over by the picture's
+// alpha times colour's; only what lies inside clip changes. False when either
+// surface is not one this can work with. SDL's software renderer does the
+// same through a temporary surface and a generic loop, several times slower.
+struct PictureBlit {
+    SDL_Rect source, target;
+    bool flipX = false, flipY = false;
+    SDL_Color colour{255, 255, 255, 255};
+};
+bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* picture, const PictureBlit& blit);
+
+// A piece of a picture laid over a parallelogram of the surface, turned any
+// way: the part [s0, s1] x [t0, t1] of origin + s * across + t * up (output
+// pixels), showing the picture from (u0, v0) to (u1, v1) (0 to 1 across it),
+// nearest pixel, tinted and blended as blendPicture does; a pixel belongs to
+// it when its centre does. SDL's software triangles are several times slower.
+struct PictureQuad {
+    float originX, originY, acrossX, acrossY, upX, upY;
+    float s0, s1, t0, t1;
+    float u0, v0, u1, v1;
+    SDL_Color colour{255, 255, 255, 255};
+};
+bool blendQuad(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* picture, const PictureQuad& quad);
+
 }  // namespace desktop

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "desktop/FontFile.h"
-#include "desktop/RasterSize.h"
 #include "platform/core/DebugLog.h"
+#include "platform/render/RasterSize.h"
 
 namespace desktop {
 
@@ -27,12 +27,12 @@ TextPainter::~TextPainter() {
 }
 
 int TextPainter::pixelSize(const std::string& text, float pixels) {
-    const int exact = pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), kLargestRaster)) : 1;
+    const int exact = pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), engine::kLargestRaster)) : 1;
     m_key.assign("size:");
     m_key += std::to_string(exact);
     m_key += ':';
     m_key += text;
-    return m_steady.steady(m_key, m_cache.frame()) ? exact : rasterSize(pixels);
+    return m_steady.steady(m_key, m_cache.frame()) ? exact : engine::rasterSize(pixels);
 }
 
 const TextureCache::Entry* TextPainter::line(const std::string& text, int pixelSize, SDL_Color colour) {
@@ -53,7 +53,8 @@ const TextureCache::Entry* TextPainter::line(const std::string& text, int pixelS
     if (const auto* cached = m_cache.find(m_key)) return cached;
     if (TTF_SetFontSize(m_font, pixelSize) != 0) return nullptr;
     // In its own colour: copied as it is, not tinted pixel by pixel.
-    return m_cache.add(m_key, TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
+    return m_cache.add(m_key,
+                       TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
 }
 
 }  // namespace desktop

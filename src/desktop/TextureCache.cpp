@@ -2,17 +2,16 @@
 
 namespace desktop {
 
-namespace {
-
-// Whether every pixel is opaque, and the one colour they all have, if so.
-struct Coverage {
-    bool opaque = true;
-    std::optional<SDL_Color> uniform;
-};
-
-Coverage coverageOf(SDL_Surface* surface) {
-    Coverage coverage;
-    if (SDL_LockSurface(surface) != 0) return {false, std::nullopt};
+PreparedRaster prepareRaster(SDL_Surface* surface, Uint32 format) {
+    if (!surface) return {};
+    if (format != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (!surface) return {};
+    }
+    PreparedRaster prepared{surface, true, std::nullopt};
+    if (SDL_LockSurface(surface) != 0) return {surface, false, std::nullopt};
     const auto* bytes = static_cast<const Uint8*>(surface->pixels);
     bool same = surface->w > 0 && surface->h > 0;
     Uint32 first = 0;
@@ -21,7 +20,7 @@ Coverage coverageOf(SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
-            if (alphaMask && (row[x] & alphaMask) != alphaMask) coverage.opaque = false;
+            if (alphaMask && (row[x] & alphaMask) != alphaMask) prepared.opaque = false;
             if (row[x] != first) same = false;
         }
     }
@@ -29,12 +28,10 @@ Coverage coverageOf(SDL_Surface* surface) {
     if (same) {
         SDL_Color c;
         SDL_GetRGBA(first, surface->format, &c.r, &c.g, &c.b, &c.a);
-        coverage.uniform = c;
+        prepared.uniform = c;
     }
-    return coverage;
+    return prepared;
 }
-
-}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {
     SDL_RendererInfo info;
@@ -42,8 +39,18 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {
         m_format = info.texture_formats[0];
 }
 
+namespace {
+
+// The entry itself is replaced or erased next.
+void release(const TextureCache::Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.pixels) SDL_FreeSurface(entry.pixels);
+}
+
+}  // namespace
+
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : m_entries) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : m_entries) release(entry);
 }
 
 const TextureCache::Entry* TextureCache::find(const std::string& key) {
@@ -53,24 +60,29 @@ const TextureCache::Entry* TextureCache::find(const std::string& key) {
     return &found->second;
 }
 
+const TextureCache::Entry* TextureCache::peek(const std::string& key) const {
+    const auto found = m_entries.find(key);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
 const TextureCache::Entry* TextureCache::add(const std::string& key, SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    if (m_format != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != m_format) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, m_format, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-        if (!surface) return nullptr;
+    return add(key, prepareRaster(surface, m_format));
+}
+
+const TextureCache::Entry* TextureCache::add(const std::string& key, PreparedRaster raster, int width, int height) {
+    if (!raster.surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, raster.surface);
+    if (width <= 0 || height <= 0) {
+        width = raster.surface->w;
+        height = raster.surface->h;
     }
-    const Coverage coverage = coverageOf(surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-    const int width = surface->w, height = surface->h;
-    SDL_FreeSurface(surface);
+    if (!m_keepPixels || !texture) SDL_FreeSurface(raster.surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto& entry = m_entries[key];
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = {texture, width, height, m_frame, coverage.opaque, coverage.uniform};
+    release(entry);
+    entry = {texture, width, height, m_frame, raster.opaque, raster.uniform, m_keepPixels ? raster.surface : nullptr};
     return &entry;
 }
 
@@ -78,7 +90,7 @@ void TextureCache::endFrame() {
     ++m_frame;
     std::erase_if(m_entries, [this](auto& item) {
         if (m_frame - item.second.lastUsed <= kKeepFrames) return false;
-        SDL_DestroyTexture(item.second.texture);
+        release(item.second);
         return true;
     });
 }

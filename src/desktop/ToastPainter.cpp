@@ -22,7 +22,7 @@ std::string bubbleSvg(int width, int height) {
 
 }  // namespace
 
-void ToastPainter::draw(const engine::ToastBoard& board, double now, const GameArea& area) {
+void ToastPainter::draw(const engine::ToastBoard& board, double now, const engine::GameArea& area) {
     const engine::ToastBoard::Toast* toast = board.showingAt(now);
     if (!toast) return;
     const double fade = std::min({1.0, (now - toast->from) / kFadeSeconds, (toast->until - now) / kFadeSeconds});

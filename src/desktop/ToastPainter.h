@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "desktop/GameArea.h"
+#include "platform/render/GameArea.h"
 
 namespace engine {
 class ToastBoard;
@@ -22,7 +22,7 @@ public:
         : m_renderer(renderer), m_pictures(pictures), m_text(text) {}
 
     // now: the engine's real time, as the board counts it.
-    void draw(const engine::ToastBoard& board, double now, const GameArea& area);
+    void draw(const engine::ToastBoard& board, double now, const engine::GameArea& area);
 
     // Heights as parts of the game area's.
     static constexpr float kTextHeight = 0.042f;

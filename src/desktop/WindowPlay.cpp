@@ -7,7 +7,6 @@
 
 #include "desktop/DesktopRuns.h"
 #include "desktop/DesktopServices.h"
-#include "desktop/GameArea.h"
 #include "desktop/GameWindow.h"
 #include "desktop/GrownUpsNotice.h"
 #include "desktop/InputRecorder.h"
@@ -20,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/DebugLog.h"
+#include "platform/render/GameArea.h"
 #include "platform/services/FilePrefStore.h"
 
 #ifdef TB_DESKTOP_AUDIO
@@ -56,14 +56,15 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
     };
     const bool pacedByScreen = parts.window.waitsForRefresh();
     const double shortest = pacedByScreen ? kFastestFrame : kUnpacedFrame;
+    const std::string& why = parts.window.softwareReason();
     engine::debugLog().write(std::string("window: drawing with the ") + parts.window.rendererName() + " renderer" +
-                             (pacedByScreen ? ", paced by the screen" : ", paced at 60 frames a second"));
+                             (why.empty() ? "" : " (" + why + ")") + (pacedByScreen ? ", paced by the screen" : ", paced at 60 frames a second"));
     Uint64 last = SDL_GetPerformanceCounter();
     double frame = kFirstFrame;
     while (!parts.services.quitRequested()) {
         parts.window.setFullScreen(parts.services.fullScreen());
         const engine::Vec2 output = parts.window.outputSize();
-        const GameArea area = GameArea::fit(output.x, output.y);
+        const engine::GameArea area = engine::GameArea::fit(output.x, output.y);
         parts.services.setOrientation(output.x >= output.y ? engine::Orientation::Landscape
                                                            : engine::Orientation::Portrait);
         loop.setLayout(area, output, parts.window.windowSize());
@@ -71,6 +72,7 @@ int loopUntilQuit(WindowParts parts, PlayLoop& loop, engine::Engine& engine) {
         while (SDL_PollEvent(&event)) loop.handle(event);
         if (parts.services.quitRequested()) break;
         loop.step(frame);
+        parts.renderer.setSoftwareTarget(parts.window.softwareSurface());
         parts.renderer.setNotice(parts.notice.step(frame));
         parts.renderer.draw(engine, area);
         SDL_RenderPresent(parts.window.renderer());
@@ -178,8 +180,8 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
         app->setFullScreen(options.fullScreen);
         services = app.get();
         engine.setApp(std::move(app));
-        const GameArea area =
-            GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
+        const engine::GameArea area =
+            engine::GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
         engine.setScreenSize(area.size());
 #ifdef TB_DESKTOP_AUDIO
         // In place of the headless backend's silent one, whose accessor the window never uses.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/FloatText.h"
+
 namespace headless {
 
 std::optional<double> readNumber(std::string_view text) {
@@ -13,9 +15,8 @@ std::optional<double> readNumber(std::string_view text) {
         digits.remove_prefix(1);
         if (digits.empty() || digits.front() == '-') return std::nullopt;
     }
-    double value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
+    const std::optional<double> value = engine::readDecimal(digits);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -56,9 +56,9 @@ engine::Routine Food3::SelectedFood(int no) {
     engine::Engine& eng = engine();
     engine::Object& layer = *BurgrItem[no];
     layer.setParent(BurgrParent);
-    // It lay on its button: it leaves at its own size, whatever the
-    // button's grow had made of it when the tap came.
-    layer.setLocalScale(engine::Vec3::one());
+    // It lay small on its card: it grows to its own size on the way,
+    // whatever the button's grow had made of it when the tap came.
+    eng.tweens().scaleTo(layer, engine::TweenOptions{}.toXY(1, 1).over(kLayerFlightSeconds));
     engine::componentOfNamed<engine::SoundSource>(eng.scene(), "show")->play();
     playCheer(eng);
     // Each layer lands in the burger's own space: one tapped while the burger

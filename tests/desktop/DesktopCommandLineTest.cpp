@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/DesktopOptions.h"
+#include "desktop/DesktopRuns.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -60,7 +61,7 @@ struct Outcome {
 Outcome run(const std::vector<std::string>& args, const headless::GameSetup& game = kGame) {
     std::ostringstream out, err;
     Outcome o;
-    o.code = desktop::runCommandLine(args, game, out, err);
+    o.code = desktop::runCommandLine(args, game, out, err, desktop::runDesktop);
     o.out = out.str();
     o.err = err.str();
     return o;

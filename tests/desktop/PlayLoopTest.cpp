@@ -5,16 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/GameArea.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
+#include "platform/render/GameArea.h"
 #include "platform/services/RecordingAppServices.h"
 
 namespace {
 
-using desktop::GameArea;
 using desktop::PlayLoop;
+using engine::GameArea;
 using engine::TouchPhase;
 using engine::Vec2;
 
@@ -71,7 +71,7 @@ protected:
         engine.audio().setBackend(std::make_unique<PauseRecorder>(audioPauses));
         // A 1000 x 720 window drawn at twice its units on a high-density screen: the
         // game area is 2000 x 1125 pixels, 157 pixels down from the top, with bars above and below.
-        loop.setLayout(GameArea::fit(2000, 1440), {2000, 1440}, {1000, 720});
+        loop.setLayout(engine::GameArea::fit(2000, 1440), {2000, 1440}, {1000, 720});
     }
     const engine::Input& input() { return engine.input(); }
 
@@ -183,7 +183,7 @@ TEST_F(PlayLoopTest, LosingFocusPausesTheGameAndItsSoundUntilItComesBack) {
 TEST(GameAreaTest, FitsTheGameShapeAndMapsPointsBothWays) {
     const struct {
         float width, height;
-        GameArea expected;
+        engine::GameArea expected;
     } cases[] = {
         {1280, 720, {0, 0, 1280, 720}},
         {1920, 720, {320, 0, 1280, 720}},   // wide: bars at the sides
@@ -193,13 +193,13 @@ TEST(GameAreaTest, FitsTheGameShapeAndMapsPointsBothWays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        const GameArea a = GameArea::fit(c.width, c.height);
+        const engine::GameArea a = engine::GameArea::fit(c.width, c.height);
         EXPECT_EQ(a.x, c.expected.x);
         EXPECT_EQ(a.y, c.expected.y);
         EXPECT_EQ(a.width, c.expected.width);
         EXPECT_EQ(a.height, c.expected.height);
     }
-    const GameArea wide = GameArea::fit(1920, 720);
+    const engine::GameArea wide = engine::GameArea::fit(1920, 720);
     EXPECT_EQ(wide.toScreenPoint(320, 720), (Vec2{0, 0}));
     EXPECT_EQ(wide.toScreenPoint(1600, 0), (Vec2{1280, 720}));
     EXPECT_EQ(wide.toScreenPoint(100, 100), (Vec2{-220, 620})) << "in a bar: outside the game";

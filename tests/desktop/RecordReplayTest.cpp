@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/GameArea.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/PlayLoop.h"
 #include "headless/HeadlessBackend.h"
@@ -13,6 +12,7 @@
 #include "headless/ReplayFixture.h"
 #include "headless/ReplayPlayer.h"
 #include "headless/ReplayScript.h"
+#include "platform/render/GameArea.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST(RecordReplayTest, ARecordedSessionReplaysToTheSameLog) {
         desktop::PlayLoop loop(session.engine(), nullptr, &recorder);
         const headless::LogPrinter printer(sessionLog);
         for (int frame = 0; frame < kFrames; ++frame) {
-            loop.setLayout(desktop::GameArea::fit(1280, 720), {1280, 720}, {1280, 720});
+            loop.setLayout(engine::GameArea::fit(1280, 720), {1280, 720}, {1280, 720});
             for (const SDL_Event& e : eventsBeforeFrame(frame)) loop.handle(e);
             loop.step(kStep);
         }

@@ -18,12 +18,12 @@ RenderStage::RenderStage(std::string_view objects, int width, int height) : m_ca
     m_renderer = std::make_unique<SceneRenderer>(m_canvas.renderer(), kFixtureArt, findFontFile());
     // As the game's own offscreen runs draw.
     m_renderer->setSoftwareTarget(m_canvas.surface());
-    m_area = GameArea::fit(static_cast<float>(width), static_cast<float>(height));
+    m_area = engine::GameArea::fit(static_cast<float>(width), static_cast<float>(height));
 }
 
 void RenderStage::draw() { draw(m_area); }
 
-void RenderStage::draw(const GameArea& area) {
+void RenderStage::draw(const engine::GameArea& area) {
     m_engine.setScreenSize(area.size());
     m_renderer->draw(m_engine, area);
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/GameArea.h"
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/SceneRenderer.h"
 #include "platform/Engine.h"
+#include "platform/render/GameArea.h"
 
 namespace desktop::testing {
 
@@ -28,7 +28,7 @@ public:
     SceneRenderer& renderer() { return *m_renderer; }
     // Draws into the whole canvas, or into area (a window that was resized).
     void draw();
-    void draw(const GameArea& area);
+    void draw(const engine::GameArea& area);
     // The pixel showing a world point of the last draw through the default area.
     SDL_Color at(float x, float y);
     SDL_Color pixel(int x, int y) { return m_canvas.pixel(x, y); }
@@ -39,7 +39,7 @@ private:
     engine::Engine m_engine;
     OffscreenCanvas m_canvas;
     std::unique_ptr<SceneRenderer> m_renderer;
-    GameArea m_area;
+    engine::GameArea m_area;
 };
 
 inline constexpr SDL_Color kWhite{255, 255, 255, 255};

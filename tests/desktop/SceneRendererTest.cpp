@@ -14,13 +14,13 @@
 
 namespace {
 
-using desktop::GameArea;
 using desktop::testing::kBlue;
 using desktop::testing::kGreen;
 using desktop::testing::kRed;
 using desktop::testing::kWhite;
 using desktop::testing::RenderStage;
 using desktop::testing::sameColour;
+using engine::GameArea;
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kMagenta = desktop::SceneRenderer::kMissingPicture;
@@ -105,9 +105,30 @@ TEST(SceneRendererTest, StretchesAPictureOverItsRectangle) {
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         stage.draw();
-        expectColours(stage, {{-1.8f, 1.8f, kRed}, {-1.8f, -1.8f, kRed}, {1.8f, 1.8f, kGreen}, {1.8f, -1.8f, kGreen},
-                              {-2.3f, 0, kWhite}, {2.3f, 0, kWhite}});
+        expectColours(stage, {{-1.8f, 1.8f, kRed},
+                              {-1.8f, -1.8f, kRed},
+                              {1.8f, 1.8f, kGreen},
+                              {1.8f, -1.8f, kGreen},
+                              {-2.3f, 0, kWhite},
+                              {2.3f, 0, kWhite}});
     }
+}
+
+// A picture that was once drawn tiny (a grid button growing from nothing)
+// never stands in for itself at full size, even in a frame that already made
+// many new rasters: it would show as a flat box.
+TEST(SceneRendererTest, ATinyRasterNeverStandsInForAFullSizePicture) {
+    RenderStage stage(R"(
+        {"name": "Back", "components": [{"type": "Sprite", "picture": "white", "size": [16, 9], "color": "#0000ff"}]},
+        {"name": "Halves", "scale": [0.001, 0.001, 1], "components": [
+            {"type": "Sprite", "picture": "halves", "size": [4, 2], "sortOrder": 1}]})",
+                      1280, 720);
+    stage.draw();
+    stage.engine().scene().findAny("Halves")->setLocalScale(engine::Vec3::one());
+    // The back grows too, so this frame makes a full screen of new raster first.
+    stage.engine().scene().findAny("Back")->setLocalScale({1.1f, 1.1f, 1});
+    stage.draw();
+    expectColours(stage, {{-1.5f, 0, kRed}, {1.5f, 0, kGreen}});
 }
 
 TEST(SceneRendererTest, ShowsTheFilledPart) {
@@ -314,28 +335,46 @@ TEST(SceneRendererTest, RasterisesAgainAtANewSize) {
         for (const auto& r : stage.renderer().pictures().rasters()) sizes.emplace_back(r.width, r.height);
         return sizes;
     };
-    // As a 160 x 90 window first: a raster of about 40 x 20 pixels from the
-    // ladder; drawn at that size again, one of exactly 40 x 20, and no more.
-    const GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
-    stage.draw(small);
-    ASSERT_EQ(sizesOf().size(), 1u);
-    EXPECT_GE(sizesOf()[0].first, 40);
-    EXPECT_LT(sizesOf()[0].first, 44);
-    EXPECT_GE(sizesOf()[0].second, 20);
-    EXPECT_LT(sizesOf()[0].second, 22);
+    // As a 160 x 90 window first: seen for the first time, a raster of
+    // exactly 40 x 20 pixels; drawn at that size again, no more.
+    const engine::GameArea small{0, 0, 160, 90}, large{0, 0, 320, 180};
     stage.draw(small);
     stage.draw(small);
-    ASSERT_EQ(sizesOf().size(), 2u);
-    EXPECT_EQ(sizesOf()[1], std::make_pair(40, 20));
-    // Then resized to twice that: a raster of its own, drawn edge to edge.
+    stage.draw(small);
+    ASSERT_EQ(sizesOf(), (std::vector<std::pair<int, int>>{{40, 20}}));
+    // Then resized to twice that: the frame does not wait, the raster it has
+    // stands in, stretched edge to edge, while one from the ladder is made on the side.
     stage.draw(large);
+    EXPECT_EQ(sizesOf().size(), 1u);
+    const auto expectEdgeToEdge = [&] {
+        EXPECT_TRUE(sameColour(stage.pixel(121, 71), kRed));
+        EXPECT_TRUE(sameColour(stage.pixel(198, 108), kRed));
+        EXPECT_TRUE(sameColour(stage.pixel(118, 90), kWhite));
+        EXPECT_TRUE(sameColour(stage.pixel(202, 90), kWhite));
+    };
+    expectEdgeToEdge();
+    stage.renderer().finishRasters();
+    ASSERT_EQ(sizesOf().size(), 2u);
+    EXPECT_GE(sizesOf()[1].first, 80);
+    EXPECT_LT(sizesOf()[1].first, 88);
+    EXPECT_GE(sizesOf()[1].second, 40);
+    EXPECT_LT(sizesOf()[1].second, 44);
+    // Still that size the next frame: one of exactly 80 x 40, and no more.
+    stage.draw(large);
+    expectEdgeToEdge();
+    stage.renderer().finishRasters();
+    stage.draw(large);
+    stage.renderer().finishRasters();
     ASSERT_EQ(sizesOf().size(), 3u);
-    EXPECT_GE(sizesOf()[2].first, 80);
-    EXPECT_LT(sizesOf()[2].first, 88);
-    EXPECT_TRUE(sameColour(stage.pixel(121, 71), kRed));
-    EXPECT_TRUE(sameColour(stage.pixel(198, 108), kRed));
-    EXPECT_TRUE(sameColour(stage.pixel(118, 90), kWhite));
-    EXPECT_TRUE(sameColour(stage.pixel(202, 90), kWhite));
+    EXPECT_EQ(sizesOf()[2], std::make_pair(80, 40));
+    expectEdgeToEdge();
+    // Held at that size, the rasters of the sizes it had before go once
+    // they have not been drawn for a while (a looping tween meets its sizes
+    // again well within that); looking for a stand-in does not count.
+    EXPECT_EQ(stage.renderer().cachedTextures(), 3u);
+    for (std::uint64_t frame = 0; frame <= desktop::TextureCache::kKeepFrames; ++frame) stage.draw(large);
+    EXPECT_EQ(stage.renderer().cachedTextures(), 1u);
+    expectEdgeToEdge();
 }
 
 TEST(SceneRendererTest, ClipsAScrollViewsContentToItsView) {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "desktop/DesktopOptions.h"
-#include "desktop/GameArea.h"
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/OffscreenRun.h"
 #include "desktop/SceneRenderer.h"
@@ -20,6 +19,7 @@
 #include "headless/HeadlessRunner.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GameArea.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Scene.h"
 #include "support/TempDir.h"
@@ -63,7 +63,7 @@ void atMoment(const char* scene, double until, const std::string& replay, const 
     const int code = desktop::runOffscreen(
         options, run, game, out, err,
         [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner, OffscreenCanvas& canvas,
-            desktop::SceneRenderer& renderer, const desktop::GameArea& area, double end) {
+            desktop::SceneRenderer& renderer, const engine::GameArea& area, double end) {
             // A frame makes only so many new rasters; a few frames drawn let every picture settle.
             constexpr int kSettlingFrames = 8;
             runner.runUntil(end - kSettlingFrames * run.step);

@@ -17,26 +17,33 @@ SDL_Color pixelOf(SDL_Surface* s, int x, int y) {
 }
 
 // Over a dark blue, the blend lands exactly where (c * a + d * (255 - a)) / 255
-// rounds, inside the rectangle and the surface only.
+// rounds, on every pixel inside the rectangle and the surface, and nowhere
+// else: rectangles of even and odd widths, cut by the surface's edge or not.
 TEST(SurfaceBlendTest, BlendsEachChannelExactlyInsideTheRectangle) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 9, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(s);
-    const struct {
-        SDL_Color colour;
-    } cases[] = {{{255, 0, 0, 128}}, {{10, 200, 90, 1}}, {{0, 0, 0, 254}}, {{255, 255, 255, 77}}};
-    for (const auto& c : cases) {
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 40, 160, 255));
-        ASSERT_TRUE(desktop::blendFill(s, {2, 1, 10, 2}, c.colour));
-        const auto blended = [&](int colour, int under) {
-            return static_cast<int>(std::floor((colour * c.colour.a + under * (255 - c.colour.a)) / 255.0 + 0.5 - 1e-9));
-        };
-        const SDL_Color in = pixelOf(s, 7, 2), out = pixelOf(s, 1, 1), below = pixelOf(s, 3, 3);
-        EXPECT_NEAR(in.r, blended(c.colour.r, 20), 1);
-        EXPECT_NEAR(in.g, blended(c.colour.g, 40), 1);
-        EXPECT_NEAR(in.b, blended(c.colour.b, 160), 1);
-        EXPECT_EQ(in.a, 255);
-        EXPECT_EQ(out.b, 160) << "left of the rectangle";
-        EXPECT_EQ(below.b, 160) << "below the rectangle";
+    const SDL_Color colours[] = {{255, 0, 0, 128}, {10, 200, 90, 1}, {0, 0, 0, 254}, {255, 255, 255, 77}};
+    const SDL_Rect rects[] = {{2, 1, 10, 2}, {1, 1, 3, 2}, {0, 0, 9, 4}, {4, 3, 1, 1}};
+    for (const SDL_Color& colour : colours) {
+        for (const SDL_Rect& rect : rects) {
+            SCOPED_TRACE(testing::Message() << "alpha " << int(colour.a) << ", rect at " << rect.x << "," << rect.y
+                                            << " of width " << rect.w);
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 40, 160, 255));
+            ASSERT_TRUE(desktop::blendFill(s, rect, colour));
+            const auto blended = [&](int c, int under) {
+                return static_cast<int>(std::floor((c * colour.a + under * (255 - colour.a)) / 255.0 + 0.5 - 1e-9));
+            };
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) {
+                    const SDL_Point at{x, y};
+                    const bool inside = SDL_PointInRect(&at, &rect);
+                    const SDL_Color p = pixelOf(s, x, y);
+                    EXPECT_NEAR(p.r, inside ? blended(colour.r, 20) : 20, 1) << x << "," << y;
+                    EXPECT_NEAR(p.g, inside ? blended(colour.g, 40) : 40, 1) << x << "," << y;
+                    EXPECT_NEAR(p.b, inside ? blended(colour.b, 160) : 160, 1) << x << "," << y;
+                    EXPECT_EQ(p.a, 255);
+                }
+        }
     }
     SDL_FreeSurface(s);
 }
@@ -75,3 +82,96 @@ TEST(SvgStretchTest, TheRootIsSetToDrawItsViewBoxOverTheWholeSize) {
 }
 
 }  // namespace
+
+namespace blit_test {
+
+SDL_Surface* canvas(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    return s;
+}
+
+// Two by one: a red pixel, then a green one at half alpha.
+SDL_Surface* picture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    p[0] = SDL_MapRGBA(s->format, 255, 0, 0, 255);
+    p[1] = SDL_MapRGBA(s->format, 0, 255, 0, 128);
+    return s;
+}
+
+::testing::AssertionResult near(SDL_Color c, int r, int g, int b) {
+    if (std::abs(c.r - r) <= 1 && std::abs(c.g - g) <= 1 && std::abs(c.b - b) <= 1 && c.a == 255)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a)
+                                         << ")";
+}
+
+}  // namespace blit_test
+
+// Stretched four times over 8 x 2 pixels, nearest pixel, as it is, mirrored
+// and tinted: every pixel of the target, and only those inside the clip.
+TEST(SurfaceBlendTest, LaysAPictureOverARectangleStretchedMirroredAndTinted) {
+    using namespace blit_test;
+    SDL_Surface* picture = blit_test::picture();
+    const struct {
+        const char* name;
+        bool flipX;
+        SDL_Color tint;
+        int leftR, leftG, leftB, rightR, rightG, rightB;
+    } cases[] = {
+        {"as it is", false, {255, 255, 255, 255}, 255, 0, 0, 0, 128, 127},
+        {"mirrored", true, {255, 255, 255, 255}, 0, 128, 127, 255, 0, 0},
+        // Red made half as red, everything at half its alpha.
+        {"tinted", false, {128, 255, 255, 128}, 64, 0, 127, 0, 64, 191},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* s = canvas(10, 4);
+        ASSERT_TRUE(desktop::blendPicture(s, {0, 0, 8, 4}, picture, {{0, 0, 2, 1}, {1, 1, 8, 2}, c.flipX, false, c.tint}));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 10; ++x) {
+                SCOPED_TRACE(testing::Message() << x << "," << y);
+                const SDL_Color p = pixelOf(s, x, y);
+                if (y < 1 || y > 2 || x < 1 || x > 8) {
+                    EXPECT_TRUE(near(p, 0, 0, 255));
+                } else if (x < 5) {
+                    EXPECT_TRUE(near(p, c.leftR, c.leftG, c.leftB));
+                } else {
+                    // The clip ends before the last column.
+                    EXPECT_TRUE(x == 8 ? near(p, 0, 0, 255) : near(p, c.rightR, c.rightG, c.rightB));
+                }
+            }
+        SDL_FreeSurface(s);
+    }
+    SDL_FreeSurface(picture);
+}
+
+// Turned a quarter: the picture's left end lands at the bottom, its right
+// end on top, sampled between its pixels in the middle (the red fading out
+// row by row), and nothing outside the turned rectangle changes.
+TEST(SurfaceBlendTest, LaysAPictureOverATurnedRectangle) {
+    using namespace blit_test;
+    SDL_Surface* picture = blit_test::picture();
+    SDL_Surface* s = canvas(6, 10);
+    // From (1, 9) across goes up 8 pixels, up goes right 4.
+    const desktop::PictureQuad quad{1, 9, 0, -8, 4, 0, 0, 1, 0, 1, 0, 0, 1, 1, {255, 255, 255, 255}};
+    ASSERT_TRUE(desktop::blendQuad(s, {0, 0, 6, 10}, picture, quad));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 6; ++x) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            const SDL_Color p = pixelOf(s, x, y);
+            if (x < 1 || x > 4 || y < 1 || y > 8) {
+                EXPECT_TRUE(near(p, 0, 0, 255));
+            } else if (y >= 7) {
+                EXPECT_TRUE(near(p, 255, 0, 0));
+            } else if (y <= 2) {
+                EXPECT_TRUE(near(p, 0, 128, 127));
+            } else {
+                EXPECT_GT(p.r, pixelOf(s, x, y - 1).r);
+                EXPECT_LT(p.r, pixelOf(s, x, y + 1).r);
+            }
+        }
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(picture);
+}

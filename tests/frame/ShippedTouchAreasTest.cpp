@@ -1,7 +1,8 @@
 // Every touch area of the shipped scenes fits a small finger on a phone held
 // sideways: at least 87 pixels (9 mm on a 6-inch screen) each way at
 // 1280 x 720, also at the small end of a pulse, and nothing the child taps
-// lies in the bottom 5 % of the screen, where a resting hand touches.
+// lies in the bottom 5 % of the screen, where a resting hand touches. And
+// every kitchen's switch, which works once, looks off the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "platform/content/JsonSceneSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -63,10 +65,19 @@ std::set<std::string> joined(std::set<std::string> a, const std::set<std::string
     return a;
 }
 
+// The shipped scene as the hall opens it, on a 1280 x 720 screen.
+bool openShipped(engine::Engine& eng, engine::JsonSceneSource& source, const char* scene) {
+    game::GameManager::Instance().ActiveChars = 0;
+    eng.setSceneSource(&source);
+    eng.setBuildList(game::buildOrder());
+    eng.setScreenSize({1280, 720});
+    return eng.loadSceneNow(scene);
+}
+
 TEST(ShippedTouchAreasTest, EveryTouchAreaFitsAChildsFingerAndKeepsClearOfTheBottomEdge) {
     const SceneTouches scenes[] = {
         {"MainMenu", {}, {}, {}, {}},
-        {"Selection", {"Service/Sponge"}, {}, {"Service/Tray", "Service/Sponge"}, {}},
+        {"Selection", {"Service/Sponge"}, {}, {"Service/Tray"}, {}},
         {"Food1",
          {"Kettle", "Tea Bag", "Cup"},
          {"btnon", "Tea Bag", "Cup"},
@@ -106,12 +117,8 @@ TEST(ShippedTouchAreasTest, EveryTouchAreaFitsAChildsFingerAndKeepsClearOfTheBot
     engine::JsonSceneSource source{fs::path(TB_CONTENT_DIR) / "scenes"};
     for (const SceneTouches& s : scenes) {
         SCOPED_TRACE(s.scene);
-        game::GameManager::Instance().ActiveChars = 0;
         engine::Engine eng;
-        eng.setSceneSource(&source);
-        eng.setBuildList(game::buildOrder());
-        eng.setScreenSize({1280, 720});
-        ASSERT_TRUE(eng.loadSceneNow(s.scene));
+        ASSERT_TRUE(openShipped(eng, source, s.scene));
 
         std::vector<engine::Object*> touched;
         eng.scene().forEachObject([&](engine::Object& o) {
@@ -136,6 +143,37 @@ TEST(ShippedTouchAreasTest, EveryTouchAreaFitsAChildsFingerAndKeepsClearOfTheBot
                 EXPECT_GE(box.bottom, 720 * kRestingHandShare) << "its bottom edge";
             }
         }
+    }
+    game::GameManager::Instance().ActiveChars = 0;
+}
+
+// A switch that works once shows greyed while its tap is off, before its
+// turn and once it is spent, in every kitchen as at the tea kettle.
+TEST(ShippedTouchAreasTest, EveryKitchenSwitchShowsGreyedWhileItsTapIsOff) {
+    struct Switch {
+        const char* scene;
+        const char* name;
+    };
+    const Switch switches[] = {
+        {"Food1", "btnon"}, {"Food2", "btnoff"}, {"Food4", "stove-button-on"}, {"Food6", "stove-button-on"}};
+    engine::JsonSceneSource source{fs::path(TB_CONTENT_DIR) / "scenes"};
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(std::string(s.scene) + " " + s.name);
+        engine::Engine eng;
+        ASSERT_TRUE(openShipped(eng, source, s.scene));
+        const engine::ObjectRef found = eng.scene().findAny(s.name);
+        ASSERT_TRUE(found);
+        auto* button = found->findComponent<game::TapButton>();
+        const auto* sprite = found->findComponent<engine::Sprite>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(button->dimWhenOff);
+        ASSERT_FALSE(button->enabled()) << "not its turn yet";
+        EXPECT_LT(sprite->getColor().r, 0.9f) << "greyed";
+        button->setEnabled(true);
+        EXPECT_EQ(sprite->getColor().r, 1.0f) << "lit when it may be tapped";
+        button->setEnabled(false);
+        EXPECT_LT(sprite->getColor().r, 0.9f) << "greyed once spent";
     }
     game::GameManager::Instance().ActiveChars = 0;
 }

@@ -164,6 +164,36 @@ TEST_F(SelectionSceneLoadTest, TheHallControllerHasEverySlotAndPicture) {
     EXPECT_EQ(hall->DustCleaner->tag(), "dust");
 }
 
+// The tea comes to the table as the kitchen left it on the tray: its tea bag
+// still in the cup, the label hanging over the rim, over the tea and under
+// the cup's front, where the kitchen's cup has it.
+TEST_F(SelectionSceneLoadTest, TheServedTeaKeepsTheKitchensTeaBag) {
+    game::LevelSelection* hall = firstOf<game::LevelSelection>();
+    ASSERT_NE(hall, nullptr);
+    engine::Object& cup = *hall->EatingFood[1];
+    engine::Object* bag = nullptr;
+    const engine::Sprite* tea = nullptr;
+    forEachSprite(cup, [&](engine::Object& o, engine::Sprite& sprite) {
+        if (sprite.picture.name == "tea/teabagcup") bag = &o;
+        if (sprite.picture.name == "hall/tea") tea = &sprite;
+    });
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(tea, nullptr);
+    const engine::Sprite& bagSprite = *bag->findComponent<engine::Sprite>();
+    EXPECT_GE(bagSprite.sortOrder, tea->sortOrder);
+    EXPECT_LT(bagSprite.sortOrder, cup.findComponent<engine::Sprite>()->sortOrder);
+
+    engine::JsonSceneSource kitchenScenes{kContent / "scenes"};
+    engine::Engine kitchen;
+    kitchen.setSceneSource(&kitchenScenes);
+    kitchen.setBuildList(game::buildOrder());
+    ASSERT_TRUE(kitchen.loadSceneNow("Food1"));
+    const engine::ObjectRef kitchenBag = kitchen.scene().findAny("teabagcup");
+    ASSERT_TRUE(kitchenBag);
+    EXPECT_EQ(bag->localPosition(), kitchenBag->localPosition());
+    EXPECT_EQ(bagSprite.size, kitchenBag->findComponent<engine::Sprite>()->size) << "the cups are the same size";
+}
+
 TEST_F(SelectionSceneLoadTest, TheRosterTheDustAndTheNamedSoundsAreThere) {
     game::CharacterHandler* roster = firstOf<game::CharacterHandler>();
     ASSERT_NE(roster, nullptr);

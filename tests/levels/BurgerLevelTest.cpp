@@ -192,6 +192,33 @@ TEST_F(BurgerLevelTest, EachLayerLandsOnItsPlaceEvenWhileTheBurgerDropsIn) {
     }
 }
 
+// A layer lies small on its card (the card is narrower than the burger): it
+// grows on its way to the burger, not in one jump at the tap, and lands at
+// its own size.
+TEST_F(BurgerLevelTest, ALayerSmallOnItsCardGrowsToItsOwnSizeOnTheWay) {
+    game().open();
+    game().stepSeconds(2.5);
+    for (const int k : {1, 6}) {
+        SCOPED_TRACE("layer " + std::to_string(k));
+        if (k == 6)
+            for (int before = 2; before <= 5; ++before) {
+                tapFood(before);
+                game().stepSeconds(0.55);
+            }
+        layer(k).setLocalScale({0.7f, 0.7f, 1});
+        tapFood(k);
+        ASSERT_TRUE(game().timeWhen(1, [&] { return onBurger(k); }) > 0);
+        const float atTap = layer(k).lossyScale().x;
+        EXPECT_LT(atTap, 0.85f) << "no jump in size at the tap";
+        game().stepSeconds(0.5);
+        const float halfway = layer(k).lossyScale().x;
+        EXPECT_GT(halfway, atTap);
+        EXPECT_LT(halfway, 0.99f) << "still growing";
+        game().stepSeconds(0.6);
+        EXPECT_EQ(layer(k).lossyScale(), engine::Vec3::one());
+    }
+}
+
 // The top does not jump: it drops in with a bounce, and its landing (not the
 // tap) sends the burger aside, then brings up the bottles.
 TEST_F(BurgerLevelTest, TheTopDropsWithABounceAndItsLandingFinishesTheBurger) {

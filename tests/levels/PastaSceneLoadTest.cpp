@@ -25,6 +25,7 @@
 #include "platform/render/FrameTrack.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/services/PrefStore.h"
 #include "support/LogCapture.h"
 #include "support/SceneQueries.h"
@@ -225,6 +226,33 @@ TEST_F(PastaSceneLoadTest, EverythingStartsAsTheLevelExpectsIt) {
         // Behind what the child carries, so a press on the jug is the jug's.
         EXPECT_GT(o.position().z, level().ObjJug->position().z);
     }
+}
+
+// The raw pasta sinks through the pan into the cooker: below the cooker's
+// top it is gone, not peeking out between the cooker's feet at the bottom of
+// the screen; above it, it shows whole, from where it comes in to the pan.
+TEST_F(PastaSceneLoadTest, TheRawPastaShowsOnlyAboveTheCooker) {
+    engine::Object& raw = *level().UnbakedPasta;
+    const engine::SpriteMask* window = nullptr;
+    game.eng.scene().forEachObject([&](engine::Object& o) {
+        if (const auto* mask = o.findComponent<engine::SpriteMask>())
+            for (const engine::ObjectRef& masked : mask->masked)
+                if (masked.get() == &raw) window = mask;
+    });
+    ASSERT_NE(window, nullptr) << "a window the raw pasta shows through";
+    engine::Vec2 low, high;
+    window->window(low, high);
+    const levels_test::Area cooker = levels_test::spriteArea(game.find("Stove"));
+    EXPECT_GE(low.y, cooker.bottom + 0.5f * cooker.height()) << "its bottom edge is the cooker's top part";
+    EXPECT_LE(low.y, cooker.top);
+    const float halfWidth = raw.getComponent<engine::Sprite>()->size.x / 2;
+    const float halfHeight = raw.getComponent<engine::Sprite>()->size.y / 2;
+    for (const float y : {raw.position().y, game::Food6::kRawPastaY}) {
+        EXPECT_GE(high.y, y + halfHeight) << "whole above the pan at y " << y;
+        EXPECT_LE(low.x, game::Food6::kRawPastaX - halfWidth);
+        EXPECT_GE(high.x, game::Food6::kRawPastaX + halfWidth);
+    }
+    EXPECT_LT(game::Food6::kRawPastaSunkY + halfHeight, low.y) << "sunk out of the window";
 }
 
 TEST_F(PastaSceneLoadTest, EveryNamedSoundParticleAndPictureIsThere) {

@@ -1,7 +1,6 @@
 #include "platform/audio/SoundRecipeReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -9,6 +8,7 @@
 
 #include "platform/audio/NoteName.h"
 #include "platform/content/ContentFile.h"
+#include "platform/core/FloatText.h"
 #include "platform/content/JsonValues.h"
 #include "platform/content/SceneFileError.h"
 
@@ -155,9 +155,9 @@ std::optional<TuneNote> parseTuneNote(std::string_view text) {
     std::string_view pitches = text.substr(0, space);
     std::string_view beats = text.substr(space + 1);
     TuneNote note;
-    const auto [end, problem] = std::from_chars(beats.data(), beats.data() + beats.size(), note.beats);
-    if (problem != std::errc() || end != beats.data() + beats.size() || !(note.beats > 0) || note.beats > kMaxNoteBeats)
-        return std::nullopt;
+    const std::optional<double> length = readDecimal(beats);
+    if (!length || !(*length > 0) || *length > kMaxNoteBeats) return std::nullopt;
+    note.beats = *length;
     if (pitches == "-") return note;
     while (true) {
         const auto plus = pitches.find('+');

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+
+#include "platform/core/PlainArray.h"
 
 namespace engine {
 
@@ -37,8 +38,8 @@ private:
         void* target = nullptr;
         std::uint32_t generation = 1;
     };
-    std::vector<Slot> m_slots;
-    std::vector<std::uint32_t> m_free;
+    PlainArray<Slot> m_slots;
+    PlainArray<std::uint32_t> m_free;
     std::uint64_t m_removals = 0;
 };
 

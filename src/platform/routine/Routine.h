@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
+#include "platform/routine/Coroutine.h"
 #include "platform/routine/FramePool.h"
 
 namespace engine {

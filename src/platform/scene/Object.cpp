@@ -47,8 +47,7 @@ const Object::Pose& Object::worldPose() const {
     return m_pose;
 }
 
-void Object::markMoved() {
-    if (!m_poseFresh) return;
+void Object::markPoseStale() {
     m_poseFresh = false;
     for (Object* child : m_children) child->markMoved();
 }

@@ -38,6 +38,12 @@ public:
 
     // Transform. Rotations are Euler angles in degrees.
     Vec3 localPosition() const { return m_localPosition; }
+    // Asks the processor for what a transform write touches, ahead of time:
+    // for a system about to move many objects in a row.
+    void prefetchTransform() const {
+        __builtin_prefetch(&m_localPosition, 1);
+        __builtin_prefetch(&m_poseFresh, 1);
+    }
     void setLocalPosition(Vec3 position) {
         m_localPosition = position;
         markMoved();
@@ -117,7 +123,12 @@ public:
 
 private:
     // The cached poses of this object and everything below it are stale.
-    void markMoved();
+    // The world pose, this one's and its children's, to be worked out again.
+    // Most moves find it stale already (nothing read it since): no call then.
+    void markMoved() {
+        if (m_poseFresh) markPoseStale();
+    }
+    void markPoseStale();
 
     friend class Scene;
     friend class Component;

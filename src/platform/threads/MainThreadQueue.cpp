@@ -53,8 +53,7 @@ std::size_t MainThreadQueue::drain() {
         }
         m_running.swap(m_items);
     }
-    if (late)
-        debugLog().write("Main-thread queue: work on another thread is late; going on without waiting for it");
+    if (late) debugLog().write("Main-thread queue: work on another thread is late; going on without waiting for it");
     // Work posted while these run (from any thread) waits for the next drain.
     for (auto& work : m_running) work();
     const std::size_t ran = m_running.size();

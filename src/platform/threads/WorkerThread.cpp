@@ -1,5 +1,7 @@
 #include "platform/threads/WorkerThread.h"
 
+#include "platform/threads/Threads.h"
+
 namespace engine {
 
 WorkerThread::~WorkerThread() {
@@ -12,6 +14,17 @@ WorkerThread::~WorkerThread() {
 }
 
 void WorkerThread::post(std::function<void()> job) {
+    if constexpr (!kThreadsAvailable) {
+        // Jobs only hand their results over through the main-thread queue, so
+        // running one now on the caller's thread keeps that order.
+        m_inline = true;
+        try {
+            job();
+        } catch (...) {
+        }
+        m_inline = false;
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
@@ -21,6 +34,7 @@ void WorkerThread::post(std::function<void()> job) {
 }
 
 bool WorkerThread::onThisThread() const {
+    if constexpr (!kThreadsAvailable) return m_inline;
     std::lock_guard lock(m_mutex);
     return m_thread.joinable() && std::this_thread::get_id() == m_thread.get_id();
 }

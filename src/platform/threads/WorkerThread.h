@@ -12,7 +12,8 @@ namespace engine {
 // A thread of its own that runs the jobs handed to it one at a time, in the
 // order given. It starts with the first job, so an idle one costs nothing.
 // A job that throws ends that job only. The destructor lets the queued jobs
-// finish, then joins.
+// finish, then joins. Where there are no threads (platform/threads/Threads.h)
+// a job runs at once.
 class WorkerThread {
 public:
     WorkerThread() = default;
@@ -31,6 +32,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
     bool m_stopping = false;
+    bool m_inline = false;  // a job runs on the caller's thread (no threads)
     std::thread m_thread;
 };
 

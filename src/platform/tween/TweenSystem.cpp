@@ -18,6 +18,10 @@ constexpr std::uint8_t kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 // A pass this close to its end counts as ended, so summed frame times that
 // fall a hair short of the duration do not cost a whole extra frame.
 constexpr double kEndSlack = 1e-5;
+// How many tweens ahead of the one moving their objects are fetched, from
+// how many tweens on (fewer objects fit in the caches, and it only costs).
+constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kPrefetchFrom = 20000;
 Vec3 masked(Vec3 base, Vec3 values, std::uint8_t mask) {
     return {(mask & kAxisX) ? values.x : base.x, (mask & kAxisY) ? values.y : base.y,
             (mask & kAxisZ) ? values.z : base.z};
@@ -318,7 +322,13 @@ void TweenSystem::update(float dt) {
     m_finished.clear();
     sweepGoneTargets();
     const std::size_t count = m_hot.size();
+    // Past the caches the objects of the tweens ahead are asked for while this one moves.
+    const std::size_t fetchUntil = count >= kPrefetchFrom ? count - kPrefetchAhead : 0;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i < fetchUntil) {
+            const Hot& ahead = m_hot[i + kPrefetchAhead];
+            if (ahead.live && ahead.kind <= Kind::Rotate) static_cast<const Object*>(ahead.live)->prefetchTransform();
+        }
         const std::uint8_t flags = m_hot[i].flags;
         const auto slot = static_cast<std::uint32_t>(i + 1);
         if ((flags & (kActive | kBegun | kPaused | kFresh)) == (kActive | kBegun))

@@ -9,6 +9,8 @@
 #include "platform/services/FilePrefStore.h"
 #include "platform/services/MemoryPrefStore.h"
 #include "platform/services/OddKeys.h"
+#include "platform/services/StoragePrefStore.h"
+#include "support/MapTextStorage.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -20,6 +22,19 @@ using testkit::TempDir;
 struct StoreKind {
     std::string name;
     std::function<std::unique_ptr<PrefStore>(const TempDir&)> make;
+};
+
+// A store over a storage of its own, for tests that see only the store.
+class OwnStoragePrefStore : public PrefStore {
+public:
+    int getInt(std::string_view key, int defaultValue) const override { return m_store.getInt(key, defaultValue); }
+    void setInt(std::string_view key, int value) override { m_store.setInt(key, value); }
+    bool hasKey(std::string_view key) const override { return m_store.hasKey(key); }
+    void deleteAll() override { m_store.deleteAll(); }
+
+private:
+    testkit::MapTextStorage m_storage;
+    StoragePrefStore m_store{m_storage, "prefs"};
 };
 
 class PrefStoreTest : public ::testing::TestWithParam<StoreKind> {
@@ -86,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stores, PrefStoreTest,
     ::testing::Values(StoreKind{"Memory", [](const TempDir&) { return std::make_unique<MemoryPrefStore>(); }},
                       StoreKind{"File",
-                                [](const TempDir& dir) { return std::make_unique<FilePrefStore>(dir / "prefs.txt"); }}),
+                                [](const TempDir& dir) { return std::make_unique<FilePrefStore>(dir / "prefs.txt"); }},
+                      StoreKind{"Storage", [](const TempDir&) { return std::make_unique<OwnStoragePrefStore>(); }}),
     [](const ::testing::TestParamInfo<StoreKind>& paramInfo) { return paramInfo.param.name; });
 
 }  // namespace

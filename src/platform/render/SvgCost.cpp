@@ -1,0 +1,130 @@
+#include "platform/render/SvgCost.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "platform/core/FloatText.h"
+
+namespace engine {
+
+namespace {
+
+// Attributes whose numbers are coordinates or sizes of an outline.
+constexpr std::array<std::string_view, 15> kGeometry = {"d",  "points", "x", "y",  "x1", "y1",    "x2",    "y2",
+                                                        "cx", "cy",     "r", "rx", "ry", "width", "height"};
+// A curve or arc is flattened into at most this many pieces.
+constexpr double kPiecesPerCurve = 1024;
+// Outline length per sum of coordinates: pi for circles, twice for a
+// transform that stretches one way more than the dashes do.
+constexpr double kLengthPerNumber = 8;
+// At most this many entries of a dash pattern count, as in the rasteriser.
+constexpr std::size_t kDashEntries = 8;
+
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }
+
+// Calls take(number) for each number in text, and counts letters that start curves and arcs.
+template <class Take>
+void scanNumbers(std::string_view text, Take&& take, double* curves = nullptr) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (curves && std::string_view("CcSsQqTtAa").find(c) != std::string_view::npos) *curves += 1;
+        const bool starts = std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+        if (!starts) {
+            ++i;
+            continue;
+        }
+        const std::optional<DecimalPrefix> number = readDecimalPrefix(text.substr(i));
+        if (!number) {
+            ++i;
+            continue;
+        }
+        take(number->outOfRange ? std::numeric_limits<double>::max() : std::fabs(number->value));
+        i += number->length;
+    }
+}
+
+// The value of an attribute (name="...") or a style property (name: ...;) starting at pos.
+std::string_view valueAfter(std::string_view svg, std::size_t pos) {
+    while (pos < svg.size() && (svg[pos] == ' ' || svg[pos] == '\t' || svg[pos] == '\n' || svg[pos] == '\r')) ++pos;
+    if (pos >= svg.size() || (svg[pos] != '=' && svg[pos] != ':')) return {};
+    const bool attribute = svg[pos] == '=';
+    ++pos;
+    while (pos < svg.size() && (svg[pos] == ' ' || svg[pos] == '\t' || svg[pos] == '\n' || svg[pos] == '\r')) ++pos;
+    if (attribute) {
+        if (pos >= svg.size() || (svg[pos] != '"' && svg[pos] != '\'')) return {};
+        const char quote = svg[pos++];
+        const std::size_t end = svg.find(quote, pos);
+        return svg.substr(pos, (end == std::string_view::npos ? svg.size() : end) - pos);
+    }
+    const std::size_t end = svg.find_first_of(";\"'>", pos);
+    return svg.substr(pos, (end == std::string_view::npos ? svg.size() : end) - pos);
+}
+
+// Calls each(name, value) for every name=value and name:value in the text.
+template <class Each>
+void forEachSetting(std::string_view svg, Each&& each) {
+    for (std::size_t i = 0; i < svg.size(); ++i) {
+        if (!isNameChar(svg[i]) || (i > 0 && isNameChar(svg[i - 1]))) continue;
+        std::size_t end = i;
+        while (end < svg.size() && isNameChar(svg[end])) ++end;
+        each(svg.substr(i, end - i), valueAfter(svg, end));
+        i = end - 1;
+    }
+}
+
+std::string roughly(double value) {
+    std::ostringstream text;
+    text.precision(3);
+    text << value;
+    return text.str();
+}
+
+}  // namespace
+
+SvgCost estimateSvgCost(std::string_view svg) {
+    SvgCost cost;
+    double coordinates = 0;
+    double numbers = 0;
+    double curves = 0;
+    double shortestPattern = std::numeric_limits<double>::infinity();
+    forEachSetting(svg, [&](std::string_view name, std::string_view value) {
+        if (value.empty()) return;
+        if (name == "stroke-dasharray") {
+            double pattern = 0;
+            std::size_t entries = 0;
+            scanNumbers(value, [&](double v) {
+                if (entries++ < kDashEntries) pattern += v;
+            });
+            if (std::min(entries, kDashEntries) % 2 == 1) pattern *= 2;  // an odd list repeats once more
+            if (entries > 0 && pattern > 1e-6) shortestPattern = std::min(shortestPattern, pattern);
+            return;
+        }
+        if (std::find(kGeometry.begin(), kGeometry.end(), name) == kGeometry.end()) return;
+        scanNumbers(
+            value,
+            [&](double v) {
+                coordinates += v;
+                numbers += 1;
+            },
+            name == "d" ? &curves : nullptr);
+    });
+    cost.segments = numbers + curves * kPiecesPerCurve;
+    if (std::isfinite(shortestPattern)) cost.dashes = coordinates * kLengthPerNumber / shortestPattern;
+    return cost;
+}
+
+std::string svgCostProblem(std::string_view svg) {
+    const SvgCost cost = estimateSvgCost(svg);
+    if (!(cost.dashes <= kMostSvgDashes))
+        return "would draw about " + roughly(cost.dashes) + " dashes, more than " + roughly(kMostSvgDashes);
+    if (!(cost.segments <= kMostSvgSegments))
+        return "would draw about " + roughly(cost.segments) + " outline pieces, more than " + roughly(kMostSvgSegments);
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "platform/services/StoragePrefStore.h"
+
+#include "platform/core/DebugLog.h"
+#include "platform/services/LogText.h"
+#include "platform/services/PrefFileFormat.h"
+#include "platform/services/TextStorage.h"
+
+namespace engine {
+
+namespace {
+// Beyond this many kept texts something keeps breaking them: stop keeping more.
+constexpr int kMostBrokenKept = 100;
+}  // namespace
+
+StoragePrefStore::StoragePrefStore(TextStorage& storage, std::string key) : m_storage(storage), m_key(std::move(key)) {
+    load();
+}
+
+int StoragePrefStore::getInt(std::string_view key, int defaultValue) const {
+    return m_values.getInt(key, defaultValue);
+}
+
+bool StoragePrefStore::hasKey(std::string_view key) const { return m_values.hasKey(key); }
+
+void StoragePrefStore::setInt(std::string_view key, int value) {
+    m_values.setInt(key, value);
+    save();
+}
+
+void StoragePrefStore::deleteAll() {
+    m_values.deleteAll();
+    save();
+}
+
+void StoragePrefStore::load() {
+    TextStorage::Read stored = m_storage.read(m_key);
+    if (!stored.error.empty()) {
+        // Nothing can be kept of what cannot be read, and writing could still lose it.
+        debugLog().write("prefs: cannot read " + logSafe(m_key) + " from " + m_storage.where() + " (" +
+                         logSafe(stored.error) + "); keeping preferences in memory only");
+        m_brokenInTheWay = true;
+        m_saved = false;
+        return;
+    }
+    if (!stored.text) return;
+    PrefMap values;
+    std::string error;
+    if (decodePrefFile(*stored.text, values, error))
+        m_values.replaceAll(std::move(values));
+    else
+        m_brokenInTheWay = !keepBroken(*stored.text, error);
+    m_saved = !m_brokenInTheWay;
+}
+
+bool StoragePrefStore::keepBroken(const std::string& text, const std::string& reason) {
+    std::string error = "every place for it is taken";
+    for (int n = 1; n <= kMostBrokenKept; ++n) {
+        const std::string aside = m_key + ".broken-" + std::to_string(n);
+        const TextStorage::Read there = m_storage.read(aside);
+        if (there.text || !there.error.empty()) continue;
+        if (!m_storage.write(aside, text, error)) break;
+        debugLog().write("prefs: cannot use " + logSafe(m_key) + " in " + m_storage.where() + " (" + logSafe(reason) +
+                         "); kept it as " + logSafe(aside) + "; none of its values are loaded");
+        return true;
+    }
+    debugLog().write("prefs: cannot use " + logSafe(m_key) + " in " + m_storage.where() + " (" + logSafe(reason) +
+                     ") nor keep it elsewhere (" + logSafe(error) +
+                     "); keeping preferences in memory only so that it is not overwritten");
+    return false;
+}
+
+void StoragePrefStore::save() {
+    if (m_brokenInTheWay) return;
+    std::string error;
+    if (m_storage.write(m_key, encodePrefFile(m_values.values()), error)) {
+        if (m_failureLogged) debugLog().write("prefs: saving to " + m_storage.where() + " works again");
+        m_failureLogged = false;
+        m_saved = true;
+        return;
+    }
+    m_saved = false;
+    // Once per failing stretch: the game may set values often and the log must stay readable.
+    if (!m_failureLogged) {
+        debugLog().write("prefs: cannot save to " + m_storage.where() + " (" + logSafe(error) +
+                         "); keeping preferences in memory, and the game goes on");
+        m_failureLogged = true;
+    }
+}
+
+}  // namespace engine

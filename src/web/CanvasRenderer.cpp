@@ -1,0 +1,243 @@
+#include "web/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/overlay/OverlayStage.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/ParticleShapes.h"
+#include "platform/render/RasterSize.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/ToolkitSprite.h"
+#include "platform/scene/Object.h"
+#include "web/PageBridge.h"
+
+namespace web {
+
+namespace {
+
+using engine::Vec2;
+
+// The desktop's too: particle shapes are small and shared by every emitter of a style.
+constexpr float kParticleRaster = 64;
+const engine::Color kMissingPicture = {1, 0, 1, 1};
+
+// The transform that takes a piece's texture units to canvas pixels:
+// texture point s goes to the unit point unitMin + (s - uvAtMin) * k, which
+// the placement takes on to the canvas.
+bool pieceTransform(const engine::Placement& p, const engine::ShapeRect& r, float m[6]) {
+    const float du = r.uvAtMax.x - r.uvAtMin.x, dv = r.uvAtMax.y - r.uvAtMin.y;
+    if (du == 0 || dv == 0) return false;
+    const float ku = (r.unitMax.x - r.unitMin.x) / du, kv = (r.unitMax.y - r.unitMin.y) / dv;
+    const float u0 = r.unitMin.x - r.uvAtMin.x * ku, v0 = r.unitMin.y - r.uvAtMin.y * kv;
+    m[0] = ku * p.across.x;
+    m[1] = ku * p.across.y;
+    m[2] = kv * p.up.x;
+    m[3] = kv * p.up.y;
+    m[4] = p.origin.x + u0 * p.across.x + v0 * p.up.x;
+    m[5] = p.origin.y + u0 * p.across.y + v0 * p.up.y;
+    return true;
+}
+
+float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(std::filesystem::path artDir) : m_files(std::move(artDir)) {}
+
+bool CanvasRenderer::readyFor(engine::Engine& engine) {
+    if (m_particleShapes[0] == 0)
+        for (int style = 0; style < static_cast<int>(m_particleShapes.size()); ++style) {
+            const std::string& svg = engine::particleShape(static_cast<engine::ParticleStyle>(style));
+            m_particleShapes[static_cast<std::size_t>(style)] =
+                tb_picture_add(svg.data(), static_cast<int>(svg.size()));
+        }
+    bool ready = tb_font_ready() != 0;
+    const auto decoded = [](int handle) { return handle == 0 || tb_picture_state(handle) != 0; };
+    for (const int shape : m_particleShapes) ready = decoded(shape) && ready;
+    m_list.collect(engine.scene());
+    for (const engine::Drawable& item : m_list.items()) {
+        const std::string* name = nullptr;
+        if (item.kind == engine::Drawable::Kind::Sprite)
+            name = &static_cast<const engine::Sprite&>(*item.component).picture.name;
+        else if (item.kind == engine::Drawable::Kind::Toolkit)
+            name = &static_cast<const engine::ToolkitSprite&>(*item.component).picture().name;
+        else if (item.kind == engine::Drawable::Kind::Filled)
+            name = &static_cast<const engine::FilledImage&>(*item.component).picture.name;
+        if (name && !name->empty()) ready = decoded(picture(*name)) && ready;
+    }
+    return ready;
+}
+
+bool CanvasRenderer::preloadSome(int count) {
+    namespace fs = std::filesystem;
+    if (!m_listed) {
+        m_listed = true;
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(m_files.folder(), ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec) && it->path().extension() == ".svg")
+                m_toPreload.push_back(
+                    it->path().lexically_relative(m_files.folder()).replace_extension().generic_string());
+    }
+    for (; count > 0 && !m_toPreload.empty(); --count) {
+        picture(m_toPreload.back());
+        m_toPreload.pop_back();
+    }
+    return !m_toPreload.empty();
+}
+
+int CanvasRenderer::picture(const std::string& name) {
+    if (const auto known = m_pictures.find(name); known != m_pictures.end()) {
+        if (known->second != 0 && tb_picture_state(known->second) == 2) {
+            m_files.refuse(name, "is not an SVG picture that can be read");
+            known->second = 0;
+        }
+        return known->second;
+    }
+    const std::string* svg = m_files.document(name);
+    const int handle = svg ? tb_picture_add(svg->data(), static_cast<int>(svg->size())) : 0;
+    m_pictures.emplace(name, handle);
+    return handle;
+}
+
+void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement& placement, const engine::Color& color,
+                               float alpha, const engine::PictureShape& shape) {
+    const int w = engine::rasterSize(raster.x), h = engine::rasterSize(raster.y);
+    const float r = clamp01(color.r), g = clamp01(color.g), b = clamp01(color.b), a = clamp01(alpha);
+    if (a <= 0) return;
+    float m[6];
+    for (const engine::ShapeRect& rect : shape.rects) {
+        if (!pieceTransform(placement, rect, m)) continue;
+        tb_canvas_piece(picture, w, h, r, g, b, a, std::min(rect.uvAtMin.x, rect.uvAtMax.x),
+                        std::min(rect.uvAtMin.y, rect.uvAtMax.y), std::fabs(rect.uvAtMax.x - rect.uvAtMin.x),
+                        std::fabs(rect.uvAtMax.y - rect.uvAtMin.y), m);
+    }
+    if (shape.triangles.empty()) return;
+    // The whole picture, texture point (s, t) at the unit point (s, 1 - t).
+    const float whole[6] = {placement.across.x,
+                            placement.across.y,
+                            -placement.up.x,
+                            -placement.up.y,
+                            placement.origin.x + placement.up.x,
+                            placement.origin.y + placement.up.y};
+    std::vector<float> points;
+    points.reserve(shape.triangles.size() * 2);
+    for (const engine::ShapePoint& p : shape.triangles) points.insert(points.end(), {p.uv.x, p.uv.y});
+    tb_canvas_triangles(picture, w, h, r, g, b, a, whole, points.data(), static_cast<int>(shape.triangles.size()));
+}
+
+void CanvasRenderer::drawNamed(const std::string& name, const engine::Placement& placement, const engine::Color& color,
+                               const engine::PictureShape& shape) {
+    const int handle = picture(name);
+    const Vec2 raster = {engine::lengthOf(placement.across), engine::lengthOf(placement.up)};
+    if (handle == 0)
+        drawShape(0, raster, placement, kMissingPicture, 1, shape);
+    else
+        drawShape(handle, raster, placement, color, color.a, shape);
+}
+
+void CanvasRenderer::drawWhole(const engine::Object& object, Vec2 size, const std::string& name,
+                               const engine::Color& color, Vec2 textureOffset, bool flipX) {
+    m_shape.clear();
+    engine::appendWholePicture(m_shape, textureOffset, flipX);
+    drawNamed(name, m_view.placeCentred(object, size), color, m_shape);
+}
+
+void CanvasRenderer::drawFilled(const engine::FilledImage& image) {
+    m_shape.clear();
+    engine::appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
+    const engine::Placement placement = m_view.placeCentred(image.object(), image.size);
+    if (image.picture.empty())
+        drawShape(0, {1, 1}, placement, image.color, image.color.a, m_shape);
+    else
+        drawNamed(image.picture.name, placement, image.color, m_shape);
+}
+
+void CanvasRenderer::drawText(const engine::TextLabel& label) {
+    const int pixels = engine::rasterSize(m_view.labelEm(label));
+    int size[2] = {0, 0};
+    const int line = tb_text_line(label.text().c_str(), pixels, size);
+    if (line == 0 || size[0] <= 0 || size[1] <= 0) return;
+    m_shape.clear();
+    engine::appendWholePicture(m_shape, {}, false);
+    drawShape(line, {static_cast<float>(size[0]), static_cast<float>(size[1])},
+              m_view.placeLabel(label, pixels, size[0], size[1]), label.color, label.color.a, m_shape);
+}
+
+void CanvasRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
+    const auto style = static_cast<std::size_t>(emitter.style);
+    const int shape = style < m_particleShapes.size() ? m_particleShapes[style] : 0;
+    if (shape == 0) return;
+    m_shape.clear();
+    engine::appendWholePicture(m_shape, {}, false);
+    const float aspect = engine::particleAspect(emitter.style);
+    const auto& particles = emitter.particles();
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        const engine::Particle& p = particles[i];
+        if (p.size <= 0 || p.alpha <= 0) continue;
+        drawShape(shape, {kParticleRaster, kParticleRaster},
+                  m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i)),
+                  p.color, p.alpha, m_shape);
+    }
+}
+
+void CanvasRenderer::draw(engine::Engine& engine, const engine::GameArea& area, Vec2 canvasSize) {
+    tb_canvas_unclip();
+    tb_canvas_fill(0, 0, canvasSize.x, canvasSize.y, 0, 0, 0, 1);
+    drawScene(engine, area, false);
+    // A house video or the grown-ups' gate: a scene of its own over the game's.
+    if (engine::Engine* overlay = engine.overlay().engine()) drawScene(*overlay, area, true);
+    tb_canvas_end_frame();
+}
+
+void CanvasRenderer::drawScene(engine::Engine& engine, const engine::GameArea& area, bool over) {
+    tb_canvas_unclip();
+    const engine::Camera* camera = engine.mainCamera();
+    const engine::Color background = camera ? camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
+    tb_canvas_fill(area.x, area.y, area.width, area.height, clamp01(background.r), clamp01(background.g),
+                   clamp01(background.b), over ? clamp01(background.a) : 1);
+    if (!camera) return;
+    m_view.set(*camera, engine.screenSize(), area);
+    m_list.collect(engine.scene());
+    std::optional<engine::WorldRect> clipped;
+    bool first = true;
+    for (const engine::Drawable& item : m_list.items()) {
+        const bool same = !first && clipped.has_value() == item.clip.has_value() &&
+                          (!clipped || (clipped->min == item.clip->min && clipped->max == item.clip->max));
+        if (!same) {
+            const engine::OutputBox box = m_view.clipBox(item.clip);
+            tb_canvas_clip(box.left, box.top, box.right, box.bottom);
+            clipped = item.clip;
+            first = false;
+        }
+        switch (item.kind) {
+            case engine::Drawable::Kind::Sprite: {
+                const auto& s = static_cast<const engine::Sprite&>(*item.component);
+                drawWhole(s.object(), s.size, s.picture.name, s.color, s.textureOffset, s.flipX);
+                break;
+            }
+            case engine::Drawable::Kind::Toolkit: {
+                const auto& s = static_cast<const engine::ToolkitSprite&>(*item.component);
+                drawWhole(s.object(), s.size, s.picture().name, s.color, {}, s.flipX);
+                break;
+            }
+            case engine::Drawable::Kind::Filled:
+                drawFilled(static_cast<const engine::FilledImage&>(*item.component));
+                break;
+            case engine::Drawable::Kind::Text:
+                drawText(static_cast<const engine::TextLabel&>(*item.component));
+                break;
+            case engine::Drawable::Kind::Particles:
+                drawParticles(static_cast<const engine::ParticleEmitter&>(*item.component));
+                break;
+        }
+    }
+    tb_canvas_unclip();
+}
+
+}  // namespace web

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/GameArea.h"
+#include "platform/render/OutputView.h"
+#include "platform/render/PictureFiles.h"
+#include "platform/render/PictureShapes.h"
+
+namespace engine {
+class Engine;
+class Sprite;
+class FilledImage;
+class TextLabel;
+class ToolkitSprite;
+class ParticleEmitter;
+struct Color;
+}  // namespace engine
+
+namespace web {
+
+// Draws a game's scene on the page's canvas as the desktop draws it: black
+// bars, the main camera's background over the game area, then the draw list
+// back to front (sort order, tint, alpha, flip, texture offset, fills, text
+// labels, toolkit sprites, particles, scroll-view clips), and an overlay's
+// scene (a house video) over it. The browser
+// rasterises the SVGs at the size they are drawn; a picture that cannot be
+// drawn shows as a magenta box.
+class CanvasRenderer {
+public:
+    explicit CanvasRenderer(std::filesystem::path artDir);
+
+    // Whether everything the scene shows now can be drawn: the font and each
+    // picture it shows have decoded (those that cannot be drawn count as
+    // drawn, as magenta boxes). Asks for those not asked for yet.
+    bool readyFor(engine::Engine& engine);
+    // Asks for a few more of the art folder's pictures, so that later
+    // scenes find theirs decoded; false once every one has been asked for.
+    bool preloadSome(int count);
+
+    void draw(engine::Engine& engine, const engine::GameArea& area, engine::Vec2 canvasSize);
+
+private:
+    // One engine's scene in the game area; over blends its background onto what is there.
+    void drawScene(engine::Engine& engine, const engine::GameArea& area, bool over);
+    // The page's picture, or 0 when it cannot be drawn (said once in the log).
+    int picture(const std::string& name);
+    void drawShape(int picture, engine::Vec2 raster, const engine::Placement& placement, const engine::Color& color,
+                   float alpha, const engine::PictureShape& shape);
+    void drawNamed(const std::string& name, const engine::Placement& placement, const engine::Color& color,
+                   const engine::PictureShape& shape);
+    void drawWhole(const engine::Object& object, engine::Vec2 size, const std::string& picture,
+                   const engine::Color& color, engine::Vec2 textureOffset, bool flipX);
+    void drawFilled(const engine::FilledImage& image);
+    void drawText(const engine::TextLabel& label);
+    void drawParticles(const engine::ParticleEmitter& emitter);
+
+    engine::PictureFiles m_files;
+    std::unordered_map<std::string, int> m_pictures;
+    std::array<int, 7> m_particleShapes{};
+    std::vector<std::string> m_toPreload;
+    bool m_listed = false;
+    engine::DrawList m_list;
+    engine::OutputView m_view;
+    engine::PictureShape m_shape;
+};
+
+}  // namespace web

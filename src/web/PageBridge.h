@@ -1,0 +1,59 @@
+#pragma once
+
+// What the page (page/library.js) does for the browser backend: canvas 2D,
+// Web Audio, local storage, links and full screen. Strings are UTF-8; text
+// given back is allocated with malloc and freed by the caller.
+extern "C" {
+
+// The canvas fills the window at the device's pixel ratio: its size in
+// pixels, and its place on the page in CSS pixels (left, top, pixel ratio).
+void tb_canvas_layout(float* out5);
+void tb_canvas_fill(float x, float y, float w, float h, float r, float g, float b, float a);
+void tb_canvas_clip(float left, float top, float right, float bottom);
+void tb_canvas_unclip();
+// A picture (handle 0: plain colour) tinted and with alpha: the part sx..sx+sw,
+// sy..sy+sh of it (0..1 from its top left) through the transform m (texture
+// units to canvas pixels), rasterised at rasterW x rasterH.
+void tb_canvas_piece(int picture, int rasterW, int rasterH, float r, float g, float b, float a, float sx, float sy,
+                     float sw, float sh, const float* m6);
+// The same, the whole picture cut to triangles given in texture units.
+void tb_canvas_triangles(int picture, int rasterW, int rasterH, float r, float g, float b, float a, const float* m6,
+                         const float* points, int pointCount);
+void tb_canvas_end_frame();
+
+// Pictures from SVG text; they decode on their own (state 0 until then).
+int tb_picture_add(const char* svg, int length);
+// 0 decoding, 1 ready, 2 cannot be drawn.
+int tb_picture_state(int picture);
+// The font text lines are drawn in, from a file of the virtual file system; it
+// loads on its own, and is ready once loaded or found unusable.
+void tb_font_load(const char* path);
+int tb_font_ready();
+// A text line rasterised at pixels in the game's font: a picture of its own,
+// width and height in out2; 0 when there is no font.
+int tb_text_line(const char* text, int pixels, int* out2);
+
+int tb_audio_clip(const short* samples, int frames, int channels, int rate);
+// Whether sound plays now: not before the first touch, nor while the page is hidden.
+int tb_audio_running();
+void tb_audio_play(int voice, int clip, float volume, int loop);
+void tb_audio_stop(int voice);
+// One voice held where it stands, and going on from there.
+void tb_audio_voice_pause(int voice, int paused);
+void tb_audio_volume(float volume);
+void tb_audio_pause(int paused);
+
+// 1 and *text (malloc) when stored, 0 when nothing is, -1 and *error (malloc) when it cannot be read.
+int tb_storage_read(const char* key, char** text, char** error);
+int tb_storage_write(const char* key, const char* text, char** error);
+
+int tb_open_url(const char* url);
+int tb_online();
+int tb_full_screen();
+void tb_set_full_screen(int on);
+// The page's own options (its query string); null when not given.
+char* tb_page_option(const char* name);
+void tb_page_first_frame(double runSeconds);
+void tb_page_still();
+void tb_page_quit();
+}

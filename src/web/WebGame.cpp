@@ -1,0 +1,167 @@
+#include "web/WebGame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "frame/BuildOrder.h"
+#include "headless/ObjectDump.h"
+#include "headless/ReplayScript.h"
+#include "headless/ReplayTarget.h"
+#include "headless/TargetResolver.h"
+#include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/DebugLog.h"
+#include "platform/services/AppServices.h"
+#include "platform/services/StoragePrefStore.h"
+#include "web/PageBridge.h"
+#include "web/WebAppServices.h"
+#include "web/WebAudioBackend.h"
+
+namespace web {
+
+namespace {
+
+// As the desktop window counts them: a stall (a tab brought back) is one
+// long frame, not a jump over the game.
+constexpr double kShortestFrame = 0.001;
+constexpr double kLongestFrame = 0.1;
+constexpr double kFirstFrame = 1.0 / 60.0;
+constexpr const char* kPrefsKey = "tinybistro-prefs";
+// Few enough not to slow a frame down, enough to have them all within a second.
+constexpr int kPreloadedPerFrame = 4;
+
+headless::BackendSettings settingsOf(const headless::HeadlessOptions& run) {
+    headless::BackendSettings settings;
+    settings.seed = run.seed;
+    settings.contentDir = run.contentDir;
+    settings.buildList = game::buildOrder();
+    return settings;
+}
+
+}  // namespace
+
+WebGame::WebGame(const PageOptions& options)
+    : m_options(options), m_log(std::cout), m_renderer(options.run.contentDir / "art") {
+    for (const std::string& problem : m_options.problems) std::cerr << problem << '\n';
+    m_backend = std::make_unique<headless::HeadlessBackend>(settingsOf(m_options.run));
+    engine::Engine& engine = m_backend->engine();
+    engine.setPrefs(std::make_unique<engine::StoragePrefStore>(m_storage, kPrefsKey));
+    engine.setApp(std::make_unique<WebAppServices>());
+    engine.audio().setBackend(std::make_unique<WebAudioBackend>(m_options.run.contentDir / "sounds"));
+    m_input.emplace(engine);
+    tb_font_load("/font/text.ttf");
+}
+
+bool WebGame::start(std::string& error) {
+    if (m_options.run.replay) {
+        headless::ReplayParse parsed = headless::loadReplayScript(*m_options.run.replay);
+        if (!parsed.ok()) {
+            error = parsed.error;
+            return false;
+        }
+        m_replay.emplace(std::move(parsed.script));
+    }
+    // Cameras and input read the screen's size from the first frame on.
+    const PageLayout page = layout();
+    m_backend->engine().setScreenSize(page.area.size());
+    m_input->setLayout(page);
+    const std::vector<std::string>& order = game::buildOrder();
+    const std::string scene = !m_options.run.scene.empty() ? m_options.run.scene : order.empty() ? "" : order.front();
+    if (!m_backend->loadScene(scene, error)) return false;
+    m_runner.emplace(*m_backend, m_options.run.step);
+    m_runner->setReplay(m_replay ? &*m_replay : nullptr);
+    return true;
+}
+
+PageLayout WebGame::layout() const {
+    float canvas[5] = {1, 1, 0, 0, 1};
+    tb_canvas_layout(canvas);
+    PageLayout page;
+    page.canvasPixels = {canvas[0], canvas[1]};
+    page.cssOrigin = {canvas[2], canvas[3]};
+    page.pixelRatio = canvas[4];
+    page.area = engine::GameArea::fit(canvas[0], canvas[1]);
+    return page;
+}
+
+void WebGame::draw(const PageLayout& page) {
+    m_renderer.draw(m_backend->engine(), page.area, page.canvasPixels);
+    if (!m_drawn) tb_page_first_frame(m_runTime);
+    m_drawn = true;
+}
+
+bool WebGame::takeStill() {
+    engine::Engine& engine = m_backend->engine();
+    const PageLayout page = layout();
+    engine.setScreenSize(page.area.size());
+    if (!m_stillReached) {
+        m_runner->runUntil(*m_options.at);
+        m_runTime = m_runner->runTime();
+        m_stillReached = true;
+    }
+    // The moment's own pictures, which the start did not need, may still be decoding.
+    if (!m_renderer.readyFor(engine)) return true;
+    draw(page);
+    if (m_options.run.dump) headless::dumpScene(engine.scene(), std::cout);
+    std::cout.flush();
+    tb_page_still();
+    return false;
+}
+
+bool WebGame::frame(double nowMs) {
+    engine::Engine& engine = m_backend->engine();
+    // Nothing is shown, and the game does not start, until its first frame
+    // can be shown whole; then the other pictures decode while it plays.
+    if (m_options.at) return takeStill();
+    if (!m_drawn && !m_renderer.readyFor(engine)) return true;
+    if (m_drawn) m_renderer.preloadSome(kPreloadedPerFrame);
+    const PageLayout page = layout();
+    engine.setScreenSize(page.area.size());
+    m_input->setLayout(page);
+    engine::AppServices& app = engine.app();
+    app.setOrientation(page.canvasPixels.x >= page.canvasPixels.y ? engine::Orientation::Landscape
+                                                                  : engine::Orientation::Portrait);
+    const double seconds =
+        m_lastMs < 0 ? kFirstFrame : std::clamp((nowMs - m_lastMs) / 1000.0, kShortestFrame, kLongestFrame);
+    m_lastMs = nowMs;
+    if (m_replay) m_replay->feed(engine, m_runTime);
+    engine.step(seconds);
+    m_runTime += seconds;
+    if (app.quitRequested()) {
+        engine.audio().backend().setPaused(true);
+        tb_page_quit();
+        return false;
+    }
+    draw(page);
+    return true;
+}
+
+std::string WebGame::pagePointOf(const std::string& target) {
+    std::string error;
+    const std::optional<headless::ReplayTarget> parsed = headless::parseTarget(target, error);
+    if (!parsed) return {};
+    const headless::TargetResolver resolver(m_backend->engine());
+    const std::optional<engine::Vec3> world = resolver.worldPoint(*parsed);
+    const std::optional<engine::Vec2> screen = world ? resolver.screenPointOf(*world) : std::nullopt;
+    if (!screen) return {};
+    const PageLayout page = layout();
+    const engine::Vec2 canvas = page.area.toOutputPoint(*screen);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f,%.2f", canvas.x / page.pixelRatio + page.cssOrigin.x,
+                  canvas.y / page.pixelRatio + page.cssOrigin.y);
+    return text;
+}
+
+std::string WebGame::inspect(const std::string& what, const std::string& target) {
+    if (what == "scene") return m_backend->engine().sceneName();
+    if (what == "point") return pagePointOf(target);
+    if (what != "object") return {};
+    std::string error;
+    const std::optional<headless::ReplayTarget> parsed = headless::parseTarget(target, error);
+    const engine::Object* found = parsed ? headless::TargetResolver(m_backend->engine()).findObject(*parsed) : nullptr;
+    return found ? headless::describeObject(*found) : std::string();
+}
+
+}  // namespace web

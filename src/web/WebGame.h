@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "headless/HeadlessBackend.h"
+#include "headless/HeadlessRunner.h"
+#include "headless/LogPrinter.h"
+#include "headless/ReplayPlayer.h"
+#include "web/CanvasRenderer.h"
+#include "web/PageInput.h"
+#include "web/PageOptions.h"
+#include "web/PageStorage.h"
+
+namespace web {
+
+// The game in the page: the headless backend's engine and content with the
+// browser's services (canvas, Web Audio, local storage, links), driven one
+// animation frame at a time. It waits for its pictures and font before the
+// first frame, so that the first frame shows everything.
+class WebGame {
+public:
+    explicit WebGame(const PageOptions& options);
+
+    // False, with the reason, when the start scene cannot be loaded.
+    bool start(std::string& error);
+    // One animation frame; false once the game is over (quit, or a still taken).
+    bool frame(double nowMs);
+
+    // For tests and bug reports in the page: the scene's name; an object (a
+    // replay target) as the dump shows it; where on the page, in CSS pixels,
+    // a finger touches to reach it ("x,y"). Empty when there is no such thing.
+    std::string inspect(const std::string& what, const std::string& target);
+
+private:
+    PageLayout layout() const;
+    std::string pagePointOf(const std::string& target);
+    void draw(const PageLayout& layout);
+    // Runs to the still's moment at once, then draws it when it can; false once drawn.
+    bool takeStill();
+
+    PageOptions m_options;
+    headless::LogPrinter m_log;
+    PageStorage m_storage;
+    std::unique_ptr<headless::HeadlessBackend> m_backend;
+    std::optional<headless::ReplayPlayer> m_replay;
+    std::optional<headless::HeadlessRunner> m_runner;
+    CanvasRenderer m_renderer;
+    std::optional<PageInput> m_input;
+    double m_lastMs = -1;
+    double m_runTime = 0;
+    bool m_drawn = false;
+    bool m_stillReached = false;
+};
+
+}  // namespace web

@@ -1,0 +1,79 @@
+#include "desktop/RasterWorkers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "desktop/RenderStage.h"
+
+namespace {
+
+std::string fixture(const char* name) {
+    std::ifstream in(desktop::testing::kFixtureArt / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A large picture of one colour is proven so on a small raster and kept at
+// that size; one with anything else in it is made at its full size.
+TEST(RasterWorkersTest, KeepsOnlyASmallProofOfALargePlainPicture) {
+    const struct {
+        const char* file;
+        int width, height;
+        int keptWidth, keptHeight;
+        bool plain;
+    } cases[] = {
+        {"white.svg", 1000, 600, 64, 64, true},
+        {"white.svg", 200, 100, 200, 100, true},  // small: not worth a proof
+        {"halves.svg", 1000, 600, 1000, 600, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.width));
+        const desktop::PreparedRaster raster =
+            desktop::rasterisePicture(fixture(c.file), c.width, c.height, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(raster.surface);
+        EXPECT_EQ(raster.surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+        EXPECT_EQ(raster.surface->w, c.keptWidth);
+        EXPECT_EQ(raster.surface->h, c.keptHeight);
+        EXPECT_EQ(raster.uniform.has_value(), c.plain);
+        EXPECT_TRUE(raster.opaque);
+        SDL_FreeSurface(raster.surface);
+    }
+}
+
+// Every job posted comes back once, a key posted twice is made once, and a
+// picture that cannot be read comes back without a surface.
+TEST(RasterWorkersTest, MakesEachPostedRasterOnceOnItsThreads) {
+    const std::string halves = fixture("halves.svg"), broken = fixture("broken.svg");
+    desktop::RasterWorkers workers(SDL_PIXELFORMAT_ARGB8888, 3);
+    for (int size = 10; size <= 50; size += 10)
+        workers.post("halves@" + std::to_string(size), "halves", &halves, size * 2, size);
+    workers.post("halves@10", "halves", &halves, 20, 10);
+    workers.post("broken", "broken", &broken, 8, 8);
+    EXPECT_TRUE(workers.pending("halves@30"));
+    workers.waitForAll();
+    std::vector<desktop::RasterWorkers::Done> done;
+    workers.takeFinished(done);
+    EXPECT_TRUE(workers.idle());
+    ASSERT_EQ(done.size(), 6u);
+    int made = 0;
+    for (const auto& d : done) {
+        if (d.name == "broken") {
+            EXPECT_FALSE(d.raster.surface);
+            continue;
+        }
+        ASSERT_TRUE(d.raster.surface) << d.key;
+        EXPECT_EQ(d.key, "halves@" + std::to_string(d.height));
+        EXPECT_EQ(d.raster.surface->w, d.width);
+        EXPECT_EQ(d.raster.surface->h, d.height);
+        SDL_FreeSurface(d.raster.surface);
+        ++made;
+    }
+    EXPECT_EQ(made, 5);
+    workers.takeFinished(done);
+    EXPECT_TRUE(done.empty());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "platform/render/SvgCost.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string svg(const std::string& body) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + body + "</svg>";
+}
+
+TEST(SvgCostTest, DashesAndCurvesBeyondTheBoundAreRefused) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* problemStart;  // empty: drawn
+    } cases[] = {
+        {"tiny dashes along a long line",
+         svg(R"(<path d="M0 0 L100000 100000" stroke="black" stroke-width="1" stroke-dasharray="0.0001 0.0001"/>)"),
+         "would draw about "},
+        {"tiny dashes set in a style",
+         svg(R"(<g style="stroke: red; stroke-dasharray: 0.001"><line x1="0" y1="0" x2="5000" y2="0"/></g>)"),
+         "would draw about "},
+        {"tiny dashes on a group, the outline inside",
+         svg(R"(<g stroke-dasharray='.001,.001'><circle cx="50" cy="50" r="40"/></g>)"), "would draw about "},
+        {"ordinary dashes", svg(R"(<path d="M0 0 L100 0 L100 100" stroke="black" stroke-dasharray="4 2"/>)"), ""},
+        {"a dash pattern of zeros draws no dashes",
+         svg(R"(<path d="M0 0 L100000 0" stroke="black" stroke-dasharray="0 0"/>)"), ""},
+        {"no dashes at all", svg(R"(<path d="M0 0 L100000 100000" stroke="black"/>)"), ""},
+        {"more curves than the bound", svg("<path d=\"M0 0" + std::string(3000, 'C') + "\"/>"), "would draw about "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string problem = engine::svgCostProblem(c.text);
+        if (*c.problemStart == '\0') {
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_EQ(problem.rfind(c.problemStart, 0), 0u) << problem;
+        }
+    }
+}
+
+TEST(SvgCostTest, EveryShippedPictureIsDrawn) {
+    int seen = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TB_CONTENT_DIR) / "art")) {
+        if (entry.path().extension() != ".svg") continue;
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_EQ(engine::svgCostProblem(engine::testkit::readTextFile(entry.path())), "");
+        ++seen;
+    }
+    EXPECT_GT(seen, 20);
+}
+
+}  // namespace

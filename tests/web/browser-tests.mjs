@@ -1,0 +1,262 @@
+// The browser tests: the web build's site served on 127.0.0.1 and played in
+// Debian's Chromium, headless, by puppeteer-core; the native game binary
+// gives what the browser must match. Run by scripts/test-web.
+//   node browser-tests.mjs --site DIR --game BINARY --content DIR --data DIR --out DIR
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launch, options, serve, sleep } from './harness.mjs';
+
+const args = options(process.argv.slice(2));
+const site = path.resolve(args.site), data = path.resolve(args.data), out = path.resolve(args.out);
+const game = path.resolve(args.game), content = path.resolve(args.content, 'scenes');
+fs.mkdirSync(out, { recursive: true });
+
+// The site, and the tests' data under /test-data/.
+const { server, origin } = await serve(site, { '/test-data/': data });
+const browser = await launch();
+
+const results = [];
+const figures = [];
+
+// A page of its own storage, cache and service worker, watched for errors.
+async function freshPage(viewport = { width: 1280, height: 720 }) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  page.problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') page.problems.push('console error: ' + m.text()); });
+  page.on('pageerror', (e) => page.problems.push('page error: ' + e.message));
+  return page;
+}
+
+async function waitFor(page, test, what, timeout = 20000) {
+  try {
+    await page.waitForFunction(test, { timeout, polling: 50 });
+  } catch {
+    throw new Error(`${what} did not happen within ${timeout / 1000} s` +
+      (page.problems.length ? ` (${page.problems.join('; ')})` : ''));
+  }
+}
+const firstFrame = (page) => waitFor(page, () => window.tinyBistroPage && window.tinyBistroPage.firstFrameMs !== null,
+  'the first frame');
+const still = (page) => waitFor(page, () => window.tinyBistroPage && window.tinyBistroPage.stillTaken, 'the still');
+const output = (page) => page.evaluate(() => window.tinyBistroPage.output.slice());
+const inspect = (page, what, target) => page.evaluate((w, t) => window.tinyBistroPage.inspect(w, t), what, target);
+const pointOf = async (page, target) => {
+  const text = await inspect(page, 'point', target);
+  if (!text) throw new Error(`no point on the page for ${target}`);
+  const [x, y] = text.split(',').map(Number);
+  return { x, y };
+};
+const logTexts = (lines) => lines.filter((l) => /^\[\d+\.\d{3}\] /.test(l)).map((l) => l.replace(/^\[[^\]]*\] /, ''));
+
+function native(...gameArgs) {
+  return execFileSync(game, gameArgs, { encoding: 'utf8', maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'pipe'] });
+}
+function nativeReplay(script, ...gameArgs) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tinybistro-')), 'replay.txt');
+  fs.writeFileSync(file, script);
+  return native('--headless', '--replay', file, ...gameArgs);
+}
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+async function test(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    results.push({ name, ok: true });
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push({ name, ok: false });
+    console.log(`FAIL ${name}: ${e.message}`);
+  }
+}
+
+await test('the game reaches its first frame with no console error', async () => {
+  const page = await freshPage();
+  await page.goto(origin + '/');
+  await firstFrame(page);
+  await sleep(1000);
+  const ms = await page.evaluate(() => window.tinyBistroPage.firstFrameMs);
+  figures.push(`first frame: ${ms.toFixed(0)} ms after the page was asked for (cold load, 1280x720)`);
+  check((await inspect(page, 'scene')) === 'Splash', 'the game does not start in its splash scene');
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
+});
+
+// Each committed replay, as its tests play it: the kitchen's own ones from the tea
+// level, the rest from the hall; until 2 s after its last action, as the game binary runs it.
+await test('every replayed order gives the native headless log and dump, line for line', async () => {
+  const replays = fs.readdirSync(path.join(data, 'replays')).filter((f) => f.endsWith('.txt') && f !== 'dumps-alone.txt');
+  check(replays.includes('tea-orders.txt'), 'no replays in ' + path.join(data, 'replays'));
+  const differ = [];
+  for (const file of replays.sort()) {
+    const script = fs.readFileSync(path.join(data, 'replays', file), 'utf8');
+    const last = Math.max(...script.split('\n').map((l) => parseFloat(l)).filter((t) => !Number.isNaN(t)));
+    const until = String(last + 2), scene = file === 'two-cups.txt' ? 'Food1' : 'Selection';
+    const page = await freshPage();
+    await page.goto(origin + `/?scene=${scene}&replay=/test-data/replays/${file}&at=${until}&dump`);
+    await still(page);
+    const web = (await output(page)).join('\n') + '\n';
+    const expected = native('--headless', '--scene', scene, '--replay', path.join(data, 'replays', file),
+      '--until', until, '--log', '--dump');
+    if (web !== expected) {
+      fs.writeFileSync(path.join(out, file.replace('.txt', '.web.txt')), web);
+      fs.writeFileSync(path.join(out, file.replace('.txt', '.native.txt')), expected);
+      differ.push(file);
+    }
+    check(page.problems.length === 0, `${file}: ${page.problems.join('; ')}`);
+    await page.browserContext().close();
+  }
+  check(differ.length === 0, `the browser differs from the native run in ${differ.join(', ')} (both in ${out})`);
+});
+
+await test('every scene left alone, dumped every half second, gives the native headless log', async () => {
+  const scenes = fs.readdirSync(content).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)).sort();
+  check(scenes.includes('Selection'), `no scenes in ${content}`);
+  const differ = [];
+  for (const scene of scenes) {
+    const page = await freshPage();
+    await page.goto(origin + `/?scene=${encodeURIComponent(scene)}&replay=/test-data/replays/dumps-alone.txt&at=12`);
+    await still(page);
+    const web = (await output(page)).join('\n') + '\n';
+    const expected = native('--headless', '--scene', scene, '--replay', path.join(data, 'replays/dumps-alone.txt'),
+      '--until', '12', '--log');
+    if (web !== expected) {
+      fs.writeFileSync(path.join(out, `${scene}.web.txt`), web);
+      fs.writeFileSync(path.join(out, `${scene}.native.txt`), expected);
+      differ.push(scene);
+    }
+    check(page.problems.length === 0, `${scene}: ${page.problems.join('; ')}`);
+    await page.browserContext().close();
+  }
+  check(differ.length === 0, `the browser differs from the native run in ${differ.join(', ')} (both in ${out})`);
+});
+
+await test('a tap and a drag as touch events move the game as they do natively', async () => {
+  const page = await freshPage({ width: 1280, height: 720, hasTouch: true, isMobile: true });
+  await page.goto(origin + '/?scene=Selection');
+  await firstFrame(page);
+  await sleep(1000);
+  // A finger drags the hall from right to left, as the native replay does.
+  const content = 'Scroll View/Viewport/Content';
+  const from = await pointOf(page, '7,-4.2'), to = await pointOf(page, '-7,-4.2');
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= 18; i++) {
+    await page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / 18, from.y);
+    await sleep(16);
+  }
+  await page.touchscreen.touchEnd();
+  await sleep(1500);
+  const xOf = (line) => Number(/pos=\(([-\d.]+),/.exec(line)[1]);
+  const webX = xOf(await inspect(page, 'object', content));
+  const nativeDump = nativeReplay('1.0 drag 7,-4.2 to -7,-4.2 over 0.3\n', '--scene', 'Selection', '--until', '3',
+    '--dump');
+  const nativeX = xOf(nativeDump.split('\n').find((l) => l.startsWith(content + ' active=')));
+  check(nativeX < -3, `the native drag does not scroll the hall (${nativeX})`);
+  check(webX < -3 && Math.abs(webX - nativeX) < 0.5 * Math.abs(nativeX),
+    `the hall scrolled to x=${webX} in the browser, to x=${nativeX} natively`);
+
+  // Scrolled back, a tap on the first order bubble opens its level, with the native log lines. The tap
+  // comes once the hall's own timed lines are written (the last at 1.8 s) and before its idle hint (4 s).
+  await page.goto(origin + '/?scene=Selection');
+  await firstFrame(page);
+  await sleep(2500);
+  const seen = (await output(page)).length;
+  const bubble = await pointOf(page, 'LevelSelection.ThinkingBubble[1]');
+  await page.touchscreen.tap(bubble.x, bubble.y);
+  await waitFor(page, () => window.tinyBistroPage.inspect('scene') === 'Food1', 'the tea level after the tap', 5000);
+  await sleep(500);
+  const webLines = logTexts((await output(page)).slice(seen));
+  const nativeLog = logTexts(nativeReplay('2.5 tap LevelSelection.ThinkingBubble[1]\n', '--scene', 'Selection',
+    '--until', '3.1', '--log').split('\n'));
+  const nativeLines = nativeLog.slice(nativeLog.findIndex((l) => l.startsWith('replay: tap')) + 1);
+  check(nativeLines.length > 0 && nativeLines.every((l, i) => webLines[i] === l),
+    `after the tap the browser logged ${JSON.stringify(webLines.slice(0, 5))}, natively ${JSON.stringify(nativeLines)}`);
+  const sound = await page.evaluate(() => window.tinyBistroPage.context && window.tinyBistroPage.context.state);
+  check(sound === 'running', `the sound did not start with the touch (${sound})`);
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
+});
+
+await test('coins survive a reload', async () => {
+  const page = await freshPage();
+  // The first order of the replay, up to its wiped table: 10 + 20 coins.
+  await page.goto(origin + '/?scene=Selection&replay=/test-data/replays/tea-orders.txt&at=61');
+  await still(page);
+  const paid = await page.evaluate(() => window.localStorage.getItem('tinybistro-prefs'));
+  check(/\nTotalScore=30\n/.test(paid), `the replayed order left ${JSON.stringify(paid)} in the browser's storage`);
+  await page.goto(origin + '/?scene=Selection');
+  await firstFrame(page);
+  await waitFor(page, () => window.tinyBistroPage.output.some((l) => l.endsWith('] MainScore::30')),
+    'the hall showing 30 coins after the reload', 5000);
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
+});
+
+await test('the hall in the browser looks like the native offscreen screenshot of the same moment', async () => {
+  const page = await freshPage();
+  await page.goto(origin + '/?scene=Selection&at=1.5');
+  await still(page);
+  const webFile = path.join(out, 'hall.web.png'), nativeFile = path.join(out, 'hall.native.png');
+  await page.screenshot({ path: webFile });
+  native('--screenshot', nativeFile, '--scene', 'Selection', '--at', '1.5', '--size', '1280x720');
+  const asData = (file) => 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
+  const diff = await page.evaluate(async (a, b) => {
+    const pixels = async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const c = document.createElement('canvas');
+      c.width = image.width; c.height = image.height;
+      const x = c.getContext('2d');
+      x.drawImage(image, 0, 0);
+      return x.getImageData(0, 0, c.width, c.height);
+    };
+    const [p, q] = [await pixels(a), await pixels(b)];
+    if (p.width !== q.width || p.height !== q.height) return { size: `${p.width}x${p.height} / ${q.width}x${q.height}` };
+    let sum = 0, far = 0;
+    for (let i = 0; i < p.data.length; i += 4) {
+      const d = Math.max(Math.abs(p.data[i] - q.data[i]), Math.abs(p.data[i + 1] - q.data[i + 1]),
+        Math.abs(p.data[i + 2] - q.data[i + 2]));
+      sum += d;
+      if (d > 64) far++;
+    }
+    const count = p.data.length / 4;
+    return { mean: sum / count, far: far / count };
+  }, asData(webFile), asData(nativeFile));
+  check(!diff.size, `the screenshots differ in size: ${diff.size}`);
+  figures.push(`hall screenshot against the native one: mean difference ${diff.mean.toFixed(2)} of 255, ` +
+    `${(diff.far * 100).toFixed(2)} % of pixels off by more than 64`);
+  check(diff.mean < 6 && diff.far < 0.03,
+    `mean difference ${diff.mean.toFixed(2)}, ${(diff.far * 100).toFixed(2)} % of pixels far off (${out})`);
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
+});
+
+await test('with the network cut after the first load, a reload still plays', async () => {
+  const page = await freshPage();
+  await page.goto(origin + '/');
+  await firstFrame(page);
+  await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+  await waitFor(page, () => navigator.serviceWorker.controller !== null, 'the offline copy taking over the page');
+  await page.setOfflineMode(true);
+  await page.reload();
+  await firstFrame(page);
+  await sleep(500);
+  check((await inspect(page, 'scene')) === 'Splash', 'the game did not start again offline');
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
+});
+
+await browser.close();
+server.close();
+for (const figure of figures) console.log('     ' + figure);
+fs.writeFileSync(path.join(out, 'figures.txt'), figures.join('\n') + '\n');
+const failed = results.filter((r) => !r.ok).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
