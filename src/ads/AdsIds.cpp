@@ -1,5 +1,6 @@
 #include "ads/AdsIds.h"
 
+#include "frame/KeptAcrossLoads.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/AppServices.h"
@@ -20,7 +21,7 @@ std::string AdsIds::storePageAddress(std::string_view host, std::string_view app
 }
 
 void AdsIds::awake() {
-    engine().scene().keepAlive(object());
+    if (!keepFirstAcrossLoads(*this, instance)) return;
     unitReward = unitRewarded;
     engine().videos().placement().initialize(placementGameId);
     more_games = moreGames;

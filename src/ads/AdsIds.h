@@ -4,14 +4,16 @@
 #include <string_view>
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
 
 // The advertising identifiers and the three outside links. Its object lives
 // for the whole run; the class-wide values are filled and the placement
 // network is initialised as soon as it wakes, before any start of its scene,
-// and the main menu reads the links there.
-// Nothing guards against a second copy: it belongs in a scene that loads once.
+// and the main menu reads the links there. Every scene a run may start in
+// carries a copy; only the first to wake is kept, later copies remove
+// themselves without touching the values.
 class AdsIds : public engine::BehaviourOf<AdsIds> {
 public:
     TB_TYPE(AdsIds)
@@ -33,6 +35,9 @@ public:
     static std::string storePageAddress(std::string_view host, std::string_view applicationId);
 
     void awake() override;
+
+private:
+    static inline engine::Ref<AdsIds> instance;
 };
 
 }  // namespace game

@@ -63,4 +63,31 @@ TEST_F(AdsIdsTest, WakingFillsTheLinksBeforeAnyStartAndTheObjectOutlivesLoads) {
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
+// Every scene a run can start in carries the identifiers; the first copy
+// that wakes is kept, and a later one goes without touching the values.
+TEST_F(AdsIdsTest, OnlyTheFirstCopyIsKeptAndALaterOneLeavesTheValues) {
+    engine::testkit::LogCapture log;
+    engine::Engine eng;
+    eng.setApp(std::make_unique<engine::RecordingAppServices>("org.example.bistro"));
+    menus_test::TextScenes scenes;
+    const auto sceneWithIds = [](const std::string& unit) {
+        return R"({"objects": [{"name": "Ids", "components": [{"type": "AdsIds", "unitRewarded": ")" + unit +
+               R"(", "placementGameId": "1234", "moreGames": "https://bistro.example/games",
+               "privacypolicy": "https://bistro.example/privacy", "storeHost": "store.example"}]}]})";
+    };
+    scenes.add("Splash", sceneWithIds("unit-7"));
+    scenes.add("Selection", sceneWithIds("unit-8"));
+    eng.setSceneSource(&scenes);
+    ASSERT_TRUE(eng.loadSceneNow("Splash"));
+    eng.loadScene("Selection");
+    engine::testkit::stepFrames(eng, 2);
+    ASSERT_EQ(eng.sceneName(), "Selection");
+
+    EXPECT_EQ(game::AdsIds::unitReward, "unit-7");
+    int copies = 0;
+    eng.scene().forEachObject([&](engine::Object& o) { copies += o.name() == "Ids" ? 1 : 0; });
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
+}
+
 }  // namespace
