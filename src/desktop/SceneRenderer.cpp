@@ -304,16 +304,8 @@ void SceneRenderer::prefetch(const engine::Object& object, Vec2 size, const std:
 void SceneRenderer::prefetchPictures() {
     for (const engine::Drawable& item : m_list.items()) {
         clipTo(item.clip);
-        if (item.kind == engine::Drawable::Kind::Sprite) {
-            const auto& sprite = static_cast<const engine::Sprite&>(*item.component);
-            if (sprite.color.a > 0) prefetch(sprite.object(), sprite.size, sprite.picture.name);
-        } else if (item.kind == engine::Drawable::Kind::Toolkit) {
-            const auto& sprite = static_cast<const engine::ToolkitSprite&>(*item.component);
-            if (sprite.color.a > 0) prefetch(sprite.object(), sprite.size, sprite.picture().name);
-        } else if (item.kind == engine::Drawable::Kind::Filled) {
-            const auto& image = static_cast<const engine::FilledImage&>(*item.component);
-            if (!image.picture.empty()) prefetch(image.object(), image.size, image.picture.name);
-        }
+        if (const auto shown = engine::shownPicture(item); shown && shown->drawn)
+            prefetch(*shown->object, shown->size, *shown->name);
     }
     m_pictures.waitForFirstSights();
 }
@@ -327,16 +319,16 @@ void SceneRenderer::drawWholePicture(const engine::Object& object, Vec2 size, co
     drawPicture(picture, m_view.placeCentred(object, size), sdlColor(color, color.a), m_shape);
 }
 
-void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
+void SceneRenderer::drawItem(const engine::Sprite& sprite) {
     drawWholePicture(sprite.object(), sprite.size, sprite.picture.name, sprite.color, sprite.textureOffset,
                      sprite.flipX);
 }
 
-void SceneRenderer::drawToolkit(const engine::ToolkitSprite& sprite) {
+void SceneRenderer::drawItem(const engine::ToolkitSprite& sprite) {
     drawWholePicture(sprite.object(), sprite.size, sprite.picture().name, sprite.color, {}, sprite.flipX);
 }
 
-void SceneRenderer::drawFilled(const engine::FilledImage& image) {
+void SceneRenderer::drawItem(const engine::FilledImage& image) {
     m_shape.clear();
     engine::appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
     const Placement placement = m_view.placeCentred(image.object(), image.size);
@@ -347,7 +339,7 @@ void SceneRenderer::drawFilled(const engine::FilledImage& image) {
         drawPicture(image.picture.name, placement, color, m_shape);
 }
 
-void SceneRenderer::drawText(const engine::TextLabel& label) {
+void SceneRenderer::drawItem(const engine::TextLabel& label) {
     const int pixels = m_text.pixelSize(label.text(), m_view.labelEm(label));
     const SDL_Color colour = sdlColor(label.color, label.color.a);
     const auto* line = m_text.line(label.text(), pixels, colour);
@@ -357,7 +349,7 @@ void SceneRenderer::drawText(const engine::TextLabel& label) {
     drawShape(line, m_view.placeLabel(label, pixels, line->width, line->height), {255, 255, 255, colour.a}, m_shape);
 }
 
-void SceneRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
+void SceneRenderer::drawItem(const engine::ParticleEmitter& emitter) {
     const auto* texture = m_pictures.builtIn("particle-" + std::to_string(static_cast<int>(emitter.style)),
                                              engine::particleShape(emitter.style), kParticleRaster, kParticleRaster);
     if (!texture) return;
@@ -434,23 +426,7 @@ void SceneRenderer::drawScene(engine::Engine& engine, bool over) {
         prefetchPictures();
         for (const engine::Drawable& item : m_list.items()) {
             clipTo(item.clip);
-            switch (item.kind) {
-                case engine::Drawable::Kind::Sprite:
-                    drawSprite(static_cast<const engine::Sprite&>(*item.component));
-                    break;
-                case engine::Drawable::Kind::Toolkit:
-                    drawToolkit(static_cast<const engine::ToolkitSprite&>(*item.component));
-                    break;
-                case engine::Drawable::Kind::Filled:
-                    drawFilled(static_cast<const engine::FilledImage&>(*item.component));
-                    break;
-                case engine::Drawable::Kind::Text:
-                    drawText(static_cast<const engine::TextLabel&>(*item.component));
-                    break;
-                case engine::Drawable::Kind::Particles:
-                    drawParticles(static_cast<const engine::ParticleEmitter&>(*item.component));
-                    break;
-            }
+            engine::visitDrawable(item, [this](const auto& component) { drawItem(component); });
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);

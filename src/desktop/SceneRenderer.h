@@ -100,11 +100,11 @@ private:
     void prefetch(const engine::Object& object, engine::Vec2 size, const std::string& picture);
     void drawWholePicture(const engine::Object& object, engine::Vec2 size, const std::string& picture,
                           engine::Color color, engine::Vec2 textureOffset, bool flipX);
-    void drawSprite(const engine::Sprite& sprite);
-    void drawToolkit(const engine::ToolkitSprite& sprite);
-    void drawFilled(const engine::FilledImage& image);
-    void drawText(const engine::TextLabel& label);
-    void drawParticles(const engine::ParticleEmitter& emitter);
+    void drawItem(const engine::Sprite& sprite);
+    void drawItem(const engine::ToolkitSprite& sprite);
+    void drawItem(const engine::FilledImage& image);
+    void drawItem(const engine::TextLabel& label);
+    void drawItem(const engine::ParticleEmitter& emitter);
     void drawNotice();
 
     SDL_Renderer* m_renderer;

@@ -62,14 +62,7 @@ bool CanvasRenderer::readyFor(engine::Engine& engine) {
     for (const int shape : m_particleShapes) ready = decoded(shape) && ready;
     m_list.collect(engine.scene());
     for (const engine::Drawable& item : m_list.items()) {
-        const std::string* name = nullptr;
-        if (item.kind == engine::Drawable::Kind::Sprite)
-            name = &static_cast<const engine::Sprite&>(*item.component).picture.name;
-        else if (item.kind == engine::Drawable::Kind::Toolkit)
-            name = &static_cast<const engine::ToolkitSprite&>(*item.component).picture().name;
-        else if (item.kind == engine::Drawable::Kind::Filled)
-            name = &static_cast<const engine::FilledImage&>(*item.component).picture.name;
-        if (name && !name->empty()) ready = decoded(picture(*name)) && ready;
+        if (const auto shown = engine::shownPicture(item)) ready = decoded(picture(*shown->name)) && ready;
     }
     return ready;
 }
@@ -148,7 +141,15 @@ void CanvasRenderer::drawWhole(const engine::Object& object, Vec2 size, const st
     drawNamed(name, m_view.placeCentred(object, size), color, m_shape);
 }
 
-void CanvasRenderer::drawFilled(const engine::FilledImage& image) {
+void CanvasRenderer::drawItem(const engine::Sprite& s) {
+    drawWhole(s.object(), s.size, s.picture.name, s.color, s.textureOffset, s.flipX);
+}
+
+void CanvasRenderer::drawItem(const engine::ToolkitSprite& s) {
+    drawWhole(s.object(), s.size, s.picture().name, s.color, {}, s.flipX);
+}
+
+void CanvasRenderer::drawItem(const engine::FilledImage& image) {
     m_shape.clear();
     engine::appendFilledPart(m_shape, image.fillMethod, image.fillAmount, image.fillFromEnd);
     const engine::Placement placement = m_view.placeCentred(image.object(), image.size);
@@ -158,7 +159,7 @@ void CanvasRenderer::drawFilled(const engine::FilledImage& image) {
         drawNamed(image.picture.name, placement, image.color, m_shape);
 }
 
-void CanvasRenderer::drawText(const engine::TextLabel& label) {
+void CanvasRenderer::drawItem(const engine::TextLabel& label) {
     const int pixels = engine::rasterSize(m_view.labelEm(label));
     int size[2] = {0, 0};
     const int line = tb_text_line(label.text().c_str(), pixels, size);
@@ -169,7 +170,7 @@ void CanvasRenderer::drawText(const engine::TextLabel& label) {
               m_view.placeLabel(label, pixels, size[0], size[1]), label.color, label.color.a, m_shape);
 }
 
-void CanvasRenderer::drawParticles(const engine::ParticleEmitter& emitter) {
+void CanvasRenderer::drawItem(const engine::ParticleEmitter& emitter) {
     const auto style = static_cast<std::size_t>(emitter.style);
     const int shape = style < m_particleShapes.size() ? m_particleShapes[style] : 0;
     if (shape == 0) return;
@@ -215,27 +216,7 @@ void CanvasRenderer::drawScene(engine::Engine& engine, const engine::GameArea& a
             clipped = item.clip;
             first = false;
         }
-        switch (item.kind) {
-            case engine::Drawable::Kind::Sprite: {
-                const auto& s = static_cast<const engine::Sprite&>(*item.component);
-                drawWhole(s.object(), s.size, s.picture.name, s.color, s.textureOffset, s.flipX);
-                break;
-            }
-            case engine::Drawable::Kind::Toolkit: {
-                const auto& s = static_cast<const engine::ToolkitSprite&>(*item.component);
-                drawWhole(s.object(), s.size, s.picture().name, s.color, {}, s.flipX);
-                break;
-            }
-            case engine::Drawable::Kind::Filled:
-                drawFilled(static_cast<const engine::FilledImage&>(*item.component));
-                break;
-            case engine::Drawable::Kind::Text:
-                drawText(static_cast<const engine::TextLabel&>(*item.component));
-                break;
-            case engine::Drawable::Kind::Particles:
-                drawParticles(static_cast<const engine::ParticleEmitter&>(*item.component));
-                break;
-        }
+        engine::visitDrawable(item, [this](const auto& component) { drawItem(component); });
     }
     tb_canvas_unclip();
 }

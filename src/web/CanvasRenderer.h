@@ -56,9 +56,11 @@ private:
                    const engine::PictureShape& shape);
     void drawWhole(const engine::Object& object, engine::Vec2 size, const std::string& picture,
                    const engine::Color& color, engine::Vec2 textureOffset, bool flipX);
-    void drawFilled(const engine::FilledImage& image);
-    void drawText(const engine::TextLabel& label);
-    void drawParticles(const engine::ParticleEmitter& emitter);
+    void drawItem(const engine::Sprite& sprite);
+    void drawItem(const engine::ToolkitSprite& sprite);
+    void drawItem(const engine::FilledImage& image);
+    void drawItem(const engine::TextLabel& label);
+    void drawItem(const engine::ParticleEmitter& emitter);
 
     engine::PictureFiles m_files;
     std::unordered_map<std::string, int> m_pictures;

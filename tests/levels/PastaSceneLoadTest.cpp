@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "effects/RotateEffect.h"
 #include "effects/SimpleScale.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
 #include "hub/LevelSelection.h"
 #include "levels/GlassTriger.h"
+#include "levels/KitchenDecor.h"
 #include "levels/PastaKitchen.h"
 #include "levels/SceneAreas.h"
 #include "platform/audio/SoundSource.h"
@@ -217,12 +217,7 @@ TEST_F(PastaSceneLoadTest, EverythingStartsAsTheLevelExpectsIt) {
     for (const char* thing : {"Window", "Shelf"}) {
         SCOPED_TRACE(thing);
         engine::Object& o = game.find(thing);
-        auto* button = o.findComponent<game::TapButton>();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->targetObject.get(), &o);
-        EXPECT_EQ(button->TouchUp, "RotatingEffect");
-        ASSERT_NE(o.findComponent<game::RotateEffect>(), nullptr);
-        EXPECT_EQ(o.findComponent<game::RotateEffect>()->ObjRotate.get(), &o);
+        levels_test::expectWigglesAtATap(o);
         // Behind what the child carries, so a press on the jug is the jug's.
         EXPECT_GT(o.position().z, level().ObjJug->position().z);
     }

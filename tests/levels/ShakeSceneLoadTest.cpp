@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "effects/RotateEffect.h"
 #include "frame/BuildOrder.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
 #include "levels/Food2.h"
 #include "levels/GlassTriger.h"
 #include "levels/JugTriger.h"
+#include "levels/KitchenDecor.h"
 #include "levels/ShippedLevelScene.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
@@ -213,12 +213,7 @@ TEST_F(ShakeSceneLoadTest, TheJugMilkGlassAndSwitchAreBuiltAsTheLevelUsesThem) {
     for (const char* thing : {"Kitchen/Window", "Kitchen/Shelf"}) {
         SCOPED_TRACE(thing);
         engine::Object& o = named(thing);
-        auto* button = o.findComponent<game::TapButton>();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->targetObject.get(), &o);
-        EXPECT_EQ(button->TouchUp, "RotatingEffect");
-        ASSERT_NE(o.findComponent<game::RotateEffect>(), nullptr);
-        EXPECT_EQ(o.findComponent<game::RotateEffect>()->ObjRotate.get(), &o);
+        levels_test::expectWigglesAtATap(o);
         for (const engine::ObjectRef& carried : {level->ObjJug, level->ObjMilk})
             EXPECT_GT(o.position().z, carried->position().z);
     }

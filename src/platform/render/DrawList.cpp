@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
@@ -90,6 +91,21 @@ void DrawList::collect(const Scene& scene) {
     std::sort(m_items.begin(), m_items.end(), [](const Drawable& a, const Drawable& b) {
         return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.sceneOrder < b.sceneOrder;
     });
+}
+
+std::optional<ShownPicture> shownPicture(const Drawable& item) {
+    std::optional<ShownPicture> shown;
+    visitDrawable(item, [&](const auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, Sprite>)
+            shown = ShownPicture{&c.object(), c.size, &c.picture.name, c.color.a > 0};
+        else if constexpr (std::is_same_v<T, ToolkitSprite>)
+            shown = ShownPicture{&c.object(), c.size, &c.picture().name, c.color.a > 0};
+        else if constexpr (std::is_same_v<T, FilledImage>)
+            shown = ShownPicture{&c.object(), c.size, &c.picture.name, true};
+    });
+    if (shown && shown->name->empty()) shown.reset();
+    return shown;
 }
 
 }  // namespace engine

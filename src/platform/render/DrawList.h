@@ -1,10 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/ToolkitSprite.h"
 
 namespace engine {
 
@@ -46,5 +51,40 @@ private:
     std::vector<Drawable> m_items;
     std::vector<std::pair<const Object*, WorldRect>> m_views;  // clipped object, its rectangle
 };
+
+// Calls visit with the item's component as what it is: a Sprite,
+// ToolkitSprite, FilledImage, TextLabel or ParticleEmitter. Every backend
+// draws through this one switch.
+template <class Visit>
+void visitDrawable(const Drawable& item, Visit&& visit) {
+    switch (item.kind) {
+        case Drawable::Kind::Sprite:
+            visit(static_cast<const Sprite&>(*item.component));
+            break;
+        case Drawable::Kind::Toolkit:
+            visit(static_cast<const ToolkitSprite&>(*item.component));
+            break;
+        case Drawable::Kind::Filled:
+            visit(static_cast<const FilledImage&>(*item.component));
+            break;
+        case Drawable::Kind::Text:
+            visit(static_cast<const TextLabel&>(*item.component));
+            break;
+        case Drawable::Kind::Particles:
+            visit(static_cast<const ParticleEmitter&>(*item.component));
+            break;
+    }
+}
+
+// The picture file a drawable shows and where, for loading it ahead.
+struct ShownPicture {
+    const Object* object = nullptr;
+    Vec2 size;
+    const std::string* name = nullptr;
+    // False for a sprite faded out entirely: it is not drawn.
+    bool drawn = true;
+};
+// Nothing for text, particles and an image without a picture.
+std::optional<ShownPicture> shownPicture(const Drawable& item);
 
 }  // namespace engine
