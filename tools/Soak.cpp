@@ -79,8 +79,10 @@ int main(int argc, char** argv) {
     double hours = 2;
     int reports = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--hours") == 0) hours = std::stod(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--reports") == 0) reports = std::max(1, std::stoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--hours") == 0)
+            hours = std::stod(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--reports") == 0)
+            reports = std::max(1, std::stoi(argv[i + 1]));
     }
     if (argc % 2 == 0 || !(hours > 0)) {
         std::fprintf(stderr, "usage: tinybistro_soak [--hours H] [--reports N]\n");
@@ -160,6 +162,8 @@ int main(int argc, char** argv) {
     }
     std::printf("soak: %.1f h of game time in %ld loops of whole orders (%d coins each): %s\n",
                 runner.runTime() / 3600.0, loops, coinsPerLoop,
-                !paid ? "STOPPED" : flat ? "counts and memory flat" : "NOT FLAT");
+                !paid  ? "STOPPED"
+                : flat ? "counts and memory flat"
+                       : "NOT FLAT");
     return paid && flat ? 0 : 1;
 }

@@ -10,7 +10,8 @@ namespace desktop {
 class GrownUpsNotice {
 public:
     static constexpr double kShownSeconds = 12;
-    static constexpr const char* kText = "For grown-ups: this game cannot save its progress here; the terminal says why.";
+    static constexpr const char* kText =
+        "For grown-ups: this game cannot save its progress here; the terminal says why.";
 
     // The first call shows the notice; later ones change nothing.
     void raise();

@@ -81,7 +81,7 @@ TEST(RunLimitsTest, RawBytesOfATargetNameAreEscapedInTheLogAndInErrors) {
     TempDir dir;
     writeTextFile(dir / "odd.txt", "0.5 tap \"No\0b\x1b[2Jody\xff\"\n"s);
     const Outcome played = run({"--headless", "--content", kContent.string(), "--replay", (dir / "odd.txt").string(),
-                            "--log", "--until", "1"});
+                                "--log", "--until", "1"});
     EXPECT_EQ(played.code, 0) << played.err;
     EXPECT_NE(played.out.find("[0.500] replay: line 1: no target \"No\\x00b\\x1b[2Jody\\xff\", tap skipped\n"),
               std::string::npos)
@@ -90,16 +90,16 @@ TEST(RunLimitsTest, RawBytesOfATargetNameAreEscapedInTheLogAndInErrors) {
     writeTextFile(dir / "bad.txt", "x\0y tap Door\n"s);
     const Outcome refused = run({"--headless", "--content", kContent.string(), "--replay", (dir / "bad.txt").string()});
     EXPECT_EQ(refused.code, headless::kExitBadArguments);
-    EXPECT_EQ(refused.err,
-              "tinybistro: " + (dir / "bad.txt").string() + ":1: bad time \"x\\x00y\" (a line is \"SECONDS ACTION\")\n");
+    EXPECT_EQ(refused.err, "tinybistro: " + (dir / "bad.txt").string() +
+                               ":1: bad time \"x\\x00y\" (a line is \"SECONDS ACTION\")\n");
 }
 
 // Without --log the child's lost coins must still be told.
 TEST(RunLimitsTest, ARefusedPreferenceFileIsToldOnTheErrorStreamWithoutTheLog) {
     TempDir dir;
     fs::create_directory(dir / "prefs.txt");
-    const Outcome r = run({"--headless", "--content", kContent.string(), "--prefs", (dir / "prefs.txt").string(),
-                       "--until", "0"});
+    const Outcome r =
+        run({"--headless", "--content", kContent.string(), "--prefs", (dir / "prefs.txt").string(), "--until", "0"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "tinybistro: prefs: " + (dir / "prefs.txt").string() +

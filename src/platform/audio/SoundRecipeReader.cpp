@@ -222,8 +222,9 @@ SoundRecipe RecipeReader::read(const json& document) {
     if (voiceSeconds > kMaxVoiceSeconds) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.0f", voiceSeconds);
-        throw SceneFileError(root, "the parts sound for " + std::string(seconds) + " s in all (each pitch of a chord "
-                                   "counted); a sound's parts sound for at most 600 s in all");
+        throw SceneFileError(root, "the parts sound for " + std::string(seconds) +
+                                       " s in all (each pitch of a chord counted); a sound's parts sound for at "
+                                       "most 600 s in all");
     }
     return std::move(m_recipe);
 }

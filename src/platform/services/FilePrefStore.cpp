@@ -32,7 +32,8 @@ std::string passwdHome() {
 
 }  // namespace
 
-FilePrefStore::FilePrefStore(fs::path path, ProblemReport report) : m_path(std::move(path)), m_report(std::move(report)) {
+FilePrefStore::FilePrefStore(fs::path path, ProblemReport report)
+    : m_path(std::move(path)), m_report(std::move(report)) {
     load();
 }
 
