@@ -251,6 +251,7 @@ void Scene::refreshComponent(Component& c) {
     }
     if (c.m_enabled && !c.m_enableSent) {
         c.m_enableSent = true;
+        m_startsDue = true;
         c.onEnable();
     } else if (!c.m_enabled && c.m_enableSent) {
         c.m_enableSent = false;
@@ -263,6 +264,9 @@ void Scene::adoptRoot(Object& object) { m_roots.push_back(&object); }
 void Scene::dropRoot(Object& object) { std::erase(m_roots, &object); }
 
 void Scene::runStarts() {
+    if (!m_startsDue) return;
+    // Set again by whatever a start enables.
+    m_startsDue = false;
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_components[i];

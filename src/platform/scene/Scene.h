@@ -76,6 +76,9 @@ private:
     std::vector<Object*> m_roots;
     std::vector<Component*> m_components;  // creation order; null once gone
     bool m_componentsDirty = false;
+    // Some component was enabled since the last look for starts to run:
+    // most frames none was, and the look is skipped.
+    bool m_startsDue = true;
     int m_batchDepth = 0;
     std::vector<Object*> m_batch;
 
