@@ -42,7 +42,6 @@ public:
     // for a system about to move many objects in a row.
     void prefetchTransform() const {
         __builtin_prefetch(&m_localPosition, 1);
-        __builtin_prefetch(&m_poseFresh, 1);
     }
     void setLocalPosition(Vec3 position) {
         m_localPosition = position;
@@ -143,12 +142,14 @@ private:
     bool m_activeInHierarchy = true;
     bool m_keepAlive = false;
     bool m_destroying = false;
-    Vec3 m_localPosition;
+    // What a move, turn or scale writes shares one cache line, so a system
+    // stepping many objects touches one line of each.
+    alignas(64) Vec3 m_localPosition;
     Vec3 m_localEuler;
-    mutable Pose m_pose;
+    Vec3 m_localScale = Vec3::one();
     // Fresh only when every parent's is: a stale parent means stale children.
     mutable bool m_poseFresh = false;
-    Vec3 m_localScale = Vec3::one();
+    mutable Pose m_pose;
     Object* m_parent = nullptr;
     std::vector<Object*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -17,7 +17,6 @@ constexpr float kNoDuration = 1e30f;
 }  // namespace tween_records
 
 struct TweenSystem::Hot {
-    Id target;          // the object, or for fade and fill the component
     void* live = nullptr;  // the target itself, while no removal has happened since the last sweep
     double elapsed = 0; // in this pass; double so long tweens end on time
     float invDuration = tween_records::kNoDuration;
@@ -29,7 +28,9 @@ struct TweenSystem::Hot {
     std::uint8_t flags = 0;
 };
 
+// The target's id waits here: a frame goes through the live pointer.
 struct TweenSystem::Cold {
+    Id target; // the object, or for fade and fill the component
     Id owner;  // the object, also when a component is tweened
     std::uint64_t bornFrame = 0;
     Id receiver;

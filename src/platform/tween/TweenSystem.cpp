@@ -20,7 +20,7 @@ constexpr std::uint8_t kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 constexpr double kEndSlack = 1e-5;
 // How many tweens ahead of the one moving their objects are fetched, from
 // how many tweens on (fewer objects fit in the caches, and it only costs).
-constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kPrefetchAhead = 32;
 constexpr std::size_t kPrefetchFrom = 20000;
 Vec3 masked(Vec3 base, Vec3 values, std::uint8_t mask) {
     return {(mask & kAxisX) ? values.x : base.x, (mask & kAxisY) ? values.y : base.y,
@@ -110,7 +110,7 @@ std::uint32_t TweenSystem::allocate(Id target, Id owner, Kind kind) {
     c = Cold{};
     c.generation = generation;
     c.owner = owner;
-    h.target = target;
+    c.target = target;
     h.live = slots().get(target);
     h.kind = kind;
     h.flags = kActive | kFresh;
@@ -204,7 +204,7 @@ bool TweenSystem::begin(std::uint32_t slot) {
     Hot& h = m_hot[slot - 1];
     Cold& c = m_cold[slot - 1];
     h.flags |= kBegun;
-    void* raw = slots().get(h.target);
+    void* raw = slots().get(c.target);
     if (!raw) return false;
     const bool local = h.flags & kLocal;
     c.duration = std::max(0.0f, c.time);
@@ -300,7 +300,7 @@ void TweenSystem::startOrWait(std::uint32_t slot, float dt) {
         return;
     }
     h.elapsed = c.duration > 0 ? -c.delayLeft : 1.0;
-    void* raw = slots().get(h.target);
+    void* raw = slots().get(c.target);
     const double progress = h.elapsed * h.invDuration;
     if (progress >= 1 - kEndSlack)
         m_finished.push_back({slot, c.generation});
@@ -315,7 +315,7 @@ void TweenSystem::sweepGoneTargets() {
     if (slots().removals() == m_sweptRemovals) return;
     m_sweptRemovals = slots().removals();
     for (std::size_t i = 0; i < m_hot.size(); ++i)
-        if ((m_hot[i].flags & kActive) && !slots().get(m_hot[i].target)) release(static_cast<std::uint32_t>(i + 1));
+        if ((m_hot[i].flags & kActive) && !slots().get(m_cold[i].target)) release(static_cast<std::uint32_t>(i + 1));
 }
 
 void TweenSystem::update(float dt) {
@@ -345,7 +345,7 @@ void TweenSystem::finishPass(Finished finished) {
     const std::uint32_t slot = finished.slot;
     Hot& h = m_hot[slot - 1];
     Cold& c = m_cold[slot - 1];
-    void* raw = slots().get(h.target);
+    void* raw = slots().get(c.target);
     if (!raw) {
         release(slot);
         return;
