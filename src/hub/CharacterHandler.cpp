@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/PrefKeys.h"
 #include "platform/Engine.h"
@@ -29,22 +30,28 @@ void CharacterHandler::start() {
 }
 
 engine::Routine CharacterHandler::createRoster() {
-    engine::PrefStore& prefs = engine().prefs();
-    prefs.setInt(prefkeys::FirstTime, 1);
     _TotalCharacter = kFigureCount;
     for (int p = 0; p < kFigureCount; ++p) {
         CharacterId[p] = p + 1;
         _IsActiveCharacter[p] = false;
     }
     reshuffle(CharacterId);
+    const int count = engine().random().range(0, kMaxSeatedExclusive);
+    // One write: a roster cut short by a kill would leave FirstTime set over
+    // missing figures.
+    std::vector<std::string> keys;
+    std::vector<engine::PrefValue> roster;
+    keys.reserve(2 * kFigureCount);
+    roster.push_back({prefkeys::FirstTime, 1});
     for (int p = 0; p < kFigureCount; ++p) {
-        prefs.setInt(prefkeys::characterId(p), CharacterId[p]);
+        roster.push_back({keys.emplace_back(prefkeys::characterId(p)), CharacterId[p]});
         // Nobody is seated yet, so every state goes out as 0 and later visits
         // start with every figure free, just as this one did.
-        prefs.setInt(prefkeys::characterState(p), _IsActiveCharacter[CharacterId[p] - 1] ? 1 : 0);
+        roster.push_back(
+            {keys.emplace_back(prefkeys::characterState(p)), _IsActiveCharacter[CharacterId[p] - 1] ? 1 : 0});
     }
-    const int count = engine().random().range(0, kMaxSeatedExclusive);
-    prefs.setInt(prefkeys::ActiveCharacter, count);
+    roster.push_back({prefkeys::ActiveCharacter, count});
+    engine().prefs().setInts(roster);
     for (int c = 0; c < count; ++c) {
         CreateCharcter(c + 1);
         co_await engine::waitSeconds(kSeatInterval);

@@ -5,11 +5,13 @@
 #include <memory>
 #include <numeric>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "hub/RosterScene.h"
 #include "platform/services/FilePrefStore.h"
+#include "platform/services/MemoryPrefStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -57,6 +59,39 @@ TEST(CharacterHandlerVisitTest, FirstVisitStoresAShuffledRosterAndSeatsTheDrawnC
     EXPECT_TRUE(counts.count(0));
     EXPECT_GE(*counts.rbegin(), 5);
     EXPECT_GT(orders.size(), 30u);
+}
+
+// What a disk would hold after each write the store was asked for.
+class WriteRecordingStore : public engine::MemoryPrefStore {
+public:
+    void setInt(std::string_view key, int value) override {
+        MemoryPrefStore::setInt(key, value);
+        writes.push_back(values());
+    }
+    void setInts(std::span<const engine::PrefValue> batch) override {
+        for (const engine::PrefValue& v : batch) MemoryPrefStore::setInt(v.key, v.value);
+        writes.push_back(values());
+    }
+    std::vector<engine::PrefMap> writes;
+};
+
+// A kill between two writes once left FirstTime set over a missing roster:
+// the next visit then seated nobody, for good.
+TEST(CharacterHandlerVisitTest, TheFirstVisitStoresItsWholeRosterInOneWrite) {
+    engine::testkit::LogCapture log;
+    engine::Engine eng(engine::Engine::Config{7});
+    auto recording = std::make_unique<WriteRecordingStore>();
+    WriteRecordingStore& store = *recording;
+    eng.setPrefs(std::move(recording));
+    HallVisit hall(eng, log);
+    hall.run();
+
+    ASSERT_EQ(store.writes.size(), 1u);
+    // Everything the game holds now was in that one write.
+    const engine::PrefMap& disk = store.writes.front();
+    EXPECT_EQ(disk, store.values());
+    EXPECT_EQ(disk.size(), 2u + 2u * kFigures);
+    EXPECT_EQ(eng.prefs().getInt(game::prefkeys::FirstTime, 0), 1);
 }
 
 TEST(CharacterHandlerVisitTest, LaterVisitsFromTheSameStoreSeatTheSameFiguresOnTheSameChairs) {

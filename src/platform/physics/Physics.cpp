@@ -49,22 +49,33 @@ void deliver(Id selfId, Id otherId, Hook hook) {
 }  // namespace
 
 void Physics::add(Collider& collider) {
-    if (std::find(m_colliders.begin(), m_colliders.end(), collider.id()) == m_colliders.end())
+    if (std::find(m_colliders.begin(), m_colliders.end(), collider.id()) == m_colliders.end()) {
         m_colliders.push_back(collider.id());
+        m_bodiesAsOf = ~std::uint64_t{0};
+    }
 }
 
-void Physics::remove(Collider& collider) { std::erase(m_colliders, collider.id()); }
+void Physics::remove(Collider& collider) {
+    std::erase(m_colliders, collider.id());
+    m_bodiesAsOf = ~std::uint64_t{0};
+}
 
 void Physics::step() {
     ++m_stepCount;
+    const std::size_t before = m_colliders.size();
     std::erase_if(m_colliders, [](Id id) { return !live(resolve(id)); });
+    if (m_colliders.size() != before || Object::treeChanges() != m_bodiesAsOf) {
+        m_carried.resize(m_colliders.size());
+        for (std::size_t i = 0; i < m_colliders.size(); ++i) m_carried[i] = hasBody(resolve(m_colliders[i])->object());
+        m_bodiesAsOf = Object::treeChanges();
+    }
 
     // Nothing moves during the pass (hooks run after it), so each collider's
-    // box and body are read once.
+    // box is read once.
     m_placed.clear();
-    for (Id id : m_colliders) {
-        Collider* c = resolve(id);
-        m_placed.push_back({c, c->worldBounds(), hasBody(c->object())});
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        Collider* c = resolve(m_colliders[i]);
+        m_placed.push_back({c, c->worldBounds(), m_carried[i] != 0});
     }
     m_events.clear();
     m_added.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -58,6 +59,11 @@ private:
     void deliverEvents();
 
     std::vector<Id> m_colliders;
+    // Whether each of m_colliders is carried by a body, as the tree stood
+    // at Object::treeChanges() == m_bodiesAsOf: bodies come and go rarely,
+    // and looking for one walks every parent's components.
+    std::vector<char> m_carried;
+    std::uint64_t m_bodiesAsOf = ~std::uint64_t{0};
     std::vector<Contact> m_contacts;
     std::uint64_t m_stepCount = 0;
     // Scratch kept between steps, so a step does not allocate once it has

@@ -96,6 +96,7 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
     else
         m_scene->dropRoot(*this);
     m_parent = parent;
+    ++s_treeChanges;
     markMoved();
     if (m_parent)
         m_parent->m_children.push_back(this);
@@ -172,6 +173,7 @@ Component& Object::attach(std::unique_ptr<Component> component) {
         }
     }
     c.m_object = this;
+    ++s_treeChanges;
     c.m_id = slots().add(&c);
     m_components.push_back(std::move(component));
     m_scene->registerComponent(c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,11 @@ public:
     // Call by name on every behaviour here that has the method.
     void sendMessage(std::string_view method, const Arg& arg = {});
 
+    // Goes up whenever a component joins or leaves an object or an object
+    // gets another parent: a holder of facts about the tree that saw the same
+    // count knows they still hold.
+    static std::uint64_t treeChanges() { return s_treeChanges; }
+
 private:
     // The cached poses of this object and everything below it are stale.
     // The world pose, this one's and its children's, to be worked out again.
@@ -133,6 +139,8 @@ private:
     friend class Component;
 
     void refreshActiveInHierarchy(bool parentActive);
+
+    static inline std::uint64_t s_treeChanges = 0;
 
     Scene* m_scene = nullptr;
     Id m_id;

@@ -178,6 +178,7 @@ void Scene::destroyTree(Object& object) {
 void Scene::releaseComponent(Component& c) {
     if (c.m_destroying) return;
     c.m_destroying = true;
+    ++Object::s_treeChanges;
     {
         ContentContext::Scope scope(c.type().name, "onDestroy");
         if (c.m_enableSent) {

@@ -57,6 +57,11 @@ void FilePrefStore::setInt(std::string_view key, int value) {
     save();
 }
 
+void FilePrefStore::setInts(std::span<const PrefValue> values) {
+    for (const PrefValue& v : values) m_values.setInt(v.key, v.value);
+    save();
+}
+
 void FilePrefStore::deleteAll() {
     m_values.deleteAll();
     save();

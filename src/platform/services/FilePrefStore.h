@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Preferences in one text file (see PrefFileFormat.h). Each setInt/deleteAll
-// is on disk before it returns. A regular file that cannot be used is moved
+// Preferences in one text file (see PrefFileFormat.h). Each setInt, setInts
+// and deleteAll is on disk before it returns. A regular file that cannot be used is moved
 // aside, not deleted; anything else at the path (a folder, a symlink, a
 // device, a pipe) is left alone and nothing is ever written there. When the
 // disk refuses, values stay in memory and the next change retries writing all
@@ -36,6 +36,7 @@ public:
 
     int getInt(std::string_view key, int defaultValue) const override;
     void setInt(std::string_view key, int value) override;
+    void setInts(std::span<const PrefValue> values) override;
     bool hasKey(std::string_view key) const override;
     void deleteAll() override;
 

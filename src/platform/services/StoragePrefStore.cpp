@@ -27,6 +27,11 @@ void StoragePrefStore::setInt(std::string_view key, int value) {
     save();
 }
 
+void StoragePrefStore::setInts(std::span<const PrefValue> values) {
+    for (const PrefValue& v : values) m_values.setInt(v.key, v.value);
+    save();
+}
+
 void StoragePrefStore::deleteAll() {
     m_values.deleteAll();
     save();

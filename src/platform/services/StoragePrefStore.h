@@ -20,6 +20,7 @@ public:
 
     int getInt(std::string_view key, int defaultValue) const override;
     void setInt(std::string_view key, int value) override;
+    void setInts(std::span<const PrefValue> values) override;
     bool hasKey(std::string_view key) const override;
     void deleteAll() override;
 

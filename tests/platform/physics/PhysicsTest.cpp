@@ -115,6 +115,29 @@ TEST_F(PhysicsTest, EnterThenStayEachStepThenExitOnceApart) {
     EXPECT_EQ(step(), (Events{"pan enter egg", "pan enter egg", "egg enter pan"}));
 }
 
+// Whether a collider is carried by a body is kept between steps: every way
+// the tree can change must show at the next step.
+TEST_F(PhysicsTest, ABodyGainedOrLostBetweenStepsCountsAtTheNextStep) {
+    box("pan", {0, 0, 0}, true);
+    Object& egg = box("egg", {0.5f, 0, 0}, false);
+    Object& hand = eng.scene().createObject("hand");
+    hand.addComponent<Rigidbody>();
+    EXPECT_EQ(step(), Events{});
+    Rigidbody& body = egg.addComponent<Rigidbody>();
+    EXPECT_EQ(step(), (Events{"pan enter egg", "egg enter pan"}));
+    eng.scene().destroy(body);
+    EXPECT_EQ(step(), (Events{"pan stay egg", "egg stay pan"})) << "a queued removal happens at the frame's end";
+    EXPECT_EQ(step(), (Events{"pan exit egg", "egg exit pan"}));
+    egg.setParent(&hand, true);
+    EXPECT_EQ(step(), (Events{"pan enter egg", "egg enter pan"}));
+    egg.setParent(nullptr, true);
+    EXPECT_EQ(step(), (Events{"pan exit egg", "egg exit pan"}));
+    egg.setParent(&hand, true);
+    EXPECT_EQ(step(), (Events{"pan enter egg", "egg enter pan"}));
+    eng.scene().destroyImmediate(*hand.findComponent<Rigidbody>());
+    EXPECT_EQ(step(), (Events{"pan exit egg", "egg exit pan"}));
+}
+
 TEST_F(PhysicsTest, ColliderSizeCentreAndScaleSetTheBox) {
     struct Case {
         const char* name;

@@ -55,6 +55,8 @@ TEST_F(FilePrefStoreTest, EveryValueIsOnDiskForTheNextInstance) {
         store.setInt("min", INT_MIN);
         store.setInt("max", INT_MAX);
         store.setInt("TotalScore", 800);  // overwrite must reach the disk too
+        const PrefValue together[] = {{"seat0", 4}, {"seat1", 2}, {"seat0", 6}};
+        store.setInts(together);
         EXPECT_TRUE(store.savedToDisk());
     }
     const FilePrefStore reopened(prefsPath());
@@ -66,6 +68,8 @@ TEST_F(FilePrefStoreTest, EveryValueIsOnDiskForTheNextInstance) {
     EXPECT_EQ(reopened.getInt("TotalScore", 0), 800);
     EXPECT_EQ(reopened.getInt("min", 0), INT_MIN);
     EXPECT_EQ(reopened.getInt("max", 0), INT_MAX);
+    EXPECT_EQ(reopened.getInt("seat0", 0), 6);
+    EXPECT_EQ(reopened.getInt("seat1", 0), 2);
     EXPECT_TRUE(m_log.lines().empty());
     EXPECT_EQ(m_dir.entryNames(), std::vector<std::string>{"prefs.txt"}) << "temp files left behind";
 }

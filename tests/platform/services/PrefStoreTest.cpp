@@ -29,6 +29,7 @@ class OwnStoragePrefStore : public PrefStore {
 public:
     int getInt(std::string_view key, int defaultValue) const override { return m_store.getInt(key, defaultValue); }
     void setInt(std::string_view key, int value) override { m_store.setInt(key, value); }
+    void setInts(std::span<const PrefValue> values) override { m_store.setInts(values); }
     bool hasKey(std::string_view key) const override { return m_store.hasKey(key); }
     void deleteAll() override { m_store.deleteAll(); }
 
@@ -72,6 +73,19 @@ TEST_P(PrefStoreTest, LastWriteWinsAndOtherKeysStay) {
         EXPECT_TRUE(store->hasKey("coins"));
         EXPECT_EQ(store->getInt("neighbour", 0), 11);
     }
+}
+
+TEST_P(PrefStoreTest, ValuesSetTogetherReadAsIfSetOneByOne) {
+    auto store = makeStore();
+    store->setInt("neighbour", 11);
+    store->setInt("coins", 1);
+    const PrefValue together[] = {{"coins", 5}, {"seat", 3}, {"coins", 7}};
+    store->setInts(together);
+    EXPECT_EQ(store->getInt("coins", 0), 7);
+    EXPECT_EQ(store->getInt("seat", 0), 3);
+    EXPECT_EQ(store->getInt("neighbour", 0), 11);
+    store->setInts({});
+    EXPECT_EQ(store->getInt("coins", 0), 7);
 }
 
 TEST_P(PrefStoreTest, OddKeysAreKeptApart) {
