@@ -14,7 +14,7 @@ namespace game {
 // and the main menu reads the links there. Every scene a run may start in
 // carries a copy; only the first to wake is kept, later copies remove
 // themselves without touching the values.
-class AdsIds : public engine::BehaviourOf<AdsIds> {
+class AdsIds final : public engine::BehaviourOf<AdsIds> {
 public:
     TB_TYPE(AdsIds)
     static void declare(engine::ClassDecl<AdsIds>& d);

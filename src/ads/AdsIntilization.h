@@ -13,7 +13,7 @@ namespace game {
 // events. Each event writes its debug line; a reward also calls VideoWatches
 // by name on WatchVideo's callBackObject. What the network says it rewards
 // does not change what the game pays.
-class AdsIntilization : public engine::BehaviourOf<AdsIntilization> {
+class AdsIntilization final : public engine::BehaviourOf<AdsIntilization> {
 public:
     TB_TYPE(AdsIntilization)
     static void declare(engine::ClassDecl<AdsIntilization>& d);

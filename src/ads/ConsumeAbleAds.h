@@ -7,7 +7,7 @@ namespace game {
 // The buttons of the hall's watch-a-video-for-coins popup. Its object is the
 // one the reward comes back to: VideoWatches pays 200 coins in the hall and
 // nothing anywhere else. The popup stays open until the player closes it.
-class ConsumeAbleAds : public engine::BehaviourOf<ConsumeAbleAds> {
+class ConsumeAbleAds final : public engine::BehaviourOf<ConsumeAbleAds> {
 public:
     TB_TYPE(ConsumeAbleAds)
     static void declare(engine::ClassDecl<ConsumeAbleAds>& d);

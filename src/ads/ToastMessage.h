@@ -10,7 +10,7 @@ namespace game {
 // Short notices for the player, shown as toasts on the Android platform
 // only. Each request posts a step to the platform's UI thread that carries
 // its own text, so two requests in a row each show theirs.
-class ToastMessage : public engine::BehaviourOf<ToastMessage> {
+class ToastMessage final : public engine::BehaviourOf<ToastMessage> {
 public:
     TB_TYPE(ToastMessage)
     static void declare(engine::ClassDecl<ToastMessage>& d);

@@ -9,7 +9,7 @@ namespace game {
 // loaded, else the placement network (after asking the unit network for a
 // video for next time). Without internet or without any video, the Android
 // platform shows a notice; elsewhere the player sees nothing.
-class WatchVideo : public engine::BehaviourOf<WatchVideo> {
+class WatchVideo final : public engine::BehaviourOf<WatchVideo> {
 public:
     TB_TYPE(WatchVideo)
     static void declare(engine::ClassDecl<WatchVideo>& d);

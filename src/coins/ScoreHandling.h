@@ -11,7 +11,7 @@ namespace game {
 // into the counter for each reward. One per scene that pays or shows coins;
 // paying code reaches it through instance. It also carries the plain
 // scene-completion banner (endscene, NextEffect, OnClickNext).
-class ScoreHandling : public PlainBannerOf<ScoreHandling> {
+class ScoreHandling final : public PlainBannerOf<ScoreHandling> {
 public:
     TB_TYPE(ScoreHandling)
     static void declare(engine::ClassDecl<ScoreHandling>& d);

@@ -6,7 +6,7 @@ namespace game {
 
 // Blinks its sprite for as long as it lives: invisible, then opaque white,
 // each for 0.8 to 1.2 seconds drawn afresh.
-class BlinkEffect : public engine::BehaviourOf<BlinkEffect> {
+class BlinkEffect final : public engine::BehaviourOf<BlinkEffect> {
 public:
     TB_TYPE(BlinkEffect)
     static void declare(engine::ClassDecl<BlinkEffect>& d) {

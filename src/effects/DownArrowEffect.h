@@ -5,7 +5,7 @@
 namespace game {
 
 // Bobs its object endlessly 0.2 below where it starts and back.
-class DownArrowEffect : public engine::BehaviourOf<DownArrowEffect> {
+class DownArrowEffect final : public engine::BehaviourOf<DownArrowEffect> {
 public:
     TB_TYPE(DownArrowEffect)
 

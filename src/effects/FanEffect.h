@@ -6,7 +6,7 @@ namespace game {
 
 // A ceiling fan: a tap spins its blades "par" for 3 seconds, during which the
 // fan's button takes no taps; then the blades stand still in their rest pose.
-class FanEffect : public PlainBannerOf<FanEffect> {
+class FanEffect final : public PlainBannerOf<FanEffect> {
 public:
     TB_TYPE(FanEffect)
     static void declare(engine::ClassDecl<FanEffect>& d) {

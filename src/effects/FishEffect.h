@@ -6,7 +6,7 @@ namespace game {
 
 // A fish that flaps between its two frames and swims to and fro along the
 // bottom of the scene, facing the way it swims.
-class FishEffect : public PlainBannerOf<FishEffect> {
+class FishEffect final : public PlainBannerOf<FishEffect> {
 public:
     TB_TYPE(FishEffect)
     static void declare(engine::ClassDecl<FishEffect>& d) {

@@ -10,7 +10,7 @@ namespace game {
 // handle, and those of the listed tap buttons that are switched on. The hint
 // comes again after each quiet spell; a touch starts the count afresh.
 // One per scene; a level opts in by placing it and listing its buttons.
-class IdleHint : public engine::BehaviourOf<IdleHint> {
+class IdleHint final : public engine::BehaviourOf<IdleHint> {
 public:
     TB_TYPE(IdleHint)
     static void declare(engine::ClassDecl<IdleHint>& d);

@@ -6,7 +6,7 @@ namespace game {
 
 // A tap makes ObjJump hop twice on the spot with the "jump" sound; another
 // wiring switches the scene's "Scroll View" back on.
-class JumpEffect : public PlainBannerOf<JumpEffect> {
+class JumpEffect final : public PlainBannerOf<JumpEffect> {
 public:
     TB_TYPE(JumpEffect)
     static void declare(engine::ClassDecl<JumpEffect>& d) {

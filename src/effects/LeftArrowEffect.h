@@ -5,7 +5,7 @@
 namespace game {
 
 // Bobs its object endlessly 0.2 to the right of where it starts and back.
-class LeftArrowEffect : public engine::BehaviourOf<LeftArrowEffect> {
+class LeftArrowEffect final : public engine::BehaviourOf<LeftArrowEffect> {
 public:
     TB_TYPE(LeftArrowEffect)
 

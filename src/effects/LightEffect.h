@@ -8,7 +8,7 @@ namespace game {
 // seconds (GameManager); each tap adds a second to that bound, and once the
 // bound has passed 4 the next cycle puts it back to 1 and the lamp stays as
 // it is until a scene starts it again.
-class LightEffect : public PlainBannerOf<LightEffect> {
+class LightEffect final : public PlainBannerOf<LightEffect> {
 public:
     TB_TYPE(LightEffect)
     static void declare(engine::ClassDecl<LightEffect>& d) {

@@ -5,7 +5,7 @@
 namespace game {
 
 // Spins its object clockwise without end at 45 degrees a second.
-class LoopRotate : public engine::BehaviourOf<LoopRotate> {
+class LoopRotate final : public engine::BehaviourOf<LoopRotate> {
 public:
     TB_TYPE(LoopRotate)
 

@@ -10,7 +10,7 @@ namespace game {
 // EndPoint ("to") or from it back to where the object stands ("from"), when
 // the behaviour starts. Only x and y of EndPoint are used; z keeps its value.
 // The first move helper of a run also plays a two-leg move once.
-class MoveHelperSplash : public engine::BehaviourOf<MoveHelperSplash> {
+class MoveHelperSplash final : public engine::BehaviourOf<MoveHelperSplash> {
 public:
     TB_TYPE(MoveHelperSplash)
     enum class ToTransform { MoveTo = 0, MoveFrom = 1 };

@@ -5,7 +5,7 @@
 namespace game {
 
 // A tap gives ObjRotate a rotation punch with the "skratch" sound.
-class RotateEffect : public PlainBannerOf<RotateEffect> {
+class RotateEffect final : public PlainBannerOf<RotateEffect> {
 public:
     TB_TYPE(RotateEffect)
     static void declare(engine::ClassDecl<RotateEffect>& d) {

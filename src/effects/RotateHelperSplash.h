@@ -9,7 +9,7 @@ namespace game {
 // Lets a scene designer rotate an object without code: one world rotation
 // tween towards EndingRotation ("to") or from it back to where the object
 // stands ("from"), when the behaviour starts.
-class RotateHelperSplash : public engine::BehaviourOf<RotateHelperSplash> {
+class RotateHelperSplash final : public engine::BehaviourOf<RotateHelperSplash> {
 public:
     TB_TYPE(RotateHelperSplash)
     enum class ToTransform { RotateTo = 0, RotateFrom = 1 };

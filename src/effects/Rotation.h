@@ -5,7 +5,7 @@
 namespace game {
 
 // Turns its object once, slowly, through a long clockwise turn, and then leaves it.
-class Rotation : public engine::BehaviourOf<Rotation> {
+class Rotation final : public engine::BehaviourOf<Rotation> {
 public:
     TB_TYPE(Rotation)
 

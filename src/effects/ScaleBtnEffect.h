@@ -5,7 +5,7 @@
 namespace game {
 
 // Pulses its button endlessly up to 1.1 times in x and y with an elastic bounce.
-class ScaleBtnEffect : public engine::BehaviourOf<ScaleBtnEffect> {
+class ScaleBtnEffect final : public engine::BehaviourOf<ScaleBtnEffect> {
 public:
     TB_TYPE(ScaleBtnEffect)
 

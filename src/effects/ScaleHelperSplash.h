@@ -9,7 +9,7 @@ namespace game {
 // Lets a scene designer scale an object without code: one scale tween towards
 // EndPoint ("to") or from it back to the object's own scale ("from"), when
 // the behaviour starts. Only x and y of EndPoint are used; z keeps its value.
-class ScaleHelperSplash : public engine::BehaviourOf<ScaleHelperSplash> {
+class ScaleHelperSplash final : public engine::BehaviourOf<ScaleHelperSplash> {
 public:
     TB_TYPE(ScaleHelperSplash)
     enum class ToTransform { ScaleTo = 0, ScaleFrom = 1 };

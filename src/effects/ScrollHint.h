@@ -9,7 +9,7 @@ namespace game {
 // more that way. It shows (and takes taps) only while the view can scroll
 // further that way; a tap sends the view gliding one stride on (wire the
 // arrow's tap button to ScrollOn).
-class ScrollHint : public engine::BehaviourOf<ScrollHint> {
+class ScrollHint final : public engine::BehaviourOf<ScrollHint> {
 public:
     TB_TYPE(ScrollHint)
     static void declare(engine::ClassDecl<ScrollHint>& d);

@@ -6,7 +6,7 @@ namespace game {
 
 // Shakes its object every 2 seconds, the first time tym seconds after it
 // starts: a rotation punch and two small hops on the spot.
-class Shake : public PlainBannerOf<Shake> {
+class Shake final : public PlainBannerOf<Shake> {
 public:
     TB_TYPE(Shake)
     static void declare(engine::ClassDecl<Shake>& d) {

@@ -10,7 +10,7 @@ namespace game {
 // pose the thing had when the behaviour started, so quick taps never make it
 // drift or grow. Decorations, guests and arrows carry it; so can anything in
 // a level that should answer a child's tap.
-class TouchWiggle : public engine::BehaviourOf<TouchWiggle> {
+class TouchWiggle final : public engine::BehaviourOf<TouchWiggle> {
 public:
     TB_TYPE(TouchWiggle)
     // A squash and stretch, a swing about the object's own point (a picture on

@@ -5,7 +5,7 @@
 namespace game {
 
 // A tree the scenes may wire a tap to; it does nothing of its own.
-class TreeEffect : public PlainBannerOf<TreeEffect> {
+class TreeEffect final : public PlainBannerOf<TreeEffect> {
 public:
     TB_TYPE(TreeEffect)
     static void declare(engine::ClassDecl<TreeEffect>& d) {

@@ -5,7 +5,7 @@
 namespace game {
 
 // Bobs its object endlessly 0.2 down and to the left of where it starts and back.
-class arrowneweffect : public engine::BehaviourOf<arrowneweffect> {
+class arrowneweffect final : public engine::BehaviourOf<arrowneweffect> {
 public:
     TB_TYPE(arrowneweffect)
 

@@ -7,7 +7,7 @@ namespace game {
 
 // Scrolls its sprite's texture sideways, speed texture widths a second, and
 // plays the "collision" and "partical1" particles in front of it.
-class bgScrollling : public engine::BehaviourOf<bgScrollling> {
+class bgScrollling final : public engine::BehaviourOf<bgScrollling> {
 public:
     TB_TYPE(bgScrollling)
     static void declare(engine::ClassDecl<bgScrollling>& d) {

@@ -6,7 +6,7 @@ namespace game {
 
 // Wobbles its object like jelly: a short squeeze whose first pass hands over
 // to an endless wobble between wide-and-flat and narrow-and-tall.
-class jellyeffect : public engine::BehaviourOf<jellyeffect> {
+class jellyeffect final : public engine::BehaviourOf<jellyeffect> {
 public:
     TB_TYPE(jellyeffect)
     static void declare(engine::ClassDecl<jellyeffect>& d) { d.method("scaleeffect", &jellyeffect::scaleeffect); }

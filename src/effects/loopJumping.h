@@ -6,7 +6,7 @@ namespace game {
 
 // The hint on the next ingredient's button: two small hops on the spot every
 // second, from 0.1 seconds after it starts until the level removes it.
-class loopJumping : public PlainBannerOf<loopJumping> {
+class loopJumping final : public PlainBannerOf<loopJumping> {
 public:
     TB_TYPE(loopJumping)
     static void declare(engine::ClassDecl<loopJumping>& d) {

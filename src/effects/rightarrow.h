@@ -5,7 +5,7 @@
 namespace game {
 
 // Bobs its object endlessly 0.2 to the left of where it starts and back.
-class rightarrow : public engine::BehaviourOf<rightarrow> {
+class rightarrow final : public engine::BehaviourOf<rightarrow> {
 public:
     TB_TYPE(rightarrow)
 

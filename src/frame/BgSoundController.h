@@ -8,7 +8,7 @@ namespace game {
 // music it carries) alive across scene loads; every later copy removes its own
 // object as it wakes, so coming back to a scene never starts the music twice.
 // What plays is the object's sound source, set by the scene.
-class BgSoundController : public engine::BehaviourOf<BgSoundController> {
+class BgSoundController final : public engine::BehaviourOf<BgSoundController> {
 public:
     TB_TYPE(BgSoundController)
 

@@ -5,7 +5,7 @@
 namespace game {
 
 // The scene-completion banner alone, in its plain form.
-class NewClass : public PlainBannerOf<NewClass> {
+class NewClass final : public PlainBannerOf<NewClass> {
 public:
     TB_TYPE(NewClass)
     static void declare(engine::ClassDecl<NewClass>& d) { declareBanner(d); }

@@ -33,7 +33,7 @@ namespace game {
 // Each finger is followed by its id, so several buttons can be held at once;
 // one button handles one press at a time. A disabled button starts no press,
 // but one in progress runs to its end.
-class TapButton : public engine::BehaviourOf<TapButton> {
+class TapButton final : public engine::BehaviourOf<TapButton> {
 public:
     TB_TYPE(TapButton)
     static void declare(engine::ClassDecl<TapButton>& d);

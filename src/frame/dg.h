@@ -28,7 +28,7 @@ namespace game {
 // The handle needs a box collider and brings one when its object has none,
 // as soon as it wakes (at once when added to an active object). An object
 // carries one handle at most: adding a second gives back the first.
-class dg : public engine::BehaviourOf<dg> {
+class dg final : public engine::BehaviourOf<dg> {
 public:
     TB_TYPE(dg)
     static void declare(engine::ClassDecl<dg>& d);

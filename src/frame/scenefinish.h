@@ -7,7 +7,7 @@ namespace game {
 
 // A reduced banner: the button slides in with the two sounds, but without
 // particles, without sway and without a tap action.
-class scenefinish : public engine::BehaviourOf<scenefinish> {
+class scenefinish final : public engine::BehaviourOf<scenefinish> {
 public:
     TB_TYPE(scenefinish)
     static void declare(engine::ClassDecl<scenefinish>& d);

@@ -13,7 +13,7 @@ namespace game {
 // draws how many come; both are kept in the preference store, so every later
 // visit seats the same figures in the same order on the same chairs. The
 // figures are decoration only: orders belong to the hall slots.
-class CharacterHandler : public engine::BehaviourOf<CharacterHandler> {
+class CharacterHandler final : public engine::BehaviourOf<CharacterHandler> {
 public:
     TB_TYPE(CharacterHandler)
     static void declare(engine::ClassDecl<CharacterHandler>& d);

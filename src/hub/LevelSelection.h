@@ -14,7 +14,7 @@ namespace game {
 // in GameManager::ActiveChars and opens the dish's level; when the hall starts
 // again with that slot set, it scrolls there, serves the dish, lets the
 // customer eat and leaves the table dusty for the sponge.
-class LevelSelection : public PlainBannerOf<LevelSelection> {
+class LevelSelection final : public PlainBannerOf<LevelSelection> {
 public:
     TB_TYPE(LevelSelection)
     static void declare(engine::ClassDecl<LevelSelection>& d);

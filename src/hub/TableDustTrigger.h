@@ -11,7 +11,7 @@ namespace game {
 // pays the table's coins, cheers, puts the sponge back at rest for good and
 // frees the hall. Only entries count, so the sponge must leave and come back
 // for every rub. It also carries the plain scene-completion banner.
-class TableDustTrigger : public PlainBannerOf<TableDustTrigger> {
+class TableDustTrigger final : public PlainBannerOf<TableDustTrigger> {
 public:
     TB_TYPE(TableDustTrigger)
     static void declare(engine::ClassDecl<TableDustTrigger>& d);

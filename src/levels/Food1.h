@@ -14,7 +14,7 @@ namespace game {
 // dragged or tapped, and which of the cup's two targets is on. The kettle
 // pours hot water ("tea"); the tea bag brews it: "brew", a tea-coloured layer
 // over the water, fades in when the bag lands.
-class Food1 : public CookingLevelOf<Food1> {
+class Food1 final : public CookingLevelOf<Food1> {
 public:
     TB_TYPE(Food1)
     static void declare(engine::ClassDecl<Food1>& d);

@@ -8,7 +8,7 @@ namespace game {
 // Watches the serving tray for the cup and would place it once the finger
 // lifts; no release raises its MouseUp (see dg), so its wait never ends and
 // Food1Trrigerhiting on the same spot serves the cup.
-class Food1TrayHit : public PlainBannerOf<Food1TrayHit> {
+class Food1TrayHit final : public PlainBannerOf<Food1TrayHit> {
 public:
     TB_TYPE(Food1TrayHit)
     static void declare(engine::ClassDecl<Food1TrayHit>& d) { declareBanner(d); }

@@ -6,7 +6,7 @@ namespace game {
 
 // On the tea cup: takes the kettle when it is dropped on the cup, puts it in
 // its pouring place and starts the pouring.
-class Food1TrrigerStay : public PlainBannerOf<Food1TrrigerStay> {
+class Food1TrrigerStay final : public PlainBannerOf<Food1TrrigerStay> {
 public:
     TB_TYPE(Food1TrrigerStay)
     static void declare(engine::ClassDecl<Food1TrrigerStay>& d) { declareBanner(d); }

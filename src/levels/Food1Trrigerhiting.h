@@ -8,7 +8,7 @@ namespace game {
 // Two drop targets of the tea level: on the cup it takes the tea bag, on the
 // serving spot it takes the finished cup, pays for the dish and calls the
 // bell.
-class Food1Trrigerhiting : public PlainBannerOf<Food1Trrigerhiting> {
+class Food1Trrigerhiting final : public PlainBannerOf<Food1Trrigerhiting> {
 public:
     TB_TYPE(Food1Trrigerhiting)
     static void declare(engine::ClassDecl<Food1Trrigerhiting>& d) { declareBanner(d); }

@@ -13,7 +13,7 @@ namespace game {
 // move it on through instance. Which step the level is at shows only in the
 // scene: what can be dragged or tapped, and whether the jug still carries its
 // JugTriger.
-class Food2 : public CookingLevelOf<Food2> {
+class Food2 final : public CookingLevelOf<Food2> {
 public:
     TB_TYPE(Food2)
     static void declare(engine::ClassDecl<Food2>& d);

@@ -12,7 +12,7 @@ namespace game {
 // their layer onto the burger; when the top has landed the burger steps
 // aside and the child picks a sauce bottle, which jumps beside it, and the
 // bell comes. Every step is a tap; the bottle chosen is kept nowhere.
-class Food3 : public CookingLevelOf<Food3> {
+class Food3 final : public CookingLevelOf<Food3> {
 public:
     TB_TYPE(Food3)
     static void declare(engine::ClassDecl<Food3>& d);

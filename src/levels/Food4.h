@@ -9,7 +9,7 @@ namespace game {
 
 // The meat level: the child picks a cut, switches the stove on, and carries
 // the cooked meat to the plate, whose GlassTriger rings the bell.
-class Food4 : public CookingLevelOf<Food4> {
+class Food4 final : public CookingLevelOf<Food4> {
 public:
     TB_TYPE(Food4)
     static void declare(engine::ClassDecl<Food4>& d);

@@ -10,7 +10,7 @@ namespace game {
 // The pizza level: six toppings go on in order, the pizza bakes in the oven
 // and is carried to the tray. Both are GlassTriger targets; the pizza's tag
 // tells them apart ("pizza" raw, "tray" baked). No choice grid.
-class Food5 : public CookingLevelOf<Food5> {
+class Food5 final : public CookingLevelOf<Food5> {
 public:
     TB_TYPE(Food5)
     static void declare(engine::ClassDecl<Food5>& d);

@@ -12,7 +12,7 @@ namespace game {
 // pours it. The pan and the plate are GlassTriger targets. Which step the
 // level is at shows only in the scene: what carries a drag handle and
 // whether the stove switch's tap button is on.
-class Food6 : public CookingLevelOf<Food6> {
+class Food6 final : public CookingLevelOf<Food6> {
 public:
     TB_TYPE(Food6)
     static void declare(engine::ClassDecl<Food6>& d);

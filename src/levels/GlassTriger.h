@@ -9,7 +9,7 @@ namespace game {
 // the plate takes the meat ("Food4"), the oven and the tray take the pizza
 // raw and baked ("Food5"), the pan takes the water jug and the plate the
 // cooked pasta ("Food6"). Anywhere else it only logs what entered.
-class GlassTriger : public PlainBannerOf<GlassTriger> {
+class GlassTriger final : public PlainBannerOf<GlassTriger> {
 public:
     TB_TYPE(GlassTriger)
     static void declare(engine::ClassDecl<GlassTriger>& d) { declareBanner(d); }

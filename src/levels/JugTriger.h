@@ -7,7 +7,7 @@ namespace game {
 // The blender jug of the shake level as a drop target: it takes the milk,
 // which tips over it and pours. The level removes it once the fruit grid is
 // up, so the jug takes the milk only.
-class JugTriger : public PlainBannerOf<JugTriger> {
+class JugTriger final : public PlainBannerOf<JugTriger> {
 public:
     TB_TYPE(JugTriger)
     static void declare(engine::ClassDecl<JugTriger>& d) { declareBanner(d); }

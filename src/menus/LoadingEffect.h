@@ -10,7 +10,7 @@ namespace game {
 // vanish together, over and over. A new cycle shows the first object again in
 // the same frame that hides it, so the first one never blinks. It also
 // carries the plain scene-completion banner (endscene, NextEffect, OnClickNext).
-class LoadingEffect : public PlainBannerOf<LoadingEffect> {
+class LoadingEffect final : public PlainBannerOf<LoadingEffect> {
 public:
     TB_TYPE(LoadingEffect)
     static void declare(engine::ClassDecl<LoadingEffect>& d);

@@ -12,7 +12,7 @@ namespace game {
 // ObjectNumber names what its next tap does (1 open, 2 fold); while the fan
 // moves the settings button takes no tap. It also carries the plain
 // scene-completion banner (endscene, NextEffect, OnClickNext).
-class MainMenu : public PlainBannerOf<MainMenu> {
+class MainMenu final : public PlainBannerOf<MainMenu> {
 public:
     TB_TYPE(MainMenu)
     static void declare(engine::ClassDecl<MainMenu>& d);

@@ -10,7 +10,7 @@ namespace game {
 // panel (the exit panel once the rating link was followed) and closes it
 // again. One panel shows at a time: the back key opens none over another.
 // The music switch silences every sound for the rest of the run.
-class MainMenuButtons : public engine::BehaviourOf<MainMenuButtons> {
+class MainMenuButtons final : public engine::BehaviourOf<MainMenuButtons> {
 public:
     TB_TYPE(MainMenuButtons)
     static void declare(engine::ClassDecl<MainMenuButtons>& d);

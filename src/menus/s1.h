@@ -10,7 +10,7 @@ namespace game {
 // "play" and "rateus" buttons bounce in and start to swing; the screen leaves
 // full-screen mode and the "bgsound" music starts unless it already plays.
 // Every frame it asks for the landscape-left screen.
-class s1 : public engine::BehaviourOf<s1> {
+class s1 final : public engine::BehaviourOf<s1> {
 public:
     TB_TYPE(s1)
     static void declare(engine::ClassDecl<s1>& d);

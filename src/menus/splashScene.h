@@ -9,7 +9,7 @@ namespace game {
 // The first scene: fills the "bar" in 4 seconds and, on its own clock,
 // loads the next scene after TimeToLoadNext seconds, full bar or not. In
 // development builds it can wipe the preference store before anything reads it.
-class splashScene : public engine::BehaviourOf<splashScene> {
+class splashScene final : public engine::BehaviourOf<splashScene> {
 public:
     TB_TYPE(splashScene)
     static void declare(engine::ClassDecl<splashScene>& d);

@@ -15,7 +15,7 @@ namespace engine {
 //
 // One main voice (play, restarted by each play) and any number of one-shots
 // that overlap it. stop() and disabling or destroying the source end them all.
-class SoundSource : public ComponentOf<SoundSource> {
+class SoundSource final : public ComponentOf<SoundSource> {
 public:
     TB_TYPE(SoundSource)
     static void declare(ClassDecl<SoundSource>& d);

@@ -13,7 +13,7 @@ namespace engine {
 // "answer" with their index) and a close button (calling "close"). A young
 // child can neither read the words nor add them; a wrong answer, the close
 // button and the back key all leave without passing.
-class GrownUpsGate : public ComponentOf<GrownUpsGate> {
+class GrownUpsGate final : public ComponentOf<GrownUpsGate> {
 public:
     TB_TYPE(GrownUpsGate)
     static void declare(ClassDecl<GrownUpsGate>& d);

@@ -11,7 +11,7 @@ namespace engine {
 // video or the grown-ups gate): it grows under the finger with a click, and a
 // touch that lifts on it calls message by name on target, with argument
 // (methods that take none ignore it). Needs a BoxCollider.
-class StageButton : public ComponentOf<StageButton> {
+class StageButton final : public ComponentOf<StageButton> {
 public:
     TB_TYPE(StageButton)
     static void declare(ClassDecl<StageButton>& d);

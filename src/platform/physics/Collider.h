@@ -34,7 +34,7 @@ public:
 
 // An axis-aligned box in the object's space: rotation is not applied, which
 // is what a flat 2D scene needs; scale is.
-class BoxCollider : public ComponentOf<BoxCollider, Collider> {
+class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
 public:
     TB_TYPE(BoxCollider)
     static void declare(ClassDecl<BoxCollider>& d);
@@ -47,7 +47,7 @@ public:
 
 // Marks an object as a physics body. Bodies do not fall or collide here:
 // they only make trigger contacts possible (see Physics).
-class Rigidbody : public ComponentOf<Rigidbody> {
+class Rigidbody final : public ComponentOf<Rigidbody> {
 public:
     TB_TYPE(Rigidbody)
     static void declare(ClassDecl<Rigidbody>& d);

@@ -70,6 +70,10 @@ void Physics::step() {
         m_bodiesAsOf = Object::treeChanges();
     }
 
+    // Every pair needs a body: with none about and no contact to end, a step
+    // has nothing to find or deliver.
+    if (m_contacts.empty() && std::find(m_carried.begin(), m_carried.end(), 1) == m_carried.end()) return;
+
     // Nothing moves during the pass (hooks run after it), so each collider's
     // box is read once.
     m_placed.clear();

@@ -208,6 +208,19 @@ const TypeInfo& typeInfoOf() {
     return info;
 }
 
+// Most casts ask for a component's own class: one compare of its type table
+// settles those, and for a final class any other answer too, where the
+// runtime's cast compares class names as text across the game's modules.
+template <class T>
+T* componentCast(Component* component) {
+    if constexpr (!std::is_abstract_v<T>) {
+        const bool exact = component && &component->type() == &typeInfoOf<std::remove_cv_t<T>>();
+        if (exact) return static_cast<T*>(component);
+        if constexpr (std::is_final_v<T>) return nullptr;
+    }
+    return dynamic_cast<T*>(component);
+}
+
 // Gives a component class its type table and its copy. T names itself with
 // TB_TYPE(T), lists its fields and methods in a static declare(ClassDecl<T>&)
 // and is registered for scene files with TB_REGISTER(T) in its .cpp.

@@ -31,7 +31,7 @@ namespace engine {
 // Enabled again, it plays its clip from the start. resetToDefaultPose() puts
 // every animated property back and starts the clip over; playing another
 // clip puts the pose back first, too.
-class Animator : public ComponentOf<Animator> {
+class Animator final : public ComponentOf<Animator> {
 public:
     TB_TYPE(Animator)
     static void declare(ClassDecl<Animator>& d);

@@ -8,7 +8,7 @@ namespace engine {
 
 // An orthographic camera looking along +z. Screen points are in pixels with
 // the origin at the bottom left; orthographicSize is half the visible height.
-class Camera : public ComponentOf<Camera> {
+class Camera final : public ComponentOf<Camera> {
 public:
     TB_TYPE(Camera)
     static void declare(ClassDecl<Camera>& d);

@@ -16,7 +16,7 @@ constexpr int enumValueCount(CycleMotion) { return 3; }
 // One track of an animator clip (see Animator): an endless sine cycle of one
 // transform property around its default pose, v = amplitude x
 // sin(2 pi (t / period + phase)). Placed beside the Animator on the same object.
-class CycleTrack : public ComponentOf<CycleTrack> {
+class CycleTrack final : public ComponentOf<CycleTrack> {
 public:
     TB_TYPE(CycleTrack)
     static void declare(ClassDecl<CycleTrack>& d);

@@ -10,7 +10,7 @@ namespace engine {
 
 // One track of an animator clip (see Animator): shows pictures on a Sprite,
 // each from its time on. Placed beside the Animator on the same object.
-class FrameTrack : public ComponentOf<FrameTrack> {
+class FrameTrack final : public ComponentOf<FrameTrack> {
 public:
     TB_TYPE(FrameTrack)
     static void declare(ClassDecl<FrameTrack>& d);

@@ -38,7 +38,7 @@ struct Particle {
 // draws its chances from its own generator, seeded once from the engine's
 // random source when it wakes: the same seed gives the same particles, and
 // the game's own draws do not depend on how many particles were emitted.
-class ParticleEmitter : public ComponentOf<ParticleEmitter> {
+class ParticleEmitter final : public ComponentOf<ParticleEmitter> {
 public:
     TB_TYPE(ParticleEmitter)
     static void declare(ClassDecl<ParticleEmitter>& d);

@@ -9,7 +9,7 @@ namespace engine {
 // A picture drawn at its object's transform. Lower sort orders are drawn
 // first; ties keep scene order. size is the picture's extent in world units
 // at scale 1.
-class Sprite : public ComponentOf<Sprite> {
+class Sprite final : public ComponentOf<Sprite> {
 public:
     TB_TYPE(Sprite)
     static void declare(ClassDecl<Sprite>& d);
@@ -40,7 +40,7 @@ constexpr int enumValueCount(FillMethod) { return 3; }
 
 // A picture shown in part: fillAmount 0 shows nothing, 1 all of it. Radial
 // fills sweep clockwise from the top.
-class FilledImage : public ComponentOf<FilledImage> {
+class FilledImage final : public ComponentOf<FilledImage> {
 public:
     TB_TYPE(FilledImage)
     static void declare(ClassDecl<FilledImage>& d);

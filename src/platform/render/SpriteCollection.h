@@ -11,7 +11,7 @@ namespace engine {
 // A sheet of sprites numbered by their place in the list: sprite id n is
 // sprites[n]. A component, so a scene places one collection on an object
 // and every ToolkitSprite that uses it refers to that object.
-class SpriteCollection : public ComponentOf<SpriteCollection> {
+class SpriteCollection final : public ComponentOf<SpriteCollection> {
 public:
     TB_TYPE(SpriteCollection)
     static void declare(ClassDecl<SpriteCollection>& d);

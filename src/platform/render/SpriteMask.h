@@ -14,7 +14,7 @@ namespace engine {
 // Moving the mask moves the window, so a window sliding up over a jug shows
 // the milk rising in it. A disabled mask, or one on an inactive object,
 // clips nothing; backends that draw nothing ignore masks.
-class SpriteMask : public ComponentOf<SpriteMask> {
+class SpriteMask final : public ComponentOf<SpriteMask> {
 public:
     TB_TYPE(SpriteMask)
     static void declare(ClassDecl<SpriteMask>& d);

@@ -14,7 +14,7 @@ constexpr int enumValueCount(TextAnchor) { return 3; }
 // world units at scale 1; anchor says which end of the line (or its middle)
 // sits on the object's position. Game code shows numbers by setting them as
 // text, e.g. setText(std::to_string(coins)).
-class TextLabel : public ComponentOf<TextLabel> {
+class TextLabel final : public ComponentOf<TextLabel> {
 public:
     TB_TYPE(TextLabel)
     static void declare(ClassDecl<TextLabel>& d);

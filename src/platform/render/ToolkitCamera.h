@@ -9,7 +9,7 @@ class Scene;
 
 // Marks the 2D toolkit's camera object: toolkit widgets that have no camera
 // of their own look through the Camera beside this marker.
-class ToolkitCamera : public ComponentOf<ToolkitCamera> {
+class ToolkitCamera final : public ComponentOf<ToolkitCamera> {
 public:
     TB_TYPE(ToolkitCamera)
 

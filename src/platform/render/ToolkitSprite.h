@@ -12,7 +12,7 @@ namespace engine {
 // A sprite shown by its id in a sprite collection, drawn like Sprite at its
 // object's transform. Names are looked up in the collection; an unknown name
 // or id writes one log line and leaves the sprite as it was.
-class ToolkitSprite : public ComponentOf<ToolkitSprite> {
+class ToolkitSprite final : public ComponentOf<ToolkitSprite> {
 public:
     TB_TYPE(ToolkitSprite)
     static void declare(ClassDecl<ToolkitSprite>& d);

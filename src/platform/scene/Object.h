@@ -96,7 +96,7 @@ public:
     T* findComponent() const {
         for (auto& c : m_components)
             if (!c->destroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -106,7 +106,7 @@ public:
         std::vector<T*> out;
         for (auto& c : m_components)
             if (!c->destroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = componentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>

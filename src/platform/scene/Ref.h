@@ -15,6 +15,10 @@ class Component;
 void reportMissing(std::string_view what);
 void reportMissingElement(std::string_view arrayLabel, long index, long size);
 
+// The component as a T, or null (defined with the type tables, ClassDecl.h).
+template <class T>
+T* componentCast(Component* component);
+
 template <class T>
 std::string_view typeLabelOf() {
     if constexpr (std::is_same_v<T, Object>)
@@ -49,7 +53,7 @@ public:
         else if constexpr (std::is_same_v<T, Component>)
             return static_cast<Component*>(raw);
         else
-            return dynamic_cast<T*>(static_cast<Component*>(raw));
+            return componentCast<T>(static_cast<Component*>(raw));
     }
 
     explicit operator bool() const { return get() != nullptr; }

@@ -24,7 +24,7 @@ namespace engine {
 // component, ignores drags and stops the glide; the content stays where it
 // is, so a tween may move it meanwhile. Runs on real time, like any user
 // interface, so it scrolls while the game is paused too.
-class ScrollView : public ComponentOf<ScrollView> {
+class ScrollView final : public ComponentOf<ScrollView> {
 public:
     TB_TYPE(ScrollView)
     static void declare(ClassDecl<ScrollView>& d);

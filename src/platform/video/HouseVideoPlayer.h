@@ -17,7 +17,7 @@ enum class VideoEnd { Finished, Closed };
 // seconds, or when its button is tapped (a StageButton calling "leave") or
 // the back key pressed once it shows. The scene around it is the cartoon;
 // the stage reads how it ended.
-class HouseVideoPlayer : public ComponentOf<HouseVideoPlayer> {
+class HouseVideoPlayer final : public ComponentOf<HouseVideoPlayer> {
 public:
     TB_TYPE(HouseVideoPlayer)
     static void declare(ClassDecl<HouseVideoPlayer>& d);

@@ -24,7 +24,7 @@ constexpr int enumValueCount(CueAction) { return 9; }
 // starts (game time) it does its action once to `target` (its own object when
 // empty). Cues sit on an object that stays active, since an inactive one keeps
 // no time; an object may carry any number of them.
-class TimedCue : public ComponentOf<TimedCue> {
+class TimedCue final : public ComponentOf<TimedCue> {
 public:
     TB_TYPE(TimedCue)
     static void declare(ClassDecl<TimedCue>& d);
