@@ -242,7 +242,9 @@ bool SceneRenderer::blendTurned(const TextureCache::Entry& texture, const Placem
         PictureQuad quad{placement.origin.x, placement.origin.y, placement.across.x, placement.across.y,
                          placement.up.x,     placement.up.y,     rect.unitMin.x,     rect.unitMax.x,
                          rect.unitMin.y,     rect.unitMax.y,     rect.uvAtMin.x,     rect.uvAtMin.y,
-                         rect.uvAtMax.x,     rect.uvAtMax.y,     color};
+                         rect.uvAtMax.x,     rect.uvAtMax.y,     color,
+                         texture.spans.size() == static_cast<std::size_t>(texture.pixels->h) ? texture.spans.data()
+                                                                                             : nullptr};
         if (quad.s1 < quad.s0) {
             std::swap(quad.s0, quad.s1);
             std::swap(quad.u0, quad.u1);

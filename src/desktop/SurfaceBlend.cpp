@@ -89,68 +89,49 @@ void blendSpan(std::uint32_t* out, const std::uint32_t* in, int count, const Tin
     if (i < count) tint.over(out[i], in[i]);
 }
 
+// A texel's channels in 16-bit lanes of one integer (alpha, green, red,
+// blue), and back: a lane times a weight of at most 256 stays in its lane.
+constexpr std::uint64_t kLanes = 0x00ff00ff00ff00ffull;
+std::uint64_t spread(std::uint32_t p) {
+    return (static_cast<std::uint64_t>((p >> 8) & 0x00ff00ffu) << 32) | (p & 0x00ff00ffu);
+}
+std::uint32_t gather(std::uint64_t lanes) {
+    return static_cast<std::uint32_t>(lanes & 0x00ff00ffu) | (static_cast<std::uint32_t>(lanes >> 32) & 0x00ff00ffu) << 8;
+}
+std::uint64_t mix(std::uint64_t a, std::uint64_t b, std::uint32_t f) { return ((a * (256 - f) + b * f) >> 8) & kLanes; }
+
 // n pixels of the picture from (u, v) on in steps of (du, dv), all in 16.16
-// texels from the texel centres, each between its four nearest texels, two
-// pixels at a time in 16-bit lanes (255 * 256 fits); each channel is weighted
-// alike: the rasteriser gives see-through texels their neighbours' colour,
-// so no dark fringe shows.
-void sampleLinearRow(const SDL_Surface* picture, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
-                     int lastU, int lastV, std::uint32_t* out, int n) {
+// texels from the texel centres, each between its four nearest texels, laid
+// over out as Tint::over lays one. Each channel is weighted alike: the
+// rasteriser gives see-through texels their neighbours' colour, so no dark
+// fringe shows. Held is for a row whose samples may reach past the picture's
+// edges, which then stand in for what lies beyond.
+template <bool Held>
+void blendLinearRow(std::uint32_t* out, const SDL_Surface* picture, std::int64_t u, std::int64_t v, std::int64_t du,
+                    std::int64_t dv, int lastU, int lastV, int n, const Tint& tint) {
     const auto* bytes = static_cast<const std::uint8_t*>(picture->pixels);
-    // The four texels around one sample, and how far it lies towards the second and the third.
-    struct Taps {
-        std::uint32_t p00, p10, p01, p11;
-        std::uint16_t fu, fv;
-    };
-    // Along most rows every sample has its four texels inside the picture: no clamping then.
-    const std::int64_t uEnd = u + du * (n - 1), vEnd = v + dv * (n - 1);
-    const bool inside = std::min(u, uEnd) >= 0 && std::min(v, vEnd) >= 0 && (std::max(u, uEnd) >> 16) < lastU &&
-                        (std::max(v, vEnd) >> 16) < lastV;
-    const auto taps = [&](std::int64_t su, std::int64_t sv) {
-        int u0, v0, u1, v1;
-        if (inside) {
-            u0 = static_cast<int>(su >> 16);
-            v0 = static_cast<int>(sv >> 16);
-            u1 = u0 + 1;
-            v1 = v0 + 1;
-        } else {
-            u0 = static_cast<int>(std::clamp<std::int64_t>(su >> 16, 0, lastU));
-            v0 = static_cast<int>(std::clamp<std::int64_t>(sv >> 16, 0, lastV));
+    const std::ptrdiff_t pitch = picture->pitch;
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        int u0 = static_cast<int>(u >> 16), v0 = static_cast<int>(v >> 16), u1 = u0 + 1, v1 = v0 + 1;
+        if constexpr (Held) {
+            u0 = static_cast<int>(std::clamp<std::int64_t>(u >> 16, 0, lastU));
+            v0 = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, lastV));
             u1 = std::min(u0 + 1, lastU);
             v1 = std::min(v0 + 1, lastV);
         }
-        const auto* top = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(v0) * picture->pitch);
-        const auto* bottom =
-            reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(v1) * picture->pitch);
-        return Taps{top[u0], top[u1], bottom[u0], bottom[u1],
-                    static_cast<std::uint16_t>(su < 0 ? 0 : (su >> 8) & 0xff),
-                    static_cast<std::uint16_t>(sv < 0 ? 0 : (sv >> 8) & 0xff)};
-    };
-    const auto pair = [](std::uint32_t first, std::uint32_t second) {
-        const std::uint32_t both[2] = {first, second};
-        Bytes8 b;
-        std::memcpy(&b, both, sizeof b);
-        return __builtin_convertvector(b, Lanes8);
-    };
-    const auto mix = [](Lanes8 a, Lanes8 b, Lanes8 f) { return (a * (256 - f) + b * f) >> 8; };
-    for (int i = 0; i < n; i += 2, u += 2 * du, v += 2 * dv) {
-        const Taps a = taps(u, v);
-        const Taps b = i + 1 < n ? taps(u + du, v + dv) : a;
-        // Where all eight texels are see-through there is nothing to mix.
-        if (((a.p00 | a.p10 | a.p01 | a.p11 | b.p00 | b.p10 | b.p01 | b.p11) >> 24) == 0) {
-            out[i] = 0;
-            if (i + 1 < n) out[i + 1] = 0;
-            continue;
+        const auto* top = reinterpret_cast<const std::uint32_t*>(bytes + v0 * pitch);
+        const auto* bottom = reinterpret_cast<const std::uint32_t*>(bytes + v1 * pitch);
+        const std::uint32_t p00 = top[u0], p10 = top[u1], p01 = bottom[u0], p11 = bottom[u1];
+        // Where all four are see-through there is nothing to lay.
+        if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;
+        std::uint32_t p = p00;
+        // Inside a patch of one colour, most of a hand-drawn picture, nothing to mix.
+        if (((p00 ^ p10) | (p00 ^ p01) | (p00 ^ p11)) != 0) {
+            const auto fu = static_cast<std::uint32_t>(u < 0 ? 0 : (u >> 8) & 0xff);
+            const auto fv = static_cast<std::uint32_t>(v < 0 ? 0 : (v >> 8) & 0xff);
+            p = gather(mix(mix(spread(p00), spread(p10), fu), mix(spread(p01), spread(p11), fu), fv));
         }
-        const Lanes8 fu = {a.fu, a.fu, a.fu, a.fu, b.fu, b.fu, b.fu, b.fu};
-        const Lanes8 fv = {a.fv, a.fv, a.fv, a.fv, b.fv, b.fv, b.fv, b.fv};
-        const Lanes8 top = mix(pair(a.p00, b.p00), pair(a.p10, b.p10), fu);
-        const Lanes8 bottom = mix(pair(a.p01, b.p01), pair(a.p11, b.p11), fu);
-        const Bytes8 result = __builtin_convertvector(mix(top, bottom, fv), Bytes8);
-        std::uint32_t both[2];
-        std::memcpy(both, &result, sizeof both);
-        out[i] = both[0];
-        if (i + 1 < n) out[i + 1] = both[1];
+        tint.over(out[i], p);
     }
 }
 
@@ -164,6 +145,37 @@ void narrow(double c, double k, double lo, double hi, double& from, double& to) 
     if (a > b) std::swap(a, b);
     from = std::max(from, a);
     to = std::min(to, b);
+}
+
+// Of the n samples of a row at (u0, v0) + i * (du, dv) texels, mixed from the
+// texels around them, those from skip on, count of them, that may read a
+// texel that is not see-through. False when none may.
+bool seenAlong(const TexelSpan* spans, const SDL_Surface* picture, double u0, double v0, double du, double dv, int n,
+               int& skip, int& count) {
+    // Texel centres at half texels: a sample reads floor(u - 0.5) and the
+    // next, held to the edges.
+    const double vFrom = v0 - 0.5, vTo = vFrom + dv * (n - 1);
+    const int lastV = picture->h - 1;
+    const int rowFrom = std::clamp(static_cast<int>(std::floor(std::min(vFrom, vTo))), 0, lastV);
+    const int rowTo = std::clamp(static_cast<int>(std::floor(std::max(vFrom, vTo))) + 1, 0, lastV);
+    int seenFirst = picture->w, seenEnd = 0;
+    for (int row = rowFrom; row <= rowTo; ++row) {
+        const TexelSpan& span = spans[row];
+        if (span.first >= span.end) continue;
+        seenFirst = std::min<int>(seenFirst, span.first);
+        seenEnd = std::max<int>(seenEnd, span.end);
+    }
+    if (seenFirst >= seenEnd) return false;
+    // A little to spare for the rounding of the fixed-point steps.
+    constexpr double kSpare = 0.01, kFar = 1e30;
+    const double lo = seenFirst == 0 ? -kFar : seenFirst - 1 - kSpare;
+    const double hi = seenEnd == picture->w ? kFar : seenEnd + kSpare;
+    double from = 0, to = n - 1;
+    narrow(u0 - 0.5, du, lo, hi, from, to);
+    skip = std::max(0, static_cast<int>(std::ceil(from - 1e-9)));
+    const int last = std::min(n - 1, static_cast<int>(std::floor(to + 1e-9)));
+    count = last - skip + 1;
+    return count > 0;
 }
 
 }  // namespace
@@ -273,7 +285,6 @@ bool blendQuad(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* pi
     const Tint tint(q.colour);
     auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
     const int lastU = picture->w - 1, lastV = picture->h - 1;
-    thread_local std::vector<std::uint32_t> row;
     for (int y = y0; y < y1; ++y) {
         const double dy = y + 0.5 - q.originY, dx0 = x0 + 0.5 - q.originX;
         const double s0 = sx * dx0 + sy * dy, t0 = tx * dx0 + ty * dy;
@@ -286,16 +297,23 @@ bool blendQuad(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* pi
         // Texel coordinates step evenly along the row.
         const double u0 = uAtS0 + (s0 + sx * first - q.s0) * uPerS, du = sx * uPerS;
         const double v0 = vAtT0 + (t0 + tx * first - q.t0) * vPerT, dv = tx * vPerT;
-        const int n = last - first + 1;
-        row.resize(static_cast<std::size_t>(n));
+        int skip = 0, n = last - first + 1;
+        if (q.spans && !seenAlong(q.spans, picture, u0, v0, du, dv, n, skip, n)) continue;
         // In 16.16 fixed point from the texel centres: the texel is the top
         // bits, the next eight the weight of its neighbour (a turned edge
         // stays smooth, as SDL's own linear sampling keeps it).
         constexpr double kOne = 65536;
-        std::int64_t u = std::llround((u0 - 0.5) * kOne), v = std::llround((v0 - 0.5) * kOne);
         const std::int64_t stepU = std::llround(du * kOne), stepV = std::llround(dv * kOne);
-        sampleLinearRow(picture, u, v, stepU, stepV, lastU, lastV, row.data(), n);
-        blendSpan(out + first, row.data(), n, tint);
+        const std::int64_t u = std::llround((u0 - 0.5) * kOne) + stepU * skip;
+        const std::int64_t v = std::llround((v0 - 0.5) * kOne) + stepV * skip;
+        // Along most rows every sample has its four texels inside the picture.
+        const std::int64_t uEnd = u + stepU * (n - 1), vEnd = v + stepV * (n - 1);
+        const bool held = std::min(u, uEnd) < 0 || std::min(v, vEnd) < 0 || (std::max(u, uEnd) >> 16) >= lastU ||
+                          (std::max(v, vEnd) >> 16) >= lastV;
+        if (!held)
+            blendLinearRow<false>(out + first + skip, picture, u, v, stepU, stepV, lastU, lastV, n, tint);
+        else
+            blendLinearRow<true>(out + first + skip, picture, u, v, stepU, stepV, lastU, lastV, n, tint);
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace desktop {
 
 // A see-through colour laid over a rectangle of a 32-bit surface, pixel by
@@ -23,16 +25,25 @@ struct PictureBlit {
 };
 bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* picture, const PictureBlit& blit);
 
+// The texels of one row of a picture that are not fully see-through lie in
+// [first, end); first == end: none.
+struct TexelSpan {
+    std::uint16_t first = 0, end = 0;
+};
+
 // A piece of a picture laid over a parallelogram of the surface, turned any
 // way: the part [s0, s1] x [t0, t1] of origin + s * across + t * up (output
 // pixels), showing the picture from (u0, v0) to (u1, v1) (0 to 1 across it),
 // nearest pixel, tinted and blended as blendPicture does; a pixel belongs to
 // it when its centre does. SDL's software triangles are several times slower.
+// With the picture's texel spans (one per row), what lies over see-through
+// texels only is not even looked at.
 struct PictureQuad {
     float originX, originY, acrossX, acrossY, upX, upY;
     float s0, s1, t0, t1;
     float u0, v0, u1, v1;
     SDL_Color colour{255, 255, 255, 255};
+    const TexelSpan* spans = nullptr;
 };
 bool blendQuad(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* picture, const PictureQuad& quad);
 

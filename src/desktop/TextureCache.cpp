@@ -1,5 +1,7 @@
 #include "desktop/TextureCache.h"
 
+#include <algorithm>
+
 namespace desktop {
 
 PreparedRaster prepareRaster(SDL_Surface* surface, Uint32 format) {
@@ -10,19 +12,30 @@ PreparedRaster prepareRaster(SDL_Surface* surface, Uint32 format) {
         surface = converted;
         if (!surface) return {};
     }
-    PreparedRaster prepared{surface, true, std::nullopt};
-    if (SDL_LockSurface(surface) != 0) return {surface, false, std::nullopt};
+    PreparedRaster prepared{surface, true, std::nullopt, {}};
+    if (SDL_LockSurface(surface) != 0) return {surface, false, std::nullopt, {}};
     const auto* bytes = static_cast<const Uint8*>(surface->pixels);
     bool same = surface->w > 0 && surface->h > 0;
     Uint32 first = 0;
     if (same) SDL_memcpy(&first, bytes, sizeof first);
     const Uint32 alphaMask = surface->format->Amask;
+    // Texel columns are kept in 16 bits.
+    const bool spanned = alphaMask && surface->w <= UINT16_MAX;
+    if (spanned) prepared.spans.resize(static_cast<std::size_t>(surface->h));
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        int seenFirst = surface->w, seenEnd = 0;
         for (int x = 0; x < surface->w; ++x) {
             if (alphaMask && (row[x] & alphaMask) != alphaMask) prepared.opaque = false;
+            if (row[x] & alphaMask) {
+                seenFirst = std::min(seenFirst, x);
+                seenEnd = x + 1;
+            }
             if (row[x] != first) same = false;
         }
+        if (spanned && seenEnd > 0)
+            prepared.spans[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(seenFirst),
+                                                           static_cast<std::uint16_t>(seenEnd)};
     }
     SDL_UnlockSurface(surface);
     if (same) {
@@ -84,7 +97,8 @@ const TextureCache::Entry* TextureCache::add(const std::string& key, PreparedRas
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto& entry = m_entries[key];
     release(entry);
-    entry = {texture, width, height, m_frame, raster.opaque, raster.uniform, keep ? raster.surface : nullptr};
+    entry = {texture, width, height, m_frame, raster.opaque, raster.uniform, keep ? raster.surface : nullptr,
+             keep ? std::move(raster.spans) : std::vector<TexelSpan>{}};
     return &entry;
 }
 

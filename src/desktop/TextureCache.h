@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "desktop/SurfaceBlend.h"
 
 namespace desktop {
 
@@ -17,6 +20,8 @@ struct PreparedRaster {
     bool opaque = false;
     // Every pixel the same: drawn as a filled rectangle of that colour.
     std::optional<SDL_Color> uniform;
+    // Where each row is not see-through; empty when the surface has no alpha.
+    std::vector<TexelSpan> spans;
 };
 
 // Takes the surface (null stays null); format SDL_PIXELFORMAT_UNKNOWN keeps the surface's own.
@@ -34,8 +39,10 @@ public:
         std::uint64_t lastUsed = 0;
         bool opaque = false;
         std::optional<SDL_Color> uniform;
-        // The texture's pixels too, when the cache keeps them (see keepPixels).
+        // The texture's pixels too, when the cache keeps them (see keepPixels),
+        // and where each of their rows is not see-through.
         SDL_Surface* pixels = nullptr;
+        std::vector<TexelSpan> spans;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);

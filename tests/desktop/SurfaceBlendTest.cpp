@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/SvgRaster.h"
+#include "desktop/TextureCache.h"
 
 namespace {
 
@@ -174,4 +176,104 @@ TEST(SurfaceBlendTest, LaysAPictureOverATurnedRectangle) {
         }
     SDL_FreeSurface(s);
     SDL_FreeSurface(picture);
+}
+
+namespace spans_test {
+
+// Mostly see-through: a solid blob and a half-see-through stroke off centre,
+// with empty rows above and below and empty columns beside.
+constexpr const char* kIsland = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">
+    <circle cx="13" cy="12" r="6" fill="#d04030"/>
+    <path d="M20 20 L33 24" stroke="#2080f0" stroke-width="3" stroke-opacity="0.5"/></svg>)";
+
+desktop::PreparedRaster island() {
+    return desktop::prepareRaster(desktop::rasteriseSvg(kIsland, 40, 30), SDL_PIXELFORMAT_ARGB8888);
+}
+
+// A canvas whose every pixel differs from its neighbours.
+SDL_Color under(int x, int y) {
+    return {static_cast<Uint8>((x * 37) & 255), static_cast<Uint8>((y * 53) & 255), static_cast<Uint8>((x ^ y) & 255),
+            255};
+}
+SDL_Surface* patterned(int w, int h) {
+    SDL_Surface* s = blit_test::canvas(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const SDL_Rect dot{x, y, 1, 1};
+            const SDL_Color c = under(x, y);
+            SDL_FillRect(s, &dot, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+        }
+    return s;
+}
+
+}  // namespace spans_test
+
+// Each row's span holds every texel that is not see-through, and no more.
+TEST(SurfaceBlendTest, FindsWhereEachRowOfAPictureIsNotSeeThrough) {
+    const desktop::PreparedRaster prepared = spans_test::island();
+    ASSERT_TRUE(prepared.surface);
+    ASSERT_EQ(prepared.spans.size(), 30u);
+    for (int y = 0; y < 30; ++y) {
+        int first = 40, end = 0;
+        for (int x = 0; x < 40; ++x)
+            if (pixelOf(prepared.surface, x, y).a != 0) {
+                first = std::min(first, x);
+                end = x + 1;
+            }
+        const desktop::TexelSpan span = prepared.spans[static_cast<std::size_t>(y)];
+        SCOPED_TRACE(testing::Message() << "row " << y);
+        if (end == 0) {
+            EXPECT_EQ(span.first, span.end);
+        } else {
+            EXPECT_EQ(span.first, first);
+            EXPECT_EQ(span.end, end);
+        }
+    }
+    // Rows 0 and 29 are empty, the circle's middle row is not.
+    EXPECT_EQ(prepared.spans[0].first, prepared.spans[0].end);
+    EXPECT_LT(prepared.spans[12].first, prepared.spans[12].end);
+    SDL_FreeSurface(prepared.surface);
+}
+
+// Knowing where the picture is see-through changes no pixel: turned by
+// angles small and large, mirrored, tinted, stretched, cut to a part of the
+// picture and hanging over the canvas's edges, over a patterned canvas.
+TEST(SurfaceBlendTest, SkippingSeeThroughTexelsChangesNoPixel) {
+    const desktop::PreparedRaster prepared = spans_test::island();
+    ASSERT_TRUE(prepared.surface);
+    const struct {
+        float degrees, scale, s0, s1, u0, u1;
+        SDL_Color tint;
+        float x, y;
+    } cases[] = {
+        {3, 1, 0, 1, 0, 1, {255, 255, 255, 255}, 30, 25},   {-8, 1.3f, 0, 1, 0, 1, {255, 255, 255, 255}, 30, 25},
+        {37, 0.8f, 0, 1, 1, 0, {255, 255, 255, 255}, 30, 25}, {90, 1, 0, 1, 0, 1, {200, 90, 255, 140}, 30, 25},
+        {171, 2, 0.25f, 0.75f, 0.25f, 0.75f, {255, 255, 255, 255}, 70, -5},
+        {-20, 1.5f, 0, 1, 0, 1, {255, 255, 255, 255}, -8, 40},  {12, 1, 0, 1, 0, 1, {255, 255, 255, 90}, 40, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.degrees << " degrees, scale " << c.scale);
+        const float a = c.degrees * 3.14159265f / 180, w = 40 * c.scale, h = 30 * c.scale;
+        desktop::PictureQuad quad{c.x,  c.y,  w * std::cos(a), w * std::sin(a), h * std::sin(a), -h * std::cos(a),
+                                  c.s0, c.s1, 0,               1,              c.u0,            1,
+                                  c.u1, 0,    c.tint};
+        SDL_Surface* plain = spans_test::patterned(64, 52);
+        SDL_Surface* spanned = spans_test::patterned(64, 52);
+        ASSERT_TRUE(desktop::blendQuad(plain, {0, 0, 64, 52}, prepared.surface, quad));
+        quad.spans = prepared.spans.data();
+        ASSERT_TRUE(desktop::blendQuad(spanned, {0, 0, 64, 52}, prepared.surface, quad));
+        int changed = 0;
+        for (int y = 0; y < 52; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const SDL_Color p = pixelOf(plain, x, y), q = pixelOf(spanned, x, y);
+                EXPECT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b) << x << "," << y;
+                const SDL_Color u = spans_test::under(x, y);
+                changed += (p.r != u.r || p.g != u.g || p.b != u.b) ? 1 : 0;
+            }
+        // The picture did land.
+        EXPECT_GT(changed, 20);
+        SDL_FreeSurface(plain);
+        SDL_FreeSurface(spanned);
+    }
+    SDL_FreeSurface(prepared.surface);
 }
