@@ -72,6 +72,18 @@ bool mistakenForARectangle(const std::array<SDL_Vertex, 3>& previous, const std:
     return linedUp && !upright;
 }
 
+// A raster made at the drawn size lands on whole pixels and is copied
+// without scaling, the renderer's quickest path.
+SDL_Rect wholePixels(const SDL_FRect& target, const SDL_Rect& source) {
+    return {static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w, source.h};
+}
+
+// Where each row of the kept pixels is not see-through, if known.
+const TexelSpan* spansOf(const TextureCache::Entry& texture) {
+    const bool known = texture.pixels && texture.spans.size() == static_cast<std::size_t>(texture.pixels->h);
+    return known ? texture.spans.data() : nullptr;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
@@ -170,16 +182,20 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
     const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
     const bool asItIs = flip == 0 && source.w == texture->width && source.h == texture->height &&
                         std::lround(target.w) == source.w && std::lround(target.h) == source.h;
-    // Scaled, mirrored or tinted into the software renderer's own pixels:
-    // SDL's way there goes through a temporary surface and a generic loop.
-    if (m_softwareTarget && texture->pixels && !(asItIs && plain)) {
-        SDL_Rect covered;
-        if (!coveredPixels(target, covered)) return;
+    // Into the software renderer's own pixels, skipping what is see-through:
+    // SDL's way there blends every pixel, scaled ones through a temporary
+    // surface and a generic loop.
+    if (m_softwareTarget && texture->pixels) {
+        // Where SDL's own copy of it would land.
+        const bool copied = asItIs && plain;
+        SDL_Rect covered = wholePixels(target, source);
+        if (!copied && !coveredPixels(target, covered)) return;
         // What was asked for before lands first.
         SDL_RenderFlush(m_renderer);
         const SDL_Rect clip = m_clip.value_or(SDL_Rect{0, 0, m_softwareTarget->w, m_softwareTarget->h});
         if (blendPicture(m_softwareTarget, clip, texture->pixels,
-                         {source, covered, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, color}))
+                         {source, covered, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, color,
+                          spansOf(*texture), texture->opaque}))
             return;
     }
     // Nothing shows through an opaque picture drawn as it is: no blending.
@@ -189,10 +205,7 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
         SDL_SetTextureAlphaMod(texture->texture, color.a);
     }
     if (asItIs) {
-        // A raster made at the drawn size lands on whole pixels and is copied
-        // without scaling, the renderer's quickest path.
-        const SDL_Rect whole{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
-                             source.h};
+        const SDL_Rect whole = wholePixels(target, source);
         SDL_RenderCopy(m_renderer, texture->texture, nullptr, &whole);
     } else if (flip == 0) {
         SDL_RenderCopyF(m_renderer, texture->texture, &source, &target);
@@ -210,14 +223,15 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
 
 void SceneRenderer::fillRect(const SDL_FRect& target, SDL_Color color) {
     if (color.a == 0) return;
-    if (m_softwareTarget && color.a < 255) {
+    if (m_softwareTarget) {
         SDL_Rect rect, inside;
         if (!coveredPixels(target, rect)) return;
         inside = rect;
         if (m_clip && !SDL_IntersectRect(&rect, &*m_clip, &inside)) return;
         // What was asked for before lands first.
         SDL_RenderFlush(m_renderer);
-        if (blendFill(m_softwareTarget, inside, color)) return;
+        if (color.a == 255 ? fillSolid(m_softwareTarget, inside, color) : blendFill(m_softwareTarget, inside, color))
+            return;
     }
     if (color.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
@@ -239,12 +253,10 @@ bool SceneRenderer::blendTurned(const TextureCache::Entry& texture, const Placem
     SDL_RenderFlush(m_renderer);
     const SDL_Rect clip = m_clip.value_or(SDL_Rect{0, 0, m_softwareTarget->w, m_softwareTarget->h});
     for (const engine::ShapeRect& rect : shape.rects) {
-        PictureQuad quad{placement.origin.x, placement.origin.y, placement.across.x, placement.across.y,
-                         placement.up.x,     placement.up.y,     rect.unitMin.x,     rect.unitMax.x,
-                         rect.unitMin.y,     rect.unitMax.y,     rect.uvAtMin.x,     rect.uvAtMin.y,
-                         rect.uvAtMax.x,     rect.uvAtMax.y,     color,
-                         texture.spans.size() == static_cast<std::size_t>(texture.pixels->h) ? texture.spans.data()
-                                                                                             : nullptr};
+        PictureQuad quad{placement.origin.x, placement.origin.y, placement.across.x, placement.across.y, placement.up.x,
+                         placement.up.y,     rect.unitMin.x,     rect.unitMax.x,     rect.unitMin.y,     rect.unitMax.y,
+                         rect.uvAtMin.x,     rect.uvAtMin.y,     rect.uvAtMax.x,     rect.uvAtMax.y,     color,
+                         spansOf(texture)};
         if (quad.s1 < quad.s0) {
             std::swap(quad.s0, quad.s1);
             std::swap(quad.u0, quad.u1);
@@ -396,12 +408,23 @@ void SceneRenderer::drawNotice() {
     SDL_RenderCopyF(m_renderer, line->texture, nullptr, &at);
 }
 
-void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
-    m_area = area;
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+void SceneRenderer::clearBars() {
+    // The game area's background covers all but the bars.
+    SDL_Rect covered;
+    if (m_softwareTarget && coveredPixels({m_area.x, m_area.y, m_area.width, m_area.height}, covered) &&
+        covered.x <= 0 && covered.y <= 0 && covered.x + covered.w >= m_softwareTarget->w &&
+        covered.y + covered.h >= m_softwareTarget->h)
+        return;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
+    m_area = area;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    clearBars();
     m_pictures.takeFinished();
     drawScene(engine, false);
     if (engine::Engine* overlay = engine.overlay().engine()) drawScene(*overlay, true);
@@ -416,12 +439,9 @@ void SceneRenderer::drawScene(engine::Engine& engine, bool over) {
     m_clip.reset();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     const engine::Color background = camera ? camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
-    const SDL_Color fill = sdlColor(background, over ? background.a : 1);
-    SDL_SetRenderDrawBlendMode(m_renderer, over ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, fill.a);
-    const SDL_FRect rect{m_area.x, m_area.y, m_area.width, m_area.height};
-    SDL_RenderFillRectF(m_renderer, &rect);
+    // Plain-colour shapes blend by the renderer's own mode.
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    fillRect({m_area.x, m_area.y, m_area.width, m_area.height}, sdlColor(background, over ? background.a : 1));
 
     if (camera) {
         m_list.collect(engine.scene());

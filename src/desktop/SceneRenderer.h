@@ -68,6 +68,8 @@ public:
 private:
     using Placement = engine::Placement;
 
+    // Black where the game area leaves bars; nothing when it leaves none.
+    void clearBars();
     // One engine's scene; over draws it on what is there, blending its background.
     void drawScene(engine::Engine& engine, bool over);
     void clipTo(const std::optional<engine::WorldRect>& clip);

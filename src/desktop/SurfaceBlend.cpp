@@ -96,7 +96,8 @@ std::uint64_t spread(std::uint32_t p) {
     return (static_cast<std::uint64_t>((p >> 8) & 0x00ff00ffu) << 32) | (p & 0x00ff00ffu);
 }
 std::uint32_t gather(std::uint64_t lanes) {
-    return static_cast<std::uint32_t>(lanes & 0x00ff00ffu) | (static_cast<std::uint32_t>(lanes >> 32) & 0x00ff00ffu) << 8;
+    return static_cast<std::uint32_t>(lanes & 0x00ff00ffu) | (static_cast<std::uint32_t>(lanes >> 32) & 0x00ff00ffu)
+                                                                 << 8;
 }
 std::uint64_t mix(std::uint64_t a, std::uint64_t b, std::uint32_t f) { return ((a * (256 - f) + b * f) >> 8) & kLanes; }
 
@@ -106,7 +107,7 @@ std::uint64_t mix(std::uint64_t a, std::uint64_t b, std::uint32_t f) { return ((
 // rasteriser gives see-through texels their neighbours' colour, so no dark
 // fringe shows. Held is for a row whose samples may reach past the picture's
 // edges, which then stand in for what lies beyond.
-template <bool Held>
+template <bool Held, bool Plain>
 void blendLinearRow(std::uint32_t* out, const SDL_Surface* picture, std::int64_t u, std::int64_t v, std::int64_t du,
                     std::int64_t dv, int lastU, int lastV, int n, const Tint& tint) {
     const auto* bytes = static_cast<const std::uint8_t*>(picture->pixels);
@@ -131,8 +132,22 @@ void blendLinearRow(std::uint32_t* out, const SDL_Surface* picture, std::int64_t
             const auto fv = static_cast<std::uint32_t>(v < 0 ? 0 : (v >> 8) & 0xff);
             p = gather(mix(mix(spread(p00), spread(p10), fu), mix(spread(p01), spread(p11), fu), fv));
         }
-        tint.over(out[i], p);
+        // Untinted and solid, most of a picture is taken as it is.
+        if (Plain && (p >> 24) == 255)
+            out[i] = (out[i] & 0xff000000u) | (p & 0x00ffffffu);
+        else
+            tint.over(out[i], p);
     }
+}
+
+// The same, picking the loop for what the row and the tint ask.
+void blendLinearRow(bool held, std::uint32_t* out, const SDL_Surface* picture, std::int64_t u, std::int64_t v,
+                    std::int64_t du, std::int64_t dv, int lastU, int lastV, int n, const Tint& tint) {
+    const bool plain = !tint.coloured && tint.a == 255;
+    if (held && plain) blendLinearRow<true, true>(out, picture, u, v, du, dv, lastU, lastV, n, tint);
+    if (held && !plain) blendLinearRow<true, false>(out, picture, u, v, du, dv, lastU, lastV, n, tint);
+    if (!held && plain) blendLinearRow<false, true>(out, picture, u, v, du, dv, lastU, lastV, n, tint);
+    if (!held && !plain) blendLinearRow<false, false>(out, picture, u, v, du, dv, lastU, lastV, n, tint);
 }
 
 // Where the rows and columns of pixels whose centres lie in [lo, hi) of c + k * i start and end.
@@ -219,6 +234,21 @@ bool blendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
     return true;
 }
 
+bool fillSolid(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+    if (!blendable(surface)) return false;
+    SDL_Rect area;
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    const std::uint32_t value =
+        0xff000000u | static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch) + area.x;
+        std::fill_n(row, area.w, value);
+    }
+    return true;
+}
+
 bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* picture, const PictureBlit& blit) {
     if (!blendable(surface) || !blendablePicture(picture)) return false;
     const SDL_Rect& from = blit.source;
@@ -244,14 +274,44 @@ bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface*
     columns.resize(static_cast<std::size_t>(area.w));
     for (int x = 0; x < area.w; ++x)
         columns[static_cast<std::size_t>(x)] = from.x + texel(area.x - blit.target.x + x, stepX, from.w, blit.flipX);
+    // Copied as they are, the picture's own rows are blended from.
+    const bool straight = stepX == (std::int64_t{1} << 16) && !blit.flipX;
+    // Nothing under an opaque picture shows: copied, alpha and all, as SDL copies it.
+    const bool copied = blit.opaque && !tint.coloured && tint.a == 255;
     thread_local std::vector<std::uint32_t> row;
     row.resize(static_cast<std::size_t>(area.w));
     for (int y = area.y; y < area.y + area.h; ++y) {
         const int sy = from.y + texel(y - blit.target.y, stepY, from.h, blit.flipY);
+        int left = 0, right = area.w;
+        if (blit.spans) {
+            const TexelSpan span = blit.spans[sy];
+            // Columns run up the picture, or down it mirrored.
+            const auto seen = [&](int first, int end) {
+                const auto begin = columns.begin(), stop = columns.begin() + area.w;
+                if (!blit.flipX)
+                    return std::pair{std::lower_bound(begin, stop, first) - begin,
+                                     std::lower_bound(begin, stop, end) - begin};
+                const auto after = [](int column, int bound) { return column >= bound; };
+                return std::pair{std::lower_bound(begin, stop, end, after) - begin,
+                                 std::lower_bound(begin, stop, first, after) - begin};
+            };
+            const auto [l, r] = seen(span.first, span.end);
+            left = static_cast<int>(l);
+            right = static_cast<int>(r);
+            if (left >= right) continue;
+        }
         const auto* in = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(sy) * picture->pitch);
         auto* out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch) + area.x;
-        for (int x = 0; x < area.w; ++x) row[static_cast<std::size_t>(x)] = in[columns[static_cast<std::size_t>(x)]];
-        blendSpan(out, row.data(), area.w, tint);
+        if (straight) {
+            const std::uint32_t* at = in + columns[static_cast<std::size_t>(left)];
+            if (copied)
+                std::memcpy(out + left, at, static_cast<std::size_t>(right - left) * sizeof *out);
+            else
+                blendSpan(out + left, at, right - left, tint);
+            continue;
+        }
+        for (int x = left; x < right; ++x) row[static_cast<std::size_t>(x)] = in[columns[static_cast<std::size_t>(x)]];
+        blendSpan(out + left, row.data() + left, right - left, tint);
     }
     return true;
 }
@@ -310,10 +370,7 @@ bool blendQuad(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* pi
         const std::int64_t uEnd = u + stepU * (n - 1), vEnd = v + stepV * (n - 1);
         const bool held = std::min(u, uEnd) < 0 || std::min(v, vEnd) < 0 || (std::max(u, uEnd) >> 16) >= lastU ||
                           (std::max(v, vEnd) >> 16) >= lastV;
-        if (!held)
-            blendLinearRow<false>(out + first + skip, picture, u, v, stepU, stepV, lastU, lastV, n, tint);
-        else
-            blendLinearRow<true>(out + first + skip, picture, u, v, stepU, stepV, lastU, lastV, n, tint);
+        blendLinearRow(held, out + first + skip, picture, u, v, stepU, stepV, lastU, lastV, n, tint);
     }
     return true;
 }

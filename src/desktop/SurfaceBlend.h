@@ -12,6 +12,18 @@ namespace desktop {
 // surface is not one this can blend into (the caller then lets SDL do it).
 bool blendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
 
+// An opaque colour written over a rectangle of a surface that blendFill can
+// blend into. SDL's own fill streams past the caches, so that what is blended
+// over it next is read back from memory.
+bool fillSolid(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
+
+// The texels of one row of a picture that are not fully see-through lie in
+// [first, end); first == end: none. Given a picture's spans (one per row),
+// the blends below do not even look at what lies over see-through texels.
+struct TexelSpan {
+    std::uint16_t first = 0, end = 0;
+};
+
 // The source rectangle of a picture (ARGB8888, straight alpha) stretched over
 // target (whole pixels) of a surface that blendFill can blend into, nearest
 // pixel, mirrored as asked, tinted by colour and laid over by the picture's
@@ -22,22 +34,18 @@ struct PictureBlit {
     SDL_Rect source, target;
     bool flipX = false, flipY = false;
     SDL_Color colour{255, 255, 255, 255};
+    const TexelSpan* spans = nullptr;
+    // Every texel fully covered: untinted and unscaled, its rows are copied.
+    bool opaque = false;
 };
 bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* picture, const PictureBlit& blit);
-
-// The texels of one row of a picture that are not fully see-through lie in
-// [first, end); first == end: none.
-struct TexelSpan {
-    std::uint16_t first = 0, end = 0;
-};
 
 // A piece of a picture laid over a parallelogram of the surface, turned any
 // way: the part [s0, s1] x [t0, t1] of origin + s * across + t * up (output
 // pixels), showing the picture from (u0, v0) to (u1, v1) (0 to 1 across it),
-// nearest pixel, tinted and blended as blendPicture does; a pixel belongs to
-// it when its centre does. SDL's software triangles are several times slower.
-// With the picture's texel spans (one per row), what lies over see-through
-// texels only is not even looked at.
+// each pixel between its four nearest texels (so that turned edges stay
+// smooth), tinted and blended as blendPicture does; a pixel belongs to it
+// when its centre does. SDL's software triangles are several times slower.
 struct PictureQuad {
     float originX, originY, acrossX, acrossY, upX, upY;
     float s0, s1, t0, t1;

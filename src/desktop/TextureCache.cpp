@@ -89,15 +89,20 @@ const TextureCache::Entry* TextureCache::add(const std::string& key, PreparedRas
         width = raster.surface->w;
         height = raster.surface->h;
     }
-    // Opaque pictures (backgrounds) are copied as they are: SDL has their pixels.
-    const bool keep = m_keepPixels && !raster.opaque && texture;
+    const bool keep = m_keepPixels && texture;
     if (!keep) SDL_FreeSurface(raster.surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto& entry = m_entries[key];
     release(entry);
-    entry = {texture, width, height, m_frame, raster.opaque, raster.uniform, keep ? raster.surface : nullptr,
+    entry = {texture,
+             width,
+             height,
+             m_frame,
+             raster.opaque,
+             raster.uniform,
+             keep ? raster.surface : nullptr,
              keep ? std::move(raster.spans) : std::vector<TexelSpan>{}};
     return &entry;
 }

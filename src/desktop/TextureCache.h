@@ -59,9 +59,9 @@ public:
     // The same for a prepared one, which stands for width x height (its own
     // size when 0).
     const Entry* add(const std::string& key, PreparedRaster raster, int width = 0, int height = 0);
-    // Keep each new see-through texture's pixels beside it, for a renderer
-    // that draws into a surface of its own (SDL's software one): copies can
-    // then be blended in directly.
+    // Keep each new texture's pixels beside it, for a renderer that draws
+    // into a surface of its own (SDL's software one): copies can then be
+    // blended in directly.
     void keepPixels(bool keep) { m_keepPixels = keep; }
     // Counts a frame and drops what went unused for kKeepFrames.
     void endFrame();

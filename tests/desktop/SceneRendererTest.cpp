@@ -438,6 +438,27 @@ TEST(SceneRendererTest, DrawsParticlesAroundTheirEmitter) {
     EXPECT_EQ(far, 0);
 }
 
+// Nothing of a frame stays in the next, whether the game area covers the
+// whole canvas (no bars to clear) or a smaller area leaves bars beside it.
+TEST(SceneRendererTest, AFrameLeavesNothingOfTheOneBefore) {
+    RenderStage stage(R"({"name": "Block", "position": [-5, 0], "components": [
+        {"type": "Sprite", "picture": "white", "size": [3, 3], "color": "#ff0000"}]})");
+    stage.draw();
+    EXPECT_TRUE(sameColour(stage.at(-5, 0), kRed));
+    const engine::ObjectRef block = stage.engine().scene().find("Block");
+    ASSERT_TRUE(block);
+    block->setPosition({5, 0});
+    stage.draw();
+    EXPECT_TRUE(sameColour(stage.at(-5, 0), kWhite));
+    EXPECT_TRUE(sameColour(stage.at(5, 0), kRed));
+    // Then a smaller area, as after the window was resized: the bars are black.
+    stage.draw(GameArea{20, 11.25f, 120, 67.5f});
+    EXPECT_TRUE(sameColour(stage.pixel(5, 45), kBlack));
+    EXPECT_TRUE(sameColour(stage.pixel(150, 45), kBlack));
+    EXPECT_TRUE(sameColour(stage.pixel(80, 5), kBlack));
+    EXPECT_TRUE(sameColour(stage.pixel(80, 20), kWhite));
+}
+
 TEST(SceneRendererTest, KeepsTheGameShapeWithBarsBeside) {
     // A 200 x 90 canvas holds the 160 x 90 game area with 20-pixel bars.
     RenderStage stage(R"({"name": "Left edge", "position": [-7.5, 0], "components": [

@@ -50,6 +50,28 @@ TEST(SurfaceBlendTest, BlendsEachChannelExactlyInsideTheRectangle) {
     SDL_FreeSurface(s);
 }
 
+// Exactly the colour, opaque, on every pixel inside the rectangle and the
+// surface, and nowhere else.
+TEST(SurfaceBlendTest, FillsARectangleWithAnOpaqueColour) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 9, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(s);
+    const SDL_Rect rects[] = {{2, 1, 10, 2}, {0, 0, 9, 4}, {-3, -1, 5, 3}, {20, 0, 3, 3}};
+    for (const SDL_Rect& rect : rects) {
+        SCOPED_TRACE(testing::Message() << "rect at " << rect.x << "," << rect.y << " of width " << rect.w);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 40, 160, 255));
+        ASSERT_TRUE(desktop::fillSolid(s, rect, {250, 7, 99, 255}));
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const SDL_Point at{x, y};
+                const SDL_Color p = pixelOf(s, x, y);
+                const SDL_Color expected =
+                    SDL_PointInRect(&at, &rect) ? SDL_Color{250, 7, 99, 255} : SDL_Color{20, 40, 160, 255};
+                EXPECT_TRUE(p.r == expected.r && p.g == expected.g && p.b == expected.b && p.a == 255) << x << "," << y;
+            }
+    }
+    SDL_FreeSurface(s);
+}
+
 TEST(SurfaceBlendTest, RefusesSurfacesOfAnotherLayout) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
     EXPECT_FALSE(desktop::blendFill(s, {0, 0, 4, 4}, {1, 2, 3, 4}));
@@ -206,6 +228,27 @@ SDL_Surface* patterned(int w, int h) {
     return s;
 }
 
+// Blends once without the picture's spans and once with them (blend(canvas,
+// withSpans)) over the same canvas: the pixels agree, and the picture landed.
+template <class Blend>
+void expectSameWithSpans(Blend&& blend) {
+    SDL_Surface* plain = patterned(64, 52);
+    SDL_Surface* spanned = patterned(64, 52);
+    ASSERT_TRUE(blend(plain, false));
+    ASSERT_TRUE(blend(spanned, true));
+    int changed = 0;
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const SDL_Color p = pixelOf(plain, x, y), q = pixelOf(spanned, x, y);
+            EXPECT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b) << x << "," << y;
+            const SDL_Color u = under(x, y);
+            changed += (p.r != u.r || p.g != u.g || p.b != u.b) ? 1 : 0;
+        }
+    EXPECT_GT(changed, 20);
+    SDL_FreeSurface(plain);
+    SDL_FreeSurface(spanned);
+}
+
 }  // namespace spans_test
 
 // Each row's span holds every texel that is not see-through, and no more.
@@ -246,34 +289,80 @@ TEST(SurfaceBlendTest, SkippingSeeThroughTexelsChangesNoPixel) {
         SDL_Color tint;
         float x, y;
     } cases[] = {
-        {3, 1, 0, 1, 0, 1, {255, 255, 255, 255}, 30, 25},   {-8, 1.3f, 0, 1, 0, 1, {255, 255, 255, 255}, 30, 25},
-        {37, 0.8f, 0, 1, 1, 0, {255, 255, 255, 255}, 30, 25}, {90, 1, 0, 1, 0, 1, {200, 90, 255, 140}, 30, 25},
+        {3, 1, 0, 1, 0, 1, {255, 255, 255, 255}, 30, 25},
+        {-8, 1.3f, 0, 1, 0, 1, {255, 255, 255, 255}, 30, 25},
+        {37, 0.8f, 0, 1, 1, 0, {255, 255, 255, 255}, 30, 25},
+        {90, 1, 0, 1, 0, 1, {200, 90, 255, 140}, 30, 25},
         {171, 2, 0.25f, 0.75f, 0.25f, 0.75f, {255, 255, 255, 255}, 70, -5},
-        {-20, 1.5f, 0, 1, 0, 1, {255, 255, 255, 255}, -8, 40},  {12, 1, 0, 1, 0, 1, {255, 255, 255, 90}, 40, 50},
+        {-20, 1.5f, 0, 1, 0, 1, {255, 255, 255, 255}, -8, 40},
+        {12, 1, 0, 1, 0, 1, {255, 255, 255, 90}, 40, 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees, scale " << c.scale);
         const float a = c.degrees * 3.14159265f / 180, w = 40 * c.scale, h = 30 * c.scale;
-        desktop::PictureQuad quad{c.x,  c.y,  w * std::cos(a), w * std::sin(a), h * std::sin(a), -h * std::cos(a),
-                                  c.s0, c.s1, 0,               1,              c.u0,            1,
-                                  c.u1, 0,    c.tint};
-        SDL_Surface* plain = spans_test::patterned(64, 52);
-        SDL_Surface* spanned = spans_test::patterned(64, 52);
-        ASSERT_TRUE(desktop::blendQuad(plain, {0, 0, 64, 52}, prepared.surface, quad));
-        quad.spans = prepared.spans.data();
-        ASSERT_TRUE(desktop::blendQuad(spanned, {0, 0, 64, 52}, prepared.surface, quad));
-        int changed = 0;
-        for (int y = 0; y < 52; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const SDL_Color p = pixelOf(plain, x, y), q = pixelOf(spanned, x, y);
-                EXPECT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b) << x << "," << y;
-                const SDL_Color u = spans_test::under(x, y);
-                changed += (p.r != u.r || p.g != u.g || p.b != u.b) ? 1 : 0;
-            }
-        // The picture did land.
-        EXPECT_GT(changed, 20);
-        SDL_FreeSurface(plain);
-        SDL_FreeSurface(spanned);
+        desktop::PictureQuad quad{
+            c.x,  c.y, w * std::cos(a), w * std::sin(a), h * std::sin(a), -h * std::cos(a), c.s0, c.s1, 0, 1, c.u0, 1,
+            c.u1, 0,   c.tint};
+        spans_test::expectSameWithSpans([&](SDL_Surface* canvas, bool withSpans) {
+            quad.spans = withSpans ? prepared.spans.data() : nullptr;
+            return desktop::blendQuad(canvas, {0, 0, 64, 52}, prepared.surface, quad);
+        });
     }
     SDL_FreeSurface(prepared.surface);
+}
+
+// The same for upright pictures, nearest pixel: as they are, stretched,
+// shrunk, mirrored, tinted, cut to a part and hanging over the edges; and an
+// opaque picture copied as it is lands exactly as it is blended.
+TEST(SurfaceBlendTest, SkippingSeeThroughTexelsChangesNoPixelUpright) {
+    const desktop::PreparedRaster prepared = spans_test::island();
+    ASSERT_TRUE(prepared.surface);
+    const struct {
+        SDL_Rect source, target;
+        bool flipX, flipY;
+        SDL_Color tint;
+    } cases[] = {
+        {{0, 0, 40, 30}, {10, 8, 40, 30}, false, false, {255, 255, 255, 255}},
+        {{0, 0, 40, 30}, {3, 2, 57, 45}, false, false, {255, 255, 255, 255}},
+        {{0, 0, 40, 30}, {12, 9, 23, 17}, true, false, {255, 255, 255, 255}},
+        {{0, 0, 40, 30}, {10, 8, 40, 30}, true, true, {90, 255, 200, 160}},
+        {{8, 4, 24, 20}, {20, 10, 24, 20}, false, false, {255, 255, 255, 255}},
+        {{0, 0, 40, 30}, {-15, -9, 40, 30}, false, false, {255, 255, 255, 255}},
+        {{0, 0, 40, 30}, {-20, 20, 52, 39}, true, false, {255, 255, 255, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "into " << c.target.x << "," << c.target.y << " " << c.target.w << "x"
+                                        << c.target.h << (c.flipX ? ", mirrored" : ""));
+        spans_test::expectSameWithSpans([&](SDL_Surface* canvas, bool withSpans) {
+            const desktop::PictureBlit blit{c.source, c.target, c.flipX,
+                                            c.flipY,  c.tint,   withSpans ? prepared.spans.data() : nullptr};
+            return desktop::blendPicture(canvas, {0, 0, 64, 52}, prepared.surface, blit);
+        });
+    }
+    SDL_FreeSurface(prepared.surface);
+
+    // An opaque picture: every pixel of the target becomes the picture's.
+    const desktop::PreparedRaster solid =
+        desktop::prepareRaster(desktop::rasteriseSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 3">
+            <rect width="4" height="3" fill="#30c060"/><rect width="2" height="1" fill="#f0e020"/></svg>)",
+                                                     40, 30),
+                               SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(solid.surface);
+    ASSERT_TRUE(solid.opaque);
+    SDL_Surface* blended = spans_test::patterned(64, 52);
+    SDL_Surface* copied = spans_test::patterned(64, 52);
+    desktop::PictureBlit blit{{0, 0, 40, 30}, {30, 30, 40, 30}};
+    ASSERT_TRUE(desktop::blendPicture(blended, {0, 0, 64, 52}, solid.surface, blit));
+    blit.opaque = true;
+    ASSERT_TRUE(desktop::blendPicture(copied, {0, 0, 64, 52}, solid.surface, blit));
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const SDL_Color p = pixelOf(blended, x, y), q = pixelOf(copied, x, y);
+            EXPECT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && q.a == 255) << x << "," << y;
+        }
+    EXPECT_TRUE(blit_test::near(pixelOf(copied, 31, 31), 0xf0, 0xe0, 0x20));
+    EXPECT_TRUE(blit_test::near(pixelOf(copied, 63, 51), 0x30, 0xc0, 0x60));
+    SDL_FreeSurface(blended);
+    SDL_FreeSurface(copied);
+    SDL_FreeSurface(solid.surface);
 }
