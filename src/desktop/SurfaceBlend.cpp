@@ -193,37 +193,45 @@ bool seenAlong(const TexelSpan* spans, const SDL_Surface* picture, double u0, do
     return count > 0;
 }
 
-}  // namespace
+// Rows of pixels that a see-through colour is laid over.
+struct FillRows {
+    std::uint8_t* first;
+    std::ptrdiff_t pitch, width, height;
+    SDL_Color colour;
+};
 
-bool blendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
-    if (!blendable(surface)) return false;
-    SDL_Rect area;
-    const SDL_Rect bounds{0, 0, surface->w, surface->h};
-    if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
-    const std::uint32_t a = color.a, keep = 255 - a;
+// In Bytes-sized groups of pixels, each channel in a 16-bit lane of Lanes:
+// every sum below fits, since colour * a + under * (255 - a) is at most 255 * 255.
+template <class Bytes, class Lanes>
+[[gnu::always_inline]] inline void blendFillRows(const FillRows& rows) {
+    constexpr std::ptrdiff_t kGroup = sizeof(Bytes) / 4;
+    const std::uint32_t a = rows.colour.a, keep = 255 - a;
     // The colour's share of each channel, premultiplied once.
-    const std::uint32_t r = color.r * a, g = color.g * a, b = color.b * a;
+    const std::uint32_t r = rows.colour.r * a, g = rows.colour.g * a, b = rows.colour.b * a;
     // In memory a pixel is blue, green, red, alpha; alpha stays as it is
     // (times 255, divided by 255).
-    const auto r16 = static_cast<std::uint16_t>(r), g16 = static_cast<std::uint16_t>(g),
-               b16 = static_cast<std::uint16_t>(b), keep16 = static_cast<std::uint16_t>(keep);
-    const Lanes8 add = {b16, g16, r16, 0, b16, g16, r16, 0};
-    const Lanes8 times = {keep16, keep16, keep16, 255, keep16, keep16, keep16, 255};
-    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    Lanes add{}, times{};
+    for (std::ptrdiff_t k = 0; k < kGroup; ++k) {
+        add[4 * k] = static_cast<std::uint16_t>(b);
+        add[4 * k + 1] = static_cast<std::uint16_t>(g);
+        add[4 * k + 2] = static_cast<std::uint16_t>(r);
+        times[4 * k] = times[4 * k + 1] = times[4 * k + 2] = static_cast<std::uint16_t>(keep);
+        times[4 * k + 3] = 255;
+    }
     // Copied out: the stores below may alias ints, which would keep the loop narrow.
-    const std::ptrdiff_t pitch = surface->pitch, left = area.x, top = area.y, width = area.w, bottom = area.y + area.h;
-    for (std::ptrdiff_t y = top; y < bottom; ++y) {
-        auto* row = pixels + y * pitch + left * 4;
+    const std::ptrdiff_t pitch = rows.pitch, width = rows.width;
+    for (std::ptrdiff_t y = 0; y < rows.height; ++y) {
+        auto* row = rows.first + y * pitch;
         std::ptrdiff_t x = 0;
-        for (; x + 2 <= width; x += 2) {
-            Bytes8 under;
+        for (; x + kGroup <= width; x += kGroup) {
+            Bytes under;
             std::memcpy(&under, row + x * 4, sizeof under);
-            Lanes8 sum = __builtin_convertvector(under, Lanes8) * times + add;
+            Lanes sum = __builtin_convertvector(under, Lanes) * times + add;
             sum = (sum + 1 + (sum >> 8)) >> 8;
-            const Bytes8 out = __builtin_convertvector(sum, Bytes8);
+            const Bytes out = __builtin_convertvector(sum, Bytes);
             std::memcpy(row + x * 4, &out, sizeof out);
         }
-        if (x < width) {
+        for (; x < width; ++x) {
             std::uint32_t p;
             std::memcpy(&p, row + x * 4, sizeof p);
             p = (p & 0xff000000u) | (divide255(r + ((p >> 16) & 0xffu) * keep) << 16) |
@@ -231,6 +239,35 @@ bool blendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
             std::memcpy(row + x * 4, &p, sizeof p);
         }
     }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TB_WIDE_FILL 1
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
+using Lanes32 = std::uint16_t __attribute__((vector_size(64)));
+__attribute__((target("avx2"))) void blendFillWide(const FillRows& rows) { blendFillRows<Bytes32, Lanes32>(rows); }
+#endif
+
+}  // namespace
+
+bool blendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+    if (!blendable(surface)) return false;
+    SDL_Rect area;
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    const FillRows rows{static_cast<std::uint8_t*>(surface->pixels) +
+                            static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
+                            static_cast<std::ptrdiff_t>(area.x) * 4,
+                        surface->pitch, area.w, area.h, color};
+#ifdef TB_WIDE_FILL
+    // Eight pixels at a time where the processor has the lanes for it.
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        blendFillWide(rows);
+        return true;
+    }
+#endif
+    blendFillRows<Bytes8, Lanes8>(rows);
     return true;
 }
 
