@@ -76,10 +76,14 @@ void Physics::step() {
 
     // Nothing moves during the pass (hooks run after it), so each collider's
     // box is read once.
-    m_placed.clear();
+    // Field by field: a whole record built aside and copied in stalled on
+    // its own partial writes.
+    m_placed.resize(m_colliders.size());
     for (std::size_t i = 0; i < m_colliders.size(); ++i) {
-        Collider* c = resolve(m_colliders[i]);
-        m_placed.push_back({c, c->worldBounds(), m_carried[i] != 0});
+        Placed& placed = m_placed[i];
+        placed.collider = resolve(m_colliders[i]);
+        placed.bounds = placed.collider->worldBounds();
+        placed.body = m_carried[i] != 0;
     }
     m_events.clear();
     m_added.clear();
