@@ -46,7 +46,8 @@ public:
     // stand-in object.
     Object& object() const;
     ObjectRef objectRef() const;
-    Engine& engine() const;
+    // Asked by most updates every frame, so kept at hand from the attach on.
+    Engine& engine() const { return m_engine ? *m_engine : unattachedEngine(); }
     bool attached() const { return m_object != nullptr; }
 
     bool enabled() const { return m_enabled; }
@@ -82,7 +83,10 @@ private:
     friend class Scene;
 
     Id m_id;
+    static Engine& unattachedEngine();
+
     Object* m_object = nullptr;
+    Engine* m_engine = nullptr;  // its object's scene's, which never changes
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
