@@ -95,6 +95,8 @@ private:
     bool m_destroyAsked = false;
     // Its class has an update of its own (read once, when it joins a scene).
     bool m_updates = true;
+    // Its type table, read as it joins a scene: every update names its class.
+    const TypeInfo* m_joinedAs = nullptr;
 };
 
 }  // namespace engine

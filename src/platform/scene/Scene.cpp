@@ -229,7 +229,8 @@ void Scene::discardBatch() {
 }
 
 void Scene::registerComponent(Component& component) {
-    component.m_updates = component.type().updates;
+    component.m_joinedAs = &component.type();
+    component.m_updates = component.m_joinedAs->updates;
     m_components.push_back(&component);
     if (component.m_updates) m_updaters.push_back(&component);
     if (m_batchDepth == 0) refreshComponent(component);
@@ -286,7 +287,7 @@ void Scene::runUpdates() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_updaters[i];
         if (!c || !c->m_started || !c->m_enableSent || c->m_destroying) continue;
-        ContentContext::Scope scope(c->type().name, "update");
+        ContentContext::Scope scope(c->m_joinedAs->name, "update");
         c->update();
     }
 }
