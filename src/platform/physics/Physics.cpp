@@ -29,6 +29,16 @@ bool hasBody(const Object& o) {
 
 bool usable(const Collider* c) { return c && !c->destroying(); }
 
+}  // namespace
+
+// Overlapping boxes on different objects, at least one a trigger; whether a
+// body is about, the callers know.
+bool Physics::meet(const Placed& a, const Placed& b) {
+    return a.bounds.overlaps(b.bounds) && (a.trigger || b.trigger) && a.owner != b.owner;
+}
+
+namespace {
+
 // A hook may add or remove components, or destroy either side at once, so
 // both colliders are looked up again before every hook.
 template <class Hook>
@@ -74,12 +84,18 @@ void Physics::step() {
     // has nothing to find or deliver.
     if (m_contacts.empty() && std::find(m_carried.begin(), m_carried.end(), 1) == m_carried.end()) return;
 
-    // Nothing moves during the pass (hooks run after it), so each collider's
-    // box is read once.
-    m_placed.clear();
+    // Nothing moves during the pass (hooks run after it), so what a pair
+    // check needs of each collider is read once, into a record of its own.
+    // Field by field: a whole record built aside and copied in stalled on its
+    // own partial writes.
+    m_placed.resize(m_colliders.size());
     for (std::size_t i = 0; i < m_colliders.size(); ++i) {
-        Collider* c = resolve(m_colliders[i]);
-        m_placed.push_back({c, c->worldBounds(), m_carried[i] != 0});
+        Placed& placed = m_placed[i];
+        placed.collider = resolve(m_colliders[i]);
+        placed.owner = &placed.collider->object();
+        placed.bounds = placed.collider->worldBounds();
+        placed.body = m_carried[i] != 0;
+        placed.trigger = placed.collider->isTrigger;
     }
     m_events.clear();
     m_added.clear();
@@ -130,10 +146,7 @@ void Physics::findPairs() {
             const std::uint32_t j = m_byLeftEdge[q];
             const Placed& b = m_placed[j];
             if (b.bounds.min.x > a.bounds.max.x) break;
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (!a.body && !b.body) continue;
-            if (&a.collider->object() == &b.collider->object()) continue;
-            if (!a.bounds.overlaps(b.bounds)) continue;
+            if (!meet(a, b) || (!a.body && !b.body)) continue;
             const std::uint32_t lo = std::min(i, j);
             const std::uint32_t hi = std::max(i, j);
             m_pairs.push_back((std::uint64_t{lo} << 32) | hi);
@@ -148,10 +161,7 @@ void Physics::findPairsOfBodies() {
         for (std::uint32_t j = 0; j < m_placed.size(); ++j) {
             const Placed& b = m_placed[j];
             // Two bodies meet once, from the first of them.
-            if (j == i || (b.body && j < i)) continue;
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (&a.collider->object() == &b.collider->object()) continue;
-            if (!a.bounds.overlaps(b.bounds)) continue;
+            if (j == i || (b.body && j < i) || !meet(a, b)) continue;
             m_pairs.push_back((std::uint64_t{std::min(i, j)} << 32) | std::max(i, j));
         }
     }

@@ -44,14 +44,17 @@ private:
     // What a collider needs during one step, read once.
     struct Placed {
         Collider* collider;
+        const Object* owner;
         Bounds bounds;
         bool body;
+        bool trigger;
     };
     struct Event {
         Id a, b;
         int kind;  // 0 enter, 1 stay, 2 exit
     };
 
+    static bool meet(const Placed& a, const Placed& b);
     void findPairs();
     // The same pairs found from the few colliders that carry a body.
     void findPairsOfBodies();

@@ -13,6 +13,9 @@ class ToolkitCamera final : public ComponentOf<ToolkitCamera> {
 public:
     TB_TYPE(ToolkitCamera)
 
+    void onEnable() override;
+    void onDisable() override;
+
     // The Camera on the first active object with an enabled marker, or null.
     static Camera* find(const Scene& scene);
 };

@@ -10,9 +10,7 @@ Object& Component::object() const { return m_object ? *m_object : sentinelOf<Obj
 
 ObjectRef Component::objectRef() const { return ObjectRef(m_object); }
 
-Engine& Component::engine() const {
-    return m_object && m_object->scene() ? m_object->scene()->engine() : Engine::current();
-}
+Engine& Component::unattachedEngine() { return Engine::current(); }
 
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;

@@ -46,7 +46,8 @@ public:
     // stand-in object.
     Object& object() const;
     ObjectRef objectRef() const;
-    Engine& engine() const;
+    // Asked by most updates every frame, so kept at hand from the attach on.
+    Engine& engine() const { return m_engine ? *m_engine : unattachedEngine(); }
     bool attached() const { return m_object != nullptr; }
 
     bool enabled() const { return m_enabled; }
@@ -82,7 +83,10 @@ private:
     friend class Scene;
 
     Id m_id;
+    static Engine& unattachedEngine();
+
     Object* m_object = nullptr;
+    Engine* m_engine = nullptr;  // its object's scene's, which never changes
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
@@ -91,6 +95,8 @@ private:
     bool m_destroyAsked = false;
     // Its class has an update of its own (read once, when it joins a scene).
     bool m_updates = true;
+    // Its type table, read as it joins a scene: every update names its class.
+    const TypeInfo* m_joinedAs = nullptr;
 };
 
 }  // namespace engine

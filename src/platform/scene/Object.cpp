@@ -173,6 +173,7 @@ Component& Object::attach(std::unique_ptr<Component> component) {
         }
     }
     c.m_object = this;
+    c.m_engine = &m_scene->engine();
     ++s_treeChanges;
     c.m_id = slots().add(&c);
     m_components.push_back(std::move(component));

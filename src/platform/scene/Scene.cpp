@@ -191,6 +191,8 @@ void Scene::releaseComponent(Component& c) {
     m_engine.invokes().cancel(c.id());
     const auto it = std::find(m_components.begin(), m_components.end(), &c);
     if (it != m_components.end()) *it = nullptr;
+    if (c.m_updates)
+        if (const auto u = std::find(m_updaters.begin(), m_updaters.end(), &c); u != m_updaters.end()) *u = nullptr;
     m_componentsDirty = true;
     slots().remove(c.m_id);
     c.m_id = {};
@@ -227,8 +229,10 @@ void Scene::discardBatch() {
 }
 
 void Scene::registerComponent(Component& component) {
-    component.m_updates = component.type().updates;
+    component.m_joinedAs = &component.type();
+    component.m_updates = component.m_joinedAs->updates;
     m_components.push_back(&component);
+    if (component.m_updates) m_updaters.push_back(&component);
     if (m_batchDepth == 0) refreshComponent(component);
 }
 
@@ -279,11 +283,11 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
-    const std::size_t count = m_components.size();
+    const std::size_t count = m_updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (!c || !c->m_updates || !c->m_started || !c->m_enableSent || c->m_destroying) continue;
-        ContentContext::Scope scope(c->type().name, "update");
+        Component* c = m_updaters[i];
+        if (!c || !c->m_started || !c->m_enableSent || c->m_destroying) continue;
+        ContentContext::Scope scope(c->m_joinedAs->name, "update");
         c->update();
     }
 }
@@ -317,6 +321,7 @@ void Scene::clearForLoad() {
 void Scene::compactComponents() {
     if (!m_componentsDirty) return;
     std::erase(m_components, nullptr);
+    std::erase(m_updaters, nullptr);
     m_componentsDirty = false;
 }
 

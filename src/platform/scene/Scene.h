@@ -75,6 +75,9 @@ private:
     std::vector<std::unique_ptr<Object>> m_objects;
     std::vector<Object*> m_roots;
     std::vector<Component*> m_components;  // creation order; null once gone
+    // Those of m_components whose class has an update, the same way: a frame
+    // reads no other component to find them.
+    std::vector<Component*> m_updaters;
     bool m_componentsDirty = false;
     // Some component was enabled since the last look for starts to run:
     // most frames none was, and the look is skipped.
