@@ -55,9 +55,8 @@ public:
     // Textures kept for pictures and text: for tests.
     std::size_t cachedTextures() const { return m_cache.count(); }
 
-    // The surface the renderer draws into, when it is a software one: see-
-    // through fills and pictures that are not copied as they are then blend
-    // into it directly, far quicker.
+    // The surface the renderer draws into, when it is a software one: fills
+    // and pictures then go into it directly, far quicker.
     void setSoftwareTarget(SDL_Surface* surface) {
         m_softwareTarget = surface;
         m_cache.keepPixels(surface != nullptr);
