@@ -1,6 +1,5 @@
 #include "levels/Food1.h"
 
-#include "effects/SimpleScale.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
 #include "levels/Food1TrrigerStay.h"
@@ -74,9 +73,7 @@ engine::Routine Food1::SelectCup(int no) {
 
 void Food1::CattleIn() {
     engine().tweens().localJump(*ObjCattle, kKettleStand, kKettleInPower, kKettleInJumps, kKettleInSeconds);
-    const engine::ObjectRef switchOn = engine::namedObject(engine().scene(), "btnon");
-    setTapEnabled(*switchOn, true);
-    switchOn->addComponent<SimpleScale>();
+    level::offerSwitch(engine().scene(), "btnon");
     engine::componentOfNamed<engine::SoundSource>(engine().scene(), "show")->play();
 }
 
@@ -134,8 +131,7 @@ void Food1::TeaCupFull() {
 }
 
 void Food1::AddDragTeaBag() {
-    ObjTeaBag->addComponent<dg>();
-    ObjTeaBag->addComponent<SimpleScale>();
+    level::offerDrag(*ObjTeaBag);
     ObjCupParent->getComponent<Food1TrrigerStay>()->setEnabled(false);
     ObjCupParent->getComponent<Food1Trrigerhiting>()->setEnabled(true);
 }
@@ -145,8 +141,7 @@ engine::Routine Food1::AddDragReadyCup() {
     engine().tweens().fade(*engine::componentOfNamed<engine::Sprite>(engine().scene(), "brew"), 1,
                            kReadyCupDelaySeconds);
     co_await engine::waitSeconds(kReadyCupDelaySeconds);
-    ObjCupParent->addComponent<dg>();
-    ObjCupParent->addComponent<SimpleScale>();
+    level::offerDrag(*ObjCupParent);
 }
 
 TB_REGISTER(Food1)

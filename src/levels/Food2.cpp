@@ -1,6 +1,5 @@
 #include "levels/Food2.h"
 
-#include "effects/SimpleScale.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
 #include "levels/Food1TrrigerStay.h"
@@ -141,9 +140,7 @@ engine::Routine Food2::SelectFruit(int no) {
 }
 
 void Food2::JugIn() {
-    const engine::ObjectRef switchOff = engine::namedObject(engine().scene(), "btnoff");
-    setTapEnabled(*switchOff, true);
-    switchOff->addComponent<SimpleScale>();
+    level::offerSwitch(engine().scene(), "btnoff");
 }
 
 engine::Routine Food2::JugOn() {
@@ -176,13 +173,12 @@ void Food2::ResetJug() {
 }
 
 void Food2::AddDragJug() {
-    ObjJug->addComponent<dg>();
+    level::offerDrag(*ObjJug);
     // The handle brought a collider of its own: as large as the jug's first one.
     if (auto* box = ObjJug->findComponent<engine::BoxCollider>()) {
         box->size = m_jugTouchSize;
         box->center = m_jugTouchCentre;
     }
-    ObjJug->addComponent<SimpleScale>();
 }
 
 engine::Routine Food2::GlassWrokingComplete() {
@@ -212,15 +208,13 @@ void Food2::GlassJumpTray() {
 }
 
 void Food2::AddDragTeaBag() {
-    ObjMilk->addComponent<dg>();
-    ObjMilk->addComponent<SimpleScale>();
+    level::offerDrag(*ObjMilk);
     ObjGlassParent->getComponent<Food1TrrigerStay>()->setEnabled(false);
     ObjGlassParent->getComponent<Food1Trrigerhiting>()->setEnabled(true);
 }
 
 void Food2::AddDragReadyCup() {
-    ObjGlassParent->addComponent<dg>();
-    ObjGlassParent->addComponent<SimpleScale>();
+    level::offerDrag(*ObjGlassParent);
 }
 
 TB_REGISTER(Food2)

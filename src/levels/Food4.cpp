@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "effects/SimpleScale.h"
 #include "frame/Cheer.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
@@ -55,9 +54,7 @@ engine::Routine Food4::SelectedMeat(int no) {
 }
 
 void Food4::StoveIn() {
-    const engine::ObjectRef switchOn = engine::namedObject(engine().scene(), "stove-button-on");
-    setTapEnabled(*switchOn, true);
-    switchOn->addComponent<SimpleScale>();
+    level::offerSwitch(engine().scene(), "stove-button-on");
 }
 
 engine::Routine Food4::StoveOn() {
@@ -103,8 +100,7 @@ void Food4::AddDragBakedMeat() {
     burst->setPosition(_refBakedMeat->position());
     burst->getComponent<engine::ParticleEmitter>()->play();
     playCheer(engine());
-    _refBakedMeat->addComponent<dg>();
-    _refBakedMeat->addComponent<SimpleScale>();
+    level::offerDrag(*_refBakedMeat);
 }
 
 TB_REGISTER(Food4)

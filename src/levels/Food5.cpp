@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "effects/SimpleScale.h"
 #include "effects/loopJumping.h"
 #include "frame/Cheer.h"
 #include "frame/TapButton.h"
@@ -120,8 +119,7 @@ engine::Routine Food5::PizzaItemSelected() {
 
 void Food5::AddDragPizzaParent() {
     giveBackTouchArea(*PizzaParent);
-    PizzaParent->addComponent<dg>();
-    PizzaParent->addComponent<SimpleScale>();
+    level::offerDrag(*PizzaParent);
 }
 
 void Food5::OvenStart() {

@@ -1,6 +1,5 @@
 #include "levels/Food6.h"
 
-#include "effects/SimpleScale.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
 #include "platform/Engine.h"
@@ -92,8 +91,7 @@ void Food6::JugAndSauspan() {
 }
 
 void Food6::AddDgJug() {
-    ObjJug->addComponent<dg>();
-    ObjJug->addComponent<SimpleScale>();
+    level::offerDrag(*ObjJug);
 }
 
 engine::Routine Food6::JugWorking() {
@@ -119,9 +117,7 @@ void Food6::PastaCome() {
 }
 
 void Food6::StoveBtnActive() {
-    const engine::ObjectRef switchOn = engine::namedObject(engine().scene(), kSwitchOn);
-    setTapEnabled(*switchOn, true);
-    switchOn->addComponent<SimpleScale>();
+    level::offerSwitch(engine().scene(), kSwitchOn);
 }
 
 engine::Routine Food6::StoveOn() {
@@ -163,8 +159,7 @@ void Food6::AddDragBakedPasta() {
     // The pasta's touch area stays off while it lies in the pan, so that the
     // pan's own drop target never mistakes it for a dish to plate.
     BakedPasta->getComponent<engine::BoxCollider>()->setEnabled(true);
-    BakedPasta->addComponent<dg>();
-    BakedPasta->addComponent<SimpleScale>();
+    level::offerDrag(*BakedPasta);
 }
 
 engine::Routine Food6::SelectedBottle(int no) {

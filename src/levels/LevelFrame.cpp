@@ -1,11 +1,13 @@
 #include "levels/LevelFrame.h"
 
 #include "coins/ScoreHandling.h"
+#include "effects/SimpleScale.h"
 #include "frame/Cheer.h"
 #include "frame/CompletionBanner.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
 #include "frame/VoiceLine.h"
+#include "frame/dg.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/DebugLog.h"
@@ -104,6 +106,17 @@ engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,
 void abandonOrder(engine::Behaviour& owner) {
     GameManager::Instance().ActiveChars = 0;
     owner.engine().loadScene(banner::kHallScene);
+}
+
+void offerSwitch(engine::Scene& scene, const char* name) {
+    const engine::ObjectRef button = engine::namedObject(scene, name);
+    setTapEnabled(*button, true);
+    button->addComponent<SimpleScale>();
+}
+
+void offerDrag(engine::Object& thing) {
+    thing.addComponent<dg>();
+    thing.addComponent<SimpleScale>();
 }
 
 }  // namespace game::level

@@ -66,4 +66,11 @@ engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,
 // The order is given up: no dish for the hall to serve.
 void abandonOrder(engine::Behaviour& owner);
 
+// The next step is a switch: the scene's button of that name takes taps from
+// now on and pulses to say so.
+void offerSwitch(engine::Scene& scene, const char* name);
+// The next step is a drag: the thing follows a finger from now on and pulses
+// to say so.
+void offerDrag(engine::Object& thing);
+
 }  // namespace game::level

@@ -77,12 +77,13 @@ void Physics::step() {
     if (m_colliders.size() != before || Object::treeChanges() != m_bodiesAsOf) {
         m_carried.resize(m_colliders.size());
         for (std::size_t i = 0; i < m_colliders.size(); ++i) m_carried[i] = hasBody(resolve(m_colliders[i])->object());
+        m_anyCarried = std::find(m_carried.begin(), m_carried.end(), 1) != m_carried.end();
         m_bodiesAsOf = Object::treeChanges();
     }
 
     // Every pair needs a body: with none about and no contact to end, a step
     // has nothing to find or deliver.
-    if (m_contacts.empty() && std::find(m_carried.begin(), m_carried.end(), 1) == m_carried.end()) return;
+    if (m_contacts.empty() && !m_anyCarried) return;
 
     // Nothing moves during the pass (hooks run after it), so what a pair
     // check needs of each collider is read once, into a record of its own.

@@ -66,6 +66,7 @@ private:
     // at Object::treeChanges() == m_bodiesAsOf: bodies come and go rarely,
     // and looking for one walks every parent's components.
     std::vector<char> m_carried;
+    bool m_anyCarried = false;
     std::uint64_t m_bodiesAsOf = ~std::uint64_t{0};
     std::vector<Contact> m_contacts;
     std::uint64_t m_stepCount = 0;

@@ -82,9 +82,9 @@ private:
     friend class Object;
     friend class Scene;
 
-    Id m_id;
     static Engine& unattachedEngine();
 
+    Id m_id;
     Object* m_object = nullptr;
     Engine* m_engine = nullptr;  // its object's scene's, which never changes
     bool m_enabled = true;
@@ -93,9 +93,8 @@ private:
     bool m_enableSent = false;  // onEnable delivered, onDisable owed
     bool m_destroying = false;
     bool m_destroyAsked = false;
-    // Its class has an update of its own (read once, when it joins a scene).
-    bool m_updates = true;
-    // Its type table, read as it joins a scene: every update names its class.
+    // Its type table, read as it joins a scene: every update names its class,
+    // and whether the class has an update of its own is read there too.
     const TypeInfo* m_joinedAs = nullptr;
 };
 

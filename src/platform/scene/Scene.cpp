@@ -191,7 +191,7 @@ void Scene::releaseComponent(Component& c) {
     m_engine.invokes().cancel(c.id());
     const auto it = std::find(m_components.begin(), m_components.end(), &c);
     if (it != m_components.end()) *it = nullptr;
-    if (c.m_updates)
+    if (c.m_joinedAs && c.m_joinedAs->updates)
         if (const auto u = std::find(m_updaters.begin(), m_updaters.end(), &c); u != m_updaters.end()) *u = nullptr;
     m_componentsDirty = true;
     slots().remove(c.m_id);
@@ -230,9 +230,8 @@ void Scene::discardBatch() {
 
 void Scene::registerComponent(Component& component) {
     component.m_joinedAs = &component.type();
-    component.m_updates = component.m_joinedAs->updates;
     m_components.push_back(&component);
-    if (component.m_updates) m_updaters.push_back(&component);
+    if (component.m_joinedAs->updates) m_updaters.push_back(&component);
     if (m_batchDepth == 0) refreshComponent(component);
 }
 

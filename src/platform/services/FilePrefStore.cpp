@@ -46,27 +46,6 @@ fs::path FilePrefStore::defaultPath() {
     return path.empty() ? fs::path("tinybistro-prefs.txt") : path;
 }
 
-int FilePrefStore::getInt(std::string_view key, int defaultValue) const {
-    return m_values.getInt(key, defaultValue);
-}
-
-bool FilePrefStore::hasKey(std::string_view key) const { return m_values.hasKey(key); }
-
-void FilePrefStore::setInt(std::string_view key, int value) {
-    m_values.setInt(key, value);
-    save();
-}
-
-void FilePrefStore::setInts(std::span<const PrefValue> values) {
-    for (const PrefValue& v : values) m_values.setInt(v.key, v.value);
-    save();
-}
-
-void FilePrefStore::deleteAll() {
-    m_values.deleteAll();
-    save();
-}
-
 void FilePrefStore::load() {
     removeStaleTempFiles(m_path, kStaleTempAge);
     std::string content;

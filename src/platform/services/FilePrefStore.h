@@ -4,18 +4,17 @@
 #include <functional>
 #include <string>
 
-#include "platform/services/MemoryPrefStore.h"
-#include "platform/services/PrefStore.h"
+#include "platform/services/WrittenThroughPrefStore.h"
 
 namespace engine {
 
 // Preferences in one text file (see PrefFileFormat.h). Each setInt, setInts
-// and deleteAll is on disk before it returns. A regular file that cannot be used is moved
-// aside, not deleted; anything else at the path (a folder, a symlink, a
-// device, a pipe) is left alone and nothing is ever written there. When the
-// disk refuses, values stay in memory and the next change retries writing all
-// of them. One owner per file; not thread-safe.
-class FilePrefStore : public PrefStore {
+// and deleteAll is on disk before it returns. A regular file that cannot be
+// used is moved aside, not deleted; anything else at the path (a folder, a
+// symlink, a device, a pipe) is left alone and nothing is ever written there.
+// When the disk refuses, values stay in memory and the next change retries
+// writing all of them. One owner per file; not thread-safe.
+class FilePrefStore : public WrittenThroughPrefStore {
 public:
     // A file this large is no preference file of ours.
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
@@ -34,12 +33,6 @@ public:
     // $XDG_DATA_HOME/tinybistro/prefs.txt, else ~/.local/share/tinybistro/prefs.txt.
     static std::filesystem::path defaultPath();
 
-    int getInt(std::string_view key, int defaultValue) const override;
-    void setInt(std::string_view key, int value) override;
-    void setInts(std::span<const PrefValue> values) override;
-    bool hasKey(std::string_view key) const override;
-    void deleteAll() override;
-
     const std::filesystem::path& path() const { return m_path; }
     // False while the values in memory are not all on disk.
     bool savedToDisk() const { return m_savedToDisk; }
@@ -48,12 +41,11 @@ private:
     void load();
     bool setAside(std::string_view reason);
     void refuse(const std::string& kindName);
-    void save();
+    void save() override;
     void problem(const std::string& line);
 
     std::filesystem::path m_path;
     ProblemReport m_report;
-    MemoryPrefStore m_values;
     bool m_savedToDisk = true;
     // An unusable file that could not be moved aside; writing would destroy it.
     bool m_brokenFileInTheWay = false;

@@ -16,27 +16,6 @@ StoragePrefStore::StoragePrefStore(TextStorage& storage, std::string key) : m_st
     load();
 }
 
-int StoragePrefStore::getInt(std::string_view key, int defaultValue) const {
-    return m_values.getInt(key, defaultValue);
-}
-
-bool StoragePrefStore::hasKey(std::string_view key) const { return m_values.hasKey(key); }
-
-void StoragePrefStore::setInt(std::string_view key, int value) {
-    m_values.setInt(key, value);
-    save();
-}
-
-void StoragePrefStore::setInts(std::span<const PrefValue> values) {
-    for (const PrefValue& v : values) m_values.setInt(v.key, v.value);
-    save();
-}
-
-void StoragePrefStore::deleteAll() {
-    m_values.deleteAll();
-    save();
-}
-
 void StoragePrefStore::load() {
     TextStorage::Read stored = m_storage.read(m_key);
     if (!stored.error.empty()) {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "platform/services/MemoryPrefStore.h"
-#include "platform/services/PrefStore.h"
+#include "platform/services/WrittenThroughPrefStore.h"
 
 namespace engine {
 
@@ -14,15 +13,9 @@ class TextStorage;
 // kept under "<key>.broken-<n>" (never overwritten) and the game starts from
 // defaults; while the storage refuses to write, values stay in memory, one
 // line says so, and the next change tries again.
-class StoragePrefStore : public PrefStore {
+class StoragePrefStore : public WrittenThroughPrefStore {
 public:
     StoragePrefStore(TextStorage& storage, std::string key);
-
-    int getInt(std::string_view key, int defaultValue) const override;
-    void setInt(std::string_view key, int value) override;
-    void setInts(std::span<const PrefValue> values) override;
-    bool hasKey(std::string_view key) const override;
-    void deleteAll() override;
 
     // False while the values in memory are not all stored.
     bool saved() const { return m_saved; }
@@ -31,11 +24,10 @@ private:
     void load();
     // Keeps the unusable text under a key of its own; false when it cannot.
     bool keepBroken(const std::string& text, const std::string& reason);
-    void save();
+    void save() override;
 
     TextStorage& m_storage;
     std::string m_key;
-    MemoryPrefStore m_values;
     bool m_saved = true;
     // An unusable text that could not be kept elsewhere: writing would lose it.
     bool m_brokenInTheWay = false;
