@@ -79,13 +79,12 @@ void Food1::CattleIn() {
 
 void Food1::CattleOn() {
     engine::Scene& scene = engine().scene();
+    if (!level::takeSwitch(scene, "btnon")) return;
     const engine::ObjectRef switchOn = engine::namedObject(scene, "btnon");
-    engine().tweens().stop(*switchOn);
     ObjCattle->child(kBoilEmitter)->getComponent<engine::ParticleEmitter>()->play();
     engine().tweens().punchRotation(*ObjCattle, kSwitchPunch, kSwitchPunchSeconds, kSwitchPunchVibrato,
                                     kSwitchPunchElasticity);
     switchOn->getComponent<engine::Sprite>()->setVisible(false);
-    setTapEnabled(*switchOn, false);
     engine::componentOfNamed<engine::Sprite>(scene, "btnoff")->setVisible(true);
     invoke("ResetCattle", kBoilSeconds);
 }

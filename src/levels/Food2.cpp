@@ -145,16 +145,13 @@ void Food2::JugIn() {
 
 engine::Routine Food2::JugOn() {
     engine::Scene& scene = engine().scene();
-    const engine::ObjectRef switchOff = engine::namedObject(scene, "btnoff");
-    engine().tweens().stop(*switchOff);
+    if (!level::takeSwitch(scene, "btnoff")) co_return;
     playSound(scene, "blender");
     const engine::ObjectRef whirl = MixAnim[SelectFruitNo - 1];
     whirl->getComponent<engine::Animator>()->setEnabled(true);
     engine::debugLog().write("animNo::" + whirl->name());
     showSprite(scene, "btnon", true);
     showSprite(scene, "btnoff", false);
-    // The switch works once.
-    setTapEnabled(*switchOff, false);
     co_await engine::waitSeconds(kBlendSeconds);
     invoke("ResetJug", kResetDelaySeconds);
 }

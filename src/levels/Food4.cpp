@@ -59,12 +59,10 @@ void Food4::StoveIn() {
 
 engine::Routine Food4::StoveOn() {
     engine::Scene& scene = engine().scene();
-    const engine::ObjectRef switchOn = engine::namedObject(scene, "stove-button-on");
     // The switch works once: a second tap while the meat fries would cook it
     // again and, once it lay on the plate, make it draggable a second time.
-    if (!tapEnabled(*switchOn)) co_return;
-    setTapEnabled(*switchOn, false);
-    engine().tweens().stop(*switchOn);
+    if (!level::takeSwitch(scene, "stove-button-on")) co_return;
+    const engine::ObjectRef switchOn = engine::namedObject(scene, "stove-button-on");
     CookingAnim->getComponent<engine::Animator>()->setEnabled(true);
     engine::componentOfNamed<engine::SoundSource>(scene, "frying")->play();
     co_await engine::waitSeconds(kBeforeFadeSeconds);

@@ -122,11 +122,9 @@ void Food6::StoveBtnActive() {
 
 engine::Routine Food6::StoveOn() {
     engine::TweenSystem& tweens = engine().tweens();
-    const engine::ObjectRef switchOn = engine::namedObject(engine().scene(), kSwitchOn);
     // The switch works once: a second tap would boil the pasta over again and
     // hand the child the pasta a second time, wherever it lies by then.
-    setTapEnabled(*switchOn, false);
-    tweens.stop(*switchOn);
+    if (!level::takeSwitch(engine().scene(), kSwitchOn)) co_return;
     FireAnim->getComponent<engine::Animator>()->setEnabled(true);
     engine::componentOfNamed<engine::SoundSource>(engine().scene(), "frying")->play();
     co_await engine::waitSeconds(kBeforeCookingSeconds);
@@ -136,7 +134,6 @@ engine::Routine Food6::StoveOn() {
                   localMoveTo(*this, kRawPastaX, kRawPastaSunkY, kRawPastaSinkSeconds, engine::Ease::EaseOutBounce));
     co_await engine::waitSeconds(kCookingToSwitchOffSeconds);
     showSwitchLit(engine(), true);
-    setTapEnabled(*switchOn, false);
     invoke("ResetStove", kSwitchOffToResetSeconds);
 }
 

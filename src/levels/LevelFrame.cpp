@@ -114,6 +114,14 @@ void offerSwitch(engine::Scene& scene, const char* name) {
     button->addComponent<SimpleScale>();
 }
 
+bool takeSwitch(engine::Scene& scene, const char* name) {
+    const engine::ObjectRef button = engine::namedObject(scene, name);
+    if (!tapEnabled(*button)) return false;
+    setTapEnabled(*button, false);
+    engine::Engine::current().tweens().stop(*button);
+    return true;
+}
+
 void offerDrag(engine::Object& thing) {
     thing.addComponent<dg>();
     thing.addComponent<SimpleScale>();

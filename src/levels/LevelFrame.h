@@ -69,6 +69,10 @@ void abandonOrder(engine::Behaviour& owner);
 // The next step is a switch: the scene's button of that name takes taps from
 // now on and pulses to say so.
 void offerSwitch(engine::Scene& scene, const char* name);
+// The switch's tap takes it: it takes no more taps and stops pulsing. False
+// when it was taken already, so the step runs once: a second finger's press
+// that began before the first tap may still end on the switch after it.
+bool takeSwitch(engine::Scene& scene, const char* name);
 // The next step is a drag: the thing follows a finger from now on and pulses
 // to say so.
 void offerDrag(engine::Object& thing);

@@ -164,7 +164,7 @@ void Engine::stepScene() {
     m_routines->setClock({m_time.gameTime, m_time.realTime, m_time.frame});
     m_tweens->setFrame(m_time.frame);
 
-    m_input->beginFrame();
+    m_input->beginFrame(m_screenSize);
     m_input->dispatchPointer(*this);
     m_physics->step();
     m_scene->runStarts();

@@ -120,7 +120,7 @@ TEST_F(PlayLoopTest, FingersBecomeTouchesWithSmallIdsUsedAgainOnceLifted) {
     EXPECT_EQ(input().touch(1).position.x, 600);
 
     // The lifted finger's id is free again.
-    loop.handle(finger(SDL_FINGERDOWN, 555, 0.1f, 0.1f));
+    loop.handle(finger(SDL_FINGERDOWN, 555, 0.1f, 0.3f));
     loop.step(1.0 / 60);
     ASSERT_EQ(input().touchCount(), 2);
     EXPECT_EQ(input().touch(1).fingerId, 0);

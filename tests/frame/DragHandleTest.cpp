@@ -285,6 +285,42 @@ TEST_F(DragHandleTest, HandleAddedAtRunTimeBringsItsColliderAndTakesHomeOnTheNex
     EXPECT_EQ(sponge.findComponents<engine::BoxCollider>().size(), 1u);
 }
 
+// A finger resting on a thing when its handle comes (the milk pressed as it
+// lands): the handle takes nothing of that press, so its home is where the
+// thing stands, and the next press carries it as any other.
+TEST_F(DragHandleTest, AHandleOfferedUnderARestingFingerWaitsForTheNextPress) {
+    open("Food2");
+    engine::Object& milk = eng.scene().createObject("Milk");
+    milk.setPosition({-3, 2, 0});
+    milk.addComponent<engine::Sprite>().sortOrder = 7;
+    milk.addComponent<engine::BoxCollider>();
+    for (const int framesHeldBefore : {1, 30}) {
+        SCOPED_TRACE(framesHeldBefore);
+        press(milk.position());
+        engine::testkit::stepFrames(eng, framesHeldBefore - 1);
+        milk.addComponent<dg>();
+        eng.step(kFrame);
+        dragTo({2, -1, 0});
+        dragTo({3, -2, 0});
+        expectNear(milk.position(), {-3, 2, 0}, "the resting finger does not move it");
+        expectNear(milk.findComponent<dg>()->myPos, {-3, 2, 0}, "home");
+        release({3, -2, 0});
+        engine::testkit::stepFrames(eng, kHopFrames);
+        expectNear(milk.position(), {-3, 2, 0}, "no hop from nowhere");
+        EXPECT_EQ(milk.findComponent<engine::Sprite>()->sortOrder, 7);
+
+        press(milk.position());
+        dragTo({1, 1, 0});
+        expectNear(milk.position(), {1, 1, 0}, "the next press carries it");
+        EXPECT_EQ(milk.findComponent<engine::Sprite>()->sortOrder, dg::kHeldSortOrder);
+        release({1, 1, 0});
+        engine::testkit::stepFrames(eng, kHopFrames);
+        expectNear(milk.position(), {-3, 2, 0}, "and it hops home");
+        eng.scene().destroy(*milk.findComponent<dg>());
+        eng.step(kFrame);
+    }
+}
+
 TEST_F(DragHandleTest, AnObjectNeverCarriesTwoHandlesAndTheRemovalLeavesNone) {
     open("Food1");
     engine::Object& kettle = eng.scene().createObject("Kettle");

@@ -371,7 +371,7 @@ TEST_F(TapButtonTest, CameraComesFromTheFieldThenAParentThenTheToolkitThenTheMai
         const char* viewCamera;  // the field as the scene sets it
         bool cameraOnParent;
         bool toolkitCamera;
-        bool pressedAtScreenCentre;  // only a camera at x = 20 sees the button there
+        bool pressedAtScreenCentre;  // only a camera at x = 4 sees the button there
     };
     const Case cases[] = {
         {"the scene's own camera", "\"Side Camera\"", false, false, true},
@@ -388,10 +388,10 @@ TEST_F(TapButtonTest, CameraComesFromTheFieldThenAParentThenTheToolkitThenTheMai
         const std::string json =
             std::string(R"({"objects": [)") + game::testing::kMainCameraJson + R"(,
             {"name": "Hall", "components": [{"type": "TapProbeTarget"}]},
-            {"name": "Side Camera", "position": [20, 0, -10], "components": [)" +
-            away + "]}," + R"({"name": "Toolkit Camera", "position": [20, 0, -10], "components": [)" + away +
+            {"name": "Side Camera", "position": [4, 0, -10], "components": [)" +
+            away + "]}," + R"({"name": "Toolkit Camera", "position": [4, 0, -10], "components": [)" + away +
             (c.toolkitCamera ? R"(, {"type": "ToolkitCamera"})" : "") + "]}," +
-            R"({"name": "Rig", "position": [20, 0, -10], "components": [)" + (c.cameraOnParent ? away : "") +
+            R"({"name": "Rig", "position": [4, 0, -10], "components": [)" + (c.cameraOnParent ? away : "") +
             R"(], "children": [{"name": "Bell", "position": [0, 0, 10], "components": [
                 {"type": "TapButton", "targetObject": "Hall", "TouchUp": "Back", "targetScale": 1,
                  "viewCamera": )" +
@@ -400,7 +400,7 @@ TEST_F(TapButtonTest, CameraComesFromTheFieldThenAParentThenTheToolkitThenTheMai
         ASSERT_TRUE(engine::JsonSceneSource::buildFromText(json, "scenes/Cameras.json", own.scene(), error)) << error;
         own.step(kFrame);
         const Vec2 centre{own.screenSize().x / 2, own.screenSize().y / 2};
-        const Vec2 seenByMain = screenOf(own, {20, 0, 0});
+        const Vec2 seenByMain = screenOf(own, {4, 0, 0});
         for (const Vec2 at : {centre, seenByMain}) {
             own.input().touchDown(0, at);
             engine::testkit::stepFrames(own, 2);

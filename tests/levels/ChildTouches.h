@@ -20,6 +20,26 @@ inline void tapAt(engine::Engine& eng, engine::Vec3 world) {
     engine::testkit::stepFrames(eng, 24);
 }
 
+// Two fingers on one switch: the first presses and slides off, the second
+// taps it, then the first slides back on and lifts there. Each of the two
+// presses ends on the switch, so each could be a tap.
+inline void twoFingerTap(engine::Engine& eng, engine::Vec3 world) {
+    const engine::Vec2 on = game::testing::screenOf(eng, world);
+    const engine::Vec2 off = {on.x + 300, on.y + 200};
+    eng.input().touchDown(0, on);
+    engine::testkit::stepFrames(eng, 3);
+    eng.input().touchMove(0, off);
+    engine::testkit::stepFrames(eng, 30);
+    eng.input().touchDown(1, on);
+    engine::testkit::stepFrames(eng, 3);
+    eng.input().touchUp(1, on);
+    engine::testkit::stepFrames(eng, 30);
+    eng.input().touchMove(0, on);
+    engine::testkit::stepFrames(eng, 30);
+    eng.input().touchUp(0, on);
+    engine::testkit::stepFrames(eng, 30);
+}
+
 // Presses on the object, slides to the world point in a few frames and lifts
 // there. Gives the game time of the first frame after which landed() held
 // (-1 if never).

@@ -255,4 +255,17 @@ TEST_F(MeatLevelTest, OnThePlateTheMeatIsFixedAtItsPlaceAndTheBellComes) {
     EXPECT_EQ(cooked().localPosition(), game::GlassTriger::kMeatPlace) << "it can be dragged no more";
 }
 
+
+TEST_F(MeatLevelTest, TwoFingersOnTheStoveSwitchFryTheMeatOnce) {
+    chooseMeat(2);
+    levels_test::twoFingerTap(game().eng, switchOn().position());
+    game().timeWhen(6, [&] { return draggable(); });
+    game().drag(cooked(), kPlateSpot);
+    game().stepSeconds(12);
+    EXPECT_EQ(logged("reset"), 1);
+    const auto clips = game::testing::playedClips(game().eng);
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "sizzle"), 1) << "it fries once";
+    EXPECT_FALSE(draggable());
+}
+
 }  // namespace

@@ -374,4 +374,22 @@ TEST_F(PastaLevelTest, TheBottlePoursTheSauceAndTheBellPaysOnce) {
     EXPECT_EQ(game.eng.prefs().getInt("LayerType", 0), 3);
 }
 
+
+// The second finger's tap switches the stove on; the first finger's press,
+// begun before it, ends on the switch after it and does nothing.
+TEST_F(PastaLevelTest, TwoFingersOnTheStoveSwitchBoilThePastaOnce) {
+    stoveReady();
+    ASSERT_TRUE(switchTappable());
+    levels_test::twoFingerTap(game.eng, find("stove-button-on").position());
+    game.stepSeconds(8);
+    EXPECT_EQ(logged("reset"), 1) << "one boiling, one reset";
+    engine::Object& cooked = find("Cooked Pasta");
+    EXPECT_EQ(cooked.findComponents<game::dg>().size(), 1u);
+    EXPECT_EQ(cooked.findComponents<game::SimpleScale>().size(), 1u);
+    game.drag(cooked, kPlatePlace);
+    game.stepSeconds(8);
+    EXPECT_EQ(logged("reset"), 1);
+    EXPECT_FALSE(draggable("Cooked Pasta")) << "the plated pasta stays on the plate";
+}
+
 }  // namespace

@@ -324,4 +324,17 @@ TEST_F(ShakeLevelTest, TheBellKeepsTheSecondShakeTablesOrder) {
     EXPECT_EQ(game.eng.prefs().getInt("ShakeType", 0), 5);
 }
 
+
+// A second finger taps the switch while the first, which pressed it, has slid
+// off; the first then slides back and lifts on it. The blender runs once.
+TEST_F(ShakeLevelTest, TwoFingersOnTheSwitchRunTheBlenderOnce) {
+    chooseFruit(3);
+    ASSERT_TRUE(switchTappable());
+    levels_test::twoFingerTap(game.eng, game.find("btnoff").position());
+    game.stepSeconds(8);
+    EXPECT_EQ(logCount("animNo::Mix 3"), 1);
+    EXPECT_EQ(logCount("reset"), 1) << "one blending, one reset";
+    EXPECT_EQ(clipCount("sizzle"), 1) << "the blender sound, once";
+}
+
 }  // namespace

@@ -196,4 +196,15 @@ TEST_F(TeaLevelTest, AnythingElseDroppedOnTheTargetsChangesNothing) {
     EXPECT_NEAR(game.find("BellParent").localPosition().y, 8, 1e-4);
 }
 
+
+TEST_F(TeaLevelTest, TwoFingersOnTheSwitchBoilTheKettleOnce) {
+    chooseCup(4);
+    ASSERT_TRUE(switchTappable());
+    levels_test::twoFingerTap(game.eng, game.find("btnon").position());
+    game.stepSeconds(4);
+    EXPECT_EQ(game.find("Kettle").findComponents<game::dg>().size(), 1u);
+    EXPECT_FALSE(boiling()) << "boiled once and done";
+    EXPECT_FALSE(switchTappable());
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ void Input::cancelHeldPointers() {
     if (m_realMouseHeld) mouseUp(m_mousePosition);
 }
 
-void Input::beginFrame() {
+void Input::beginFrame(Vec2 screenSize) {
     std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : m_touches) t.phase = TouchPhase::Stationary;
     m_mouseDownThisFrame = m_mouseUpThisFrame = m_backThisFrame = false;
@@ -48,16 +48,23 @@ void Input::beginFrame() {
             e.kind != Kind::TouchMove)
             break;
         if ((e.kind == Kind::MouseUp && m_mouseDownThisFrame) || (e.kind == Kind::MouseDown && m_mouseUpThisFrame)) break;
-        apply(e);
+        apply(e, screenSize);
         m_queue.pop_front();
     }
 }
 
-void Input::apply(const Event& e) {
+namespace {
+
+bool onScreen(Vec2 p, Vec2 size) { return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y; }
+
+}  // namespace
+
+void Input::apply(const Event& e, Vec2 screenSize) {
     auto touch = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
     switch (e.kind) {
         case Kind::TouchDown:
-            if (touch != m_touches.end()) break;
+            // Its move and lift find no touch and go nowhere too.
+            if (touch != m_touches.end() || !onScreen(e.position, screenSize)) break;
             m_touches.push_back({e.fingerId, e.position, TouchPhase::Began});
             if (!m_mouseHeld) {
                 m_mouseFinger = e.fingerId;
@@ -84,7 +91,7 @@ void Input::apply(const Event& e) {
             }
             break;
         case Kind::MouseDown:
-            if (m_mouseHeld) break;
+            if (m_mouseHeld || !onScreen(e.position, screenSize)) break;
             m_realMouseHeld = m_mouseHeld = m_mouseDownThisFrame = true;
             m_mousePosition = e.position;
             break;
@@ -103,11 +110,27 @@ void Input::apply(const Event& e) {
 
 namespace {
 
-template <class Hook>
-void sendPointer(Object& target, const PointerEvent& event, const char* method, Hook hook) {
+// The press goes to every component of the object and makes them its holders.
+void sendPress(Object& target, const PointerEvent& event, std::vector<Id>& holders) {
+    holders.clear();
     for (std::size_t i = 0; i < target.components().size(); ++i) {
         Component* c = target.components()[i].get();
         if (!c->isActiveAndEnabled()) continue;
+        holders.push_back(c->id());
+        ContentContext::Scope scope(c->type().name, "onPointerDown");
+        c->onPointerDown(event);
+    }
+}
+
+// Only the components that saw the press see its drag and release: one that
+// joins a held object (a drag handle offered under a resting finger) waits for
+// the next press instead of taking the middle of this one.
+template <class Hook>
+void sendToHolders(Object& target, const std::vector<Id>& holders, const PointerEvent& event, const char* method,
+                   Hook hook) {
+    for (std::size_t i = 0; i < target.components().size(); ++i) {
+        Component* c = target.components()[i].get();
+        if (!c->isActiveAndEnabled() || std::find(holders.begin(), holders.end(), c->id()) == holders.end()) continue;
         ContentContext::Scope scope(c->type().name, method);
         hook(*c, event);
     }
@@ -135,12 +158,12 @@ void Input::scrollWhenMovedOn(Engine& engine, const PointerEvent& event) {
         if (hit.object == pressed || !playsRole(*hit.object, DragRole::Scrolls)) continue;
         m_pressScrolls = true;
         if (pressed) {
-            sendPointer(*pressed, event, "onPointerCancel",
-                        [](Component& c, const PointerEvent& e) { c.onPointerCancel(e); });
+            sendToHolders(*pressed, m_pressHolders, event, "onPointerCancel",
+                          [](Component& c, const PointerEvent& e) { c.onPointerCancel(e); });
         }
         // From here on: a scroll that starts under the finger, where it is now.
         m_pressed = hit.object->id();
-        sendPointer(*hit.object, event, "onPointerDown", [](Component& c, const PointerEvent& e) { c.onPointerDown(e); });
+        sendPress(*hit.object, event, m_pressHolders);
         return;
     }
 }
@@ -161,22 +184,26 @@ void Input::dispatchPointer(Engine& engine) {
     if (m_mouseDownThisFrame) {
         RaycastHit hit;
         m_pressed = {};
+        m_pressHolders.clear();
         m_pressAt = m_mousePosition;
         m_pressFinger = m_mouseFinger;
         m_pressScrolls = false;
         if (engine.physics().raycast(camera->screenPointToRay(m_mousePosition), 1e8f, hit)) {
             m_pressed = hit.object->id();
-            sendPointer(*hit.object, event, "onPointerDown", [](Component& c, const PointerEvent& e) { c.onPointerDown(e); });
+            sendPress(*hit.object, event, m_pressHolders);
         }
     } else if (m_mouseHeld) {
         scrollWhenMovedOn(engine, event);
         if (auto* pressed = static_cast<Object*>(slots().get(m_pressed)))
-            sendPointer(*pressed, event, "onPointerDrag", [](Component& c, const PointerEvent& e) { c.onPointerDrag(e); });
+            sendToHolders(*pressed, m_pressHolders, event, "onPointerDrag",
+                          [](Component& c, const PointerEvent& e) { c.onPointerDrag(e); });
     }
     if (m_mouseUpThisFrame) {
         if (auto* pressed = static_cast<Object*>(slots().get(m_pressed)))
-            sendPointer(*pressed, event, "onPointerUp", [](Component& c, const PointerEvent& e) { c.onPointerUp(e); });
+            sendToHolders(*pressed, m_pressHolders, event, "onPointerUp",
+                          [](Component& c, const PointerEvent& e) { c.onPointerUp(e); });
         m_pressed = {};
+        m_pressHolders.clear();
     }
 }
 

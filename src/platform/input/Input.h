@@ -42,7 +42,9 @@ public:
     // press is left hanging after the screen was taken away.
     void cancelHeldPointers();
 
-    void beginFrame();
+    // screenSize: the drawn game area. A press that starts outside it (in the
+    // bars around a picture of another shape) goes nowhere.
+    void beginFrame(Vec2 screenSize);
     // Press, drag and release on the topmost collider under the pointer,
     // through the main camera.
     void dispatchPointer(Engine& engine);
@@ -78,7 +80,7 @@ private:
         Vec2 position;
     };
 
-    void apply(const Event& event);
+    void apply(const Event& event, Vec2 screenSize);
     // Hands the press to a scroller under the press point once it has moved past the slop.
     void scrollWhenMovedOn(Engine& engine, const PointerEvent& event);
 
@@ -97,6 +99,8 @@ private:
     int m_mouseFinger = -1;  // the finger the mouse stands for, -1 none
     Vec2 m_mousePosition;
     Id m_pressed;
+    // The pressed object's components that saw the press.
+    std::vector<Id> m_pressHolders;
     Vec2 m_pressAt;
     int m_pressFinger = -1;
     bool m_pressScrolls = false;
