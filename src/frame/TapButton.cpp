@@ -280,6 +280,9 @@ bool TapButton::reachable() const {
 engine::Routine TapButton::scaleRoutine(engine::Vec3 restScale, float fromFactor, float toFactor) {
     const double start = engine().time().realTime;
     for (;;) {
+        // Switched off meanwhile (a choice grid hiding its cards): its size is the switcher's now. Put back to
+        // its size at the press, a card shrunk away would stand again over what comes next, tappable by nobody.
+        if (!enabled()) co_return;
         const float elapsed = static_cast<float>(engine().time().realTime - start);
         if (elapsed >= scaleTime) {
             object().setLocalScale(restScale * toFactor);

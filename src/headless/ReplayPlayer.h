@@ -24,6 +24,9 @@ public:
     explicit ReplayPlayer(ReplayScript script) : m_script(std::move(script)) {}
 
     void feed(engine::Engine& engine, double now);
+    // For a script written as the game goes: the action may not be due
+    // before the last one.
+    void append(ReplayAction action) { m_script.actions.push_back(std::move(action)); }
 
 private:
     enum class Gesture { None, Tap, Press, Drag, Move };

@@ -8,6 +8,8 @@
 #include "frame/TapButton.h"
 #include "frame/TouchTestKit.h"
 #include "platform/Engine.h"
+#include "platform/tween/TweenOptions.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/JsonSceneSource.h"
 #include "platform/input/Input.h"
@@ -307,6 +309,23 @@ TEST_F(TapButtonTest, DisabledButtonIgnoresNewTouchesButFinishesAPressInProgress
     up(0, kBell);
     eng.step(kFrame);
     EXPECT_EQ(calls(), (std::vector<std::string>{"Back()"}));
+}
+
+// A choice grid hides its cards while a finger still holds one: the card
+// shrinks away and is switched off, and the press, finishing, leaves it so.
+// Put back to its size at the press, it stood over the next step for good.
+TEST_F(TapButtonTest, AButtonSwitchedOffDuringItsPressKeepsTheSizeItWasGiven) {
+    engine::Object& bubble = object("Bubble");
+    down(0, kBubble);
+    seconds(0.05);
+    eng.tweens().scaleTo(bubble, engine::TweenOptions{}.toXY(0, 0).over(0.3f));
+    button("Bubble").setEnabled(false);
+    seconds(0.5);
+    up(0, kBubble);
+    seconds(1);
+    EXPECT_EQ(bubble.localScale().x, 0);
+    EXPECT_EQ(bubble.localScale().y, 0);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"LoadLevel(3)"})) << "the press in progress still ends as a tap";
 }
 
 TEST_F(TapButtonTest, EachFingerDrivesItsOwnButtonAndAHeldButtonTakesNoSecondFinger) {
