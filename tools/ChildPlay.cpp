@@ -1,4 +1,4 @@
-// tinybistro_childplay [--seeds N] [--first S] [--dishes 1,2,...] [--jobs J] [--failures DIR]
+// tinybistro_childplay [--seeds N] [--first S] [--dishes 1,2,...] [--jobs J] [--failures DIR] [--keep]
 //
 // Plays each kitchen (all six by default) N times (default 100), seeds S to
 // S + N - 1 (default 1), as a small child plays it and then properly, and
@@ -6,7 +6,8 @@
 // childplay/ChildPlayRun.h). Each run is a process of its own, J at a time
 // (default 2), so a crash or a stuck game fails one run and the others go on.
 // A failing run's replay is kept in DIR (default build/childplay-failures)
-// with the command that plays it again; the exit code is 1 when any failed.
+// with the command that plays it again (--keep: every run's); the exit code is
+// 1 when any failed.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,10 +33,16 @@ struct Settings {
     std::vector<int> dishes = {1, 2, 3, 4, 5, 6};
     int jobs = 2;
     fs::path failures = "build/childplay-failures";
+    bool keepAll = false;
 };
 
 bool parse(int argc, char** argv, Settings& s) {
     for (int i = 1; i < argc; i += 2) {
+        if (std::strcmp(argv[i], "--keep") == 0) {
+            s.keepAll = true;
+            --i;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string name = argv[i], value = argv[i + 1];
         try {
@@ -79,7 +86,7 @@ fs::path whyFile(const Settings& s, const childplay::Case& c) {
     const childplay::Report report = childplay::playLikeAChild(c, game, copy);
     if (copy) std::fclose(copy);
     if (report.served) {
-        fs::remove(scriptFile(s, c));
+        if (!s.keepAll) fs::remove(scriptFile(s, c));
         std::_Exit(0);
     }
     std::ofstream(whyFile(s, c)) << report.why << '\n';
@@ -101,7 +108,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, s)) {
         std::fprintf(stderr,
                      "usage: tinybistro_childplay [--seeds N] [--first S] [--dishes 1,2,...] [--jobs J] "
-                     "[--failures DIR]\n");
+                     "[--failures DIR] [--keep]\n");
         return 2;
     }
     std::error_code ec;

@@ -16,6 +16,7 @@
 #include "headless/HeadlessRunner.h"
 #include "hub/LevelSelection.h"
 #include "platform/Engine.h"
+#include "platform/overlay/OverlayStage.h"
 #include "platform/scene/Object.h"
 #include "platform/services/PrefStore.h"
 
@@ -24,8 +25,12 @@ namespace childplay {
 namespace {
 
 constexpr const char* kHall = "Selection";
+// A back key in the hall leads there; its play button leads back.
+constexpr const char* kMenu = "MainMenu";
 constexpr int kDishCoins = 10;
 constexpr int kWipeCoins = 20;
+// A child's tap may start the hall's video; it pays this, once each.
+constexpr int kVideoCoins = 200;
 // The longest random stretch, and how long the proper steps may take after it.
 constexpr double kLongestStretch = 40;
 constexpr double kStepsAllowed = 240;
@@ -44,33 +49,48 @@ public:
     void decide(double now) {
         if (now < std::max(m_freeAt, m_script.busyUntil())) return;
         const std::string scene = m_eng.sceneName();
-        if (scene == kHall)
+        if (m_eng.overlay().showing()) {
+            // A house video a child's tap started, or the grown-ups' question: a grown-up ends it.
+            m_script.add(now, "video finish");
+            waitFor(now, 1);
+        } else if (scene == kHall)
             hallSteps(now);
         else if (scene == kitchenOf(m_case.dish) && now < m_stretchEnds)
             childsTouch(now);
         else if (scene.starts_with("Food"))
             kitchenSteps(now);
+        else if (scene == kMenu)
+            menuSteps(now);
         else
             waitFor(now, 0.5);
     }
 
-    // After each frame: follows the scenes and the coins.
+    // After each frame: follows the scenes, the coins and what moves.
     void observe(double now) {
         const std::string scene = m_eng.sceneName();
+        if (now < m_stretchEnds) noteWhatMoves();
         if (scene != m_scene) {
             if (m_scene.starts_with("Food")) leaveKitchen();
             if (scene == kitchenOf(m_case.dish) && !m_stretchChosen) {
                 m_stretchChosen = true;
+                m_stretchStarted = now;
                 m_stretchEnds = now + std::uniform_real_distribution<double>(0, kLongestStretch)(m_rng);
             }
             if (scene.starts_with("Food")) m_entryCoins = coins();
             if (scene == kHall) m_hallCoins = coins();
             m_scene = scene;
         }
-        if (scene == kHall && !m_wiped && coins() != m_hallCoins) {
-            if (coins() - m_hallCoins != kWipeCoins) fail("the hall paid " + std::to_string(coins() - m_hallCoins));
-            m_wiped = true;
-            m_wipedAt = now;
+        if (scene == kHall && coins() != m_hallCoins) {
+            const int paid = coins() - m_hallCoins;
+            m_hallCoins = coins();
+            if (paid == kVideoCoins) {
+                ++m_videos;
+            } else if (paid == kWipeCoins && !m_wiped) {
+                m_wiped = true;
+                m_wipedAt = now;
+            } else {
+                fail("the hall paid " + std::to_string(paid));
+            }
         }
     }
 
@@ -83,7 +103,7 @@ public:
         r.script = m_script.text();
         if (m_why.empty() && !m_wiped) m_why = "the dish was not served and wiped within the time";
         if (m_why.empty()) {
-            const int expected = m_startCoins + kDishCoins * m_paidVisits + kWipeCoins;
+            const int expected = m_startCoins + kDishCoins * m_paidVisits + kWipeCoins + kVideoCoins * m_videos;
             if (m_paidVisits == 0 || coins() != expected)
                 m_why = "coins " + std::to_string(coins()) + ", expected " + std::to_string(expected);
         }
@@ -116,6 +136,25 @@ private:
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(m_rng)];
     }
 
+    // Things that moved in the last frame: a child's finger goes to them.
+    void noteWhatMoves() {
+        m_moving.clear();
+        std::map<std::uint32_t, engine::Vec2> seen;
+        for (const Seen& thing : visibleColliders(m_eng)) {
+            const std::uint32_t id = thing.object->id().index;
+            const auto before = m_lastPlace.find(id);
+            if (before != m_lastPlace.end() && (before->second.x != thing.at.x || before->second.y != thing.at.y))
+                m_moving.push_back(thing);
+            seen[id] = thing.at;
+        }
+        m_lastPlace = std::move(seen);
+    }
+    std::string movingThingOr(std::string otherwise) {
+        if (m_moving.empty()) return otherwise;
+        const Seen& thing = pick(m_moving);
+        return pointText(thing.at.x, thing.at.y);
+    }
+
     std::string somewhere() {
         engine::Vec2 lo, hi;
         screenWorldBox(m_eng, lo, hi);
@@ -142,10 +181,17 @@ private:
 
     // A small child's touch: anything, anywhere, at any moment.
     void childsTouch(double now) {
+        // A frame or two to see what moves.
+        if (m_touches == 0 && m_moving.empty() && now < m_stretchStarted + 0.1) return waitFor(now, 1.0 / 60);
         const double gap = chance(0.2) ? uniform(0, 0.05) : uniform(0.05, 1.2);
         const double at = now + gap;
         const double roll = std::uniform_real_distribution<double>(0, 1)(m_rng);
-        if (roll < 0.25) {
+        // The first touch often rests on what is still coming in.
+        const bool restOnWhatComes = ++m_touches == 1 && !m_moving.empty() && chance(0.7);
+        if (restOnWhatComes) {
+            m_script.add(now, "press " + movingThingOr(""));
+            m_script.add(now + uniform(1, 4), "release");
+        } else if (roll < 0.25) {
             m_script.add(at, "tap " + somewhere());
         } else if (roll < 0.45) {
             m_script.add(at, "tap " + anyThingOrSomewhere());
@@ -156,7 +202,7 @@ private:
         } else if (roll < 0.7) {
             // A finger rests on a thing, maybe while it moves or becomes draggable, and maybe wanders.
             const double lifted = at + uniform(0.3, 4);
-            m_script.add(at, "press " + anyThingOrSomewhere());
+            m_script.add(at, "press " + (chance(0.6) ? movingThingOr(anyThingOrSomewhere()) : anyThingOrSomewhere()));
             if (chance(0.5)) m_script.add((at + lifted) / 2, "move " + somewhere() + " over 0.5");
             m_script.add(lifted, "release");
         } else if (roll < 0.9) {
@@ -204,10 +250,23 @@ private:
         waitFor(now, 0.5);
     }
 
+    // In the menu: a panel that shows is closed (never by leaving the game), then play.
+    void menuSteps(double now) {
+        const std::vector<Seen> buttons = tappables(m_eng);
+        for (const char* name : {"Accept", "Stay", "Close", "Play"})
+            for (const Seen& b : buttons)
+                if (b.object->name() == name) return tap(now, b.at, 2.5);
+        waitFor(now, 0.5);
+    }
+
     // In the hall: the order of the dish's table, then the tray, then the wipe.
     void hallSteps(double now) {
         game::LevelSelection* hall = game::LevelSelection::instance.get();
         if (!hall || m_wiped) return waitFor(now, 0.5);
+        if (hall->WatchAdsPop->activeInHierarchy()) {
+            for (const Seen& b : tappables(m_eng, true))
+                if (b.object->name() == "Close") return tap(now, b.at, 1);
+        }
         engine::Object& sponge = *hall->DustCleaner;
         const auto* handle = sponge.findComponent<game::dg>();
         if (handle && handle->isActiveAndEnabled()) {
@@ -226,7 +285,7 @@ private:
         const auto* bubbleButton = bubble.findComponent<game::TapButton>();
         const auto at = middleOf(bubble);
         if (!at || !bubbleButton || !bubbleButton->isActiveAndEnabled()) return waitFor(now, 0.5);
-        if (onScreen(m_eng, *at)) return tap(now, *at, 2.5);
+        if (onScreen(m_eng, *at)) return tap(now, *at, 0.3);
         // Along the hall: a swipe the other way brings it in, as long as it is far.
         engine::Vec2 lo, hi;
         screenWorldBox(m_eng, lo, hi);
@@ -244,11 +303,14 @@ private:
     double m_freeAt = 0;
     std::string m_scene;
     bool m_stretchChosen = false;
-    double m_stretchEnds = 0;
-    int m_startCoins = 0, m_entryCoins = 0, m_hallCoins = 0, m_paidVisits = 0;
+    double m_stretchStarted = 0, m_stretchEnds = 0;
+    int m_startCoins = 0, m_entryCoins = 0, m_hallCoins = 0, m_paidVisits = 0, m_videos = 0;
     bool m_wiped = false;
     double m_wipedAt = 0;
     std::map<std::uint32_t, int> m_dragsTried;
+    std::map<std::uint32_t, engine::Vec2> m_lastPlace;
+    std::vector<Seen> m_moving;
+    int m_touches = 0;
     std::string m_why;
 };
 
