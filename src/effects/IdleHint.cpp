@@ -1,5 +1,6 @@
 #include "effects/IdleHint.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ void IdleHint::update() {
     if (m_quiet < quietSeconds) return;
     m_quiet = 0;
     hint();
+}
+
+void IdleHint::offer(engine::Object& thing) {
+    engine::Scene* scene = thing.scene();
+    if (!scene) return;
+    scene->forEachObject([&](engine::Object& o) {
+        IdleHint* idle = o.findComponent<IdleHint>();
+        if (!idle) return;
+        std::vector<engine::ObjectRef>& listed = idle->taps.items();
+        if (std::none_of(listed.begin(), listed.end(), [&](const engine::ObjectRef& r) { return r.get() == &thing; }))
+            listed.push_back(engine::ObjectRef(&thing));
+    });
 }
 
 bool IdleHint::onScreen(const engine::Object& object) const {
