@@ -105,9 +105,7 @@ engine::Routine Food5::SelectedFood(int no) {
     if (no == kToppings) startRoutine(PizzaItemSelected());
 
     co_await engine::waitSeconds(kSparkleDelaySeconds);
-    const engine::ObjectRef sparkle = engine::namedObject(engine().scene(), "taskcomplt");
-    sparkle->setPosition(PizzaParent->position());
-    sparkle->getComponent<engine::ParticleEmitter>()->play();
+    level::burstAt(engine().scene(), *PizzaParent);
 }
 
 engine::Routine Food5::PizzaItemSelected() {

@@ -108,6 +108,12 @@ engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,
     playVoiceLine(eng);
 }
 
+void burstAt(engine::Scene& scene, const engine::Object& where) {
+    const engine::ObjectRef burst = engine::namedObject(scene, "taskcomplt");
+    burst->setPosition(where.position());
+    burst->getComponent<engine::ParticleEmitter>()->play();
+}
+
 void abandonOrder(engine::Behaviour& owner) {
     GameManager::Instance().ActiveChars = 0;
     owner.engine().loadScene(banner::kHallScene);
