@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
+#include "platform/overlay/StageButton.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -66,7 +67,8 @@ engine::Object& wholeThing(engine::Object& part, float view) {
 bool takesTaps(const engine::Object& o) {
     const auto* button = o.findComponent<TapButton>();
     const auto* handle = o.findComponent<dg>();
-    return (button && button->enabled()) || (handle && handle->enabled());
+    const auto* stage = o.findComponent<engine::StageButton>();
+    return (button && button->enabled()) || (handle && handle->enabled()) || (stage && stage->enabled());
 }
 
 const engine::Object* topPicture(const engine::Scene& scene, engine::Vec3 world, float view) {
