@@ -16,6 +16,7 @@
 #include "frame/TouchTestKit.h"
 #include "platform/Engine.h"
 #include "platform/content/JsonSceneSource.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Scene.h"
@@ -63,10 +64,10 @@ bool same(const Pose& a, const Pose& b) {
            (!a.there || (near(a.position, b.position) && near(a.scale, b.scale) && near(a.rotation, b.rotation)));
 }
 
-// The picture's object and its parents, as the scene walk numbers them.
-std::vector<int> chainOf(const engine::Object& picture, const std::vector<engine::Object*>& walk) {
+// The object and its parents, as the scene walk numbers them.
+std::vector<int> chainOf(const engine::Object& object, const std::vector<engine::Object*>& walk) {
     std::vector<int> chain;
-    for (const engine::Object* o = &picture; o; o = o->parentPtr())
+    for (const engine::Object* o = &object; o; o = o->parentPtr())
         chain.push_back(static_cast<int>(std::find(walk.begin(), walk.end(), o) - walk.begin()));
     return chain;
 }
@@ -135,7 +136,13 @@ std::vector<Target> targetsOf(Game& g) {
                 const Vec2 at{p.x, p.y};
                 if (at.x < 1 || at.x > screen.x - 1 || at.y < screen.y * 0.06f || at.y > screen.y - 1) continue;
                 if (game::TouchAnswer::pictureAt(g.eng, at) != &o) continue;
-                targets.push_back({o.path(), at, chainOf(o, walk)});
+                // A button's face may be a picture of its own over the button.
+                std::vector<int> chain = chainOf(o, walk);
+                const auto hits = g.eng.physics().raycastAll(camera.screenPointToRay(at), 1e8f);
+                if (!hits.empty())
+                    for (int i : chainOf(*hits.front().object, walk))
+                        if (std::find(chain.begin(), chain.end(), i) == chain.end()) chain.push_back(i);
+                targets.push_back({o.path(), at, chain});
                 found = true;
                 break;
             }
