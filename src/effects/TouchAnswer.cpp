@@ -188,8 +188,9 @@ void TouchAnswer::answer(const Answerer& answerer) {
         own = 1;
     }
     std::erase_if(m_motions, [&](const Motion& m) { return m.thing.get() == thing; });
-    if (own == 0 && tweens.countMoving(*thing) > 0) {
-        // Moving already: the level's own motion is not disturbed.
+    const auto* handle = thing->findComponent<dg>();
+    if ((own == 0 && tweens.countMoving(*thing) > 0) || (handle && handle->enabled())) {
+        // Moving already, or in a hand: the level's own motion is not disturbed.
     } else {
         Motion motion{engine::ObjectRef(thing), {}, thing->localScale(), thing->localEulerAngles()};
         motion.tween = answerer.notYet

@@ -16,8 +16,8 @@ namespace game {
 // (its turn has not come, or it is spent) a small shake of the head with a
 // softer sound, "not yet". Nothing else happens: never a step. A press that
 // slides away or scrolls, and taps near the bottom edge, where a resting hand
-// touches, get no answer. A thing that is already moving only sounds: its own
-// motion is left alone.
+// touches, get no answer. A thing that is already moving, or that a drag
+// handle carries, only sounds: its own motion is left alone.
 //
 // The thing is the tapped picture's object, or the whole it belongs to: its
 // parents up to the first that has neither a picture nor a touch area. The
