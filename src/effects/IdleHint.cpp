@@ -70,7 +70,8 @@ void IdleHint::hint() {
     for (const engine::ObjectRef& button : taps.items()) {
         engine::Object* o = button.get();
         const auto* tap = o ? o->findComponent<TapButton>() : nullptr;
-        if (tap && tap->enabled() && !tap->buttonDown && shows(*o) && onScreen(*o)) usable.push_back(o);
+        if (tap && tap->enabled() && !tap->buttonDown && shows(*o) && onScreen(*o) && tap->reachable())
+            usable.push_back(o);
     }
     if (usable.empty()) return;
     std::string names;

@@ -112,3 +112,27 @@ TEST(KitchenIdleHintTest, BeforeEveryStepOfEveryKitchenTheThingItUsesWiggles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu shows its play button when the child waits, but not while the
+// privacy panel's shade keeps it from the finger.
+TEST(KitchenIdleHintTest, TheMenuShowsPlayOnlyWhenNothingCoversIt) {
+    const auto hintsOf = [](const std::string& script) {
+        engine::testkit::TempDir dir;
+        const std::string file = (dir / "menu.txt").string();
+        std::ofstream(file) << script;
+        const engine::testkit::BinaryOutcome run = engine::testkit::runGameBinary(
+            {"--headless", "--scene", "MainMenu", "--replay", file, "--until", "14", "--log"});
+        EXPECT_EQ(run.code, 0) << run.err;
+        std::vector<std::string> hints;
+        for (const std::string& line : linesOf(run.out))
+            if (line.starts_with("hint: ")) hints.push_back(line);
+        return hints;
+    };
+    EXPECT_EQ(hintsOf(""), std::vector<std::string>{}) << "the panel is up";
+    EXPECT_EQ(hintsOf("3 tap \"Privacy Panel/Accept\"\n"),
+              (std::vector<std::string>{"hint: MainMenu/Play", "hint: MainMenu/Play"}));
+}
+
+}  // namespace
