@@ -1,5 +1,6 @@
 #include "effects/IdleHint.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,18 @@ void IdleHint::update() {
     hint();
 }
 
+void IdleHint::offer(engine::Object& thing) {
+    engine::Scene* scene = thing.scene();
+    if (!scene) return;
+    scene->forEachObject([&](engine::Object& o) {
+        IdleHint* idle = o.findComponent<IdleHint>();
+        if (!idle) return;
+        std::vector<engine::ObjectRef>& listed = idle->taps.items();
+        if (std::none_of(listed.begin(), listed.end(), [&](const engine::ObjectRef& r) { return r.get() == &thing; }))
+            listed.push_back(engine::ObjectRef(&thing));
+    });
+}
+
 bool IdleHint::onScreen(const engine::Object& object) const {
     const engine::Camera* camera = engine().mainCamera();
     if (!camera) return false;
@@ -57,7 +70,8 @@ void IdleHint::hint() {
     for (const engine::ObjectRef& button : taps.items()) {
         engine::Object* o = button.get();
         const auto* tap = o ? o->findComponent<TapButton>() : nullptr;
-        if (tap && tap->enabled() && !tap->buttonDown && shows(*o) && onScreen(*o)) usable.push_back(o);
+        if (tap && tap->enabled() && !tap->buttonDown && shows(*o) && onScreen(*o) && tap->reachable())
+            usable.push_back(o);
     }
     if (usable.empty()) return;
     std::string names;

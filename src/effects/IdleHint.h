@@ -7,9 +7,12 @@ namespace game {
 
 // When the child has not touched the screen for a while, the things that can
 // be used now wiggle gently: every object on the screen that carries a drag
-// handle, and those of the listed tap buttons that are switched on. The hint
+// handle, and those of the listed tap buttons that are switched on and that
+// nothing covers (a panel's shade keeps the buttons under it still). The hint
 // comes again after each quiet spell; a touch starts the count afresh.
-// One per scene; a level opts in by placing it and listing its buttons.
+// One per scene; a scene opts in by placing it. Its buttons are listed there
+// or offered as their turn comes (the level frame offers each switch, drag,
+// grid card, food button and the bell).
 class IdleHint final : public engine::BehaviourOf<IdleHint> {
 public:
     TB_TYPE(IdleHint)
@@ -24,6 +27,10 @@ public:
     engine::Array<engine::ObjectRef> taps;
 
     void update() override;
+
+    // The thing is the next to use once it is switched on: the scene's hint
+    // (if it has one) shows it from now on.
+    static void offer(engine::Object& thing);
 
 private:
     void hint();

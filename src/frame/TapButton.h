@@ -80,6 +80,8 @@ public:
 
     // How a button that dims when off shows while it is off.
     static engine::Color dimmed(engine::Color lit);
+    // A finger on the middle of the collider would start a press: nothing covers it.
+    bool reachable() const;
 
     void awake() override;
     void onEnable() override;
@@ -97,8 +99,6 @@ private:
     engine::Routine completeTap();
     engine::Routine pressRoutine(int fingerId);
     engine::Routine backKeyTap();
-    // A finger on the middle of the collider would start a press.
-    bool reachable() const;
     engine::Routine scaleRoutine(engine::Vec3 restScale, float fromFactor, float toFactor);
     // Where the finger (or the mouse) of a press is now; false once it has lifted.
     bool pointerOf(int fingerId, engine::Vec2& position) const;

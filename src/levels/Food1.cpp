@@ -120,9 +120,7 @@ engine::Routine Food1::CattleWorking() {
 
 void Food1::TeaCupFull() {
     engine::Scene& scene = engine().scene();
-    const engine::ObjectRef burst = engine::namedObject(scene, "taskcomplt");
-    burst->setPosition(ObjCupParent->position());
-    burst->getComponent<engine::ParticleEmitter>()->play();
+    level::burstAt(scene, *ObjCupParent);
     engine::componentOfNamed<engine::SoundSource>(scene, "hide")->play();
     engine::TweenOptions away = engine::TweenOptions{}.over(kKettleAwaySeconds).eased(engine::Ease::EaseInBack);
     away.x = kKettleAwayX;

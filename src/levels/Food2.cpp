@@ -47,13 +47,6 @@ void playSound(engine::Scene& scene, const char* name) {
     engine::componentOfNamed<engine::SoundSource>(scene, name)->play();
 }
 
-// The sparkle that marks a finished step, played where it happened.
-void burstAt(engine::Scene& scene, const engine::Object& where) {
-    const engine::ObjectRef burst = engine::namedObject(scene, "taskcomplt");
-    burst->setPosition(where.position());
-    burst->getComponent<engine::ParticleEmitter>()->play();
-}
-
 void showSprite(engine::Scene& scene, const char* name, bool shown) {
     engine::componentOfNamed<engine::Sprite>(scene, name)->setVisible(shown);
 }
@@ -134,7 +127,7 @@ engine::Routine Food2::SelectFruit(int no) {
     SelectFruitNo = no;
     storeChoice(no);
     _refFruit->getComponent<engine::Sprite>()->setSprite(JugFruit[no - 1]);
-    burstAt(engine().scene(), *_refFruit);
+    level::burstAt(engine().scene(), *_refFruit);
     co_await engine::waitSeconds(kAfterFruitSeconds);
     co_await sendGridAway("JugIn");
 }
@@ -190,7 +183,7 @@ engine::Routine Food2::GlassWrokingComplete() {
     co_await engine::waitSeconds(kShakeStreamSeconds);
     stream->stop();
     co_await engine::waitSeconds(kBeforeBurstSeconds);
-    burstAt(scene, *ObjGlassParent);
+    level::burstAt(scene, *ObjGlassParent);
     tweens.rotateTo(*ObjJug, turnTo(*this, 0, engine::Ease::Linear));
     co_await engine::waitSeconds(kUprightSeconds);
     tweens.moveTo(*ObjJug, linearMove(*this, kAwayPlace, kAwaySeconds, "GlassJumpTray"));

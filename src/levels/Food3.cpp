@@ -76,9 +76,7 @@ engine::Routine Food3::SelectedFood(int no) {
         eng.tweens().moveTo(layer, drop.completing(objectRef(), "BurgrComplete"));
     }
     co_await engine::waitSeconds(kBurstDelaySeconds);
-    const engine::ObjectRef burst = engine::namedObject(eng.scene(), "taskcomplt");
-    burst->setPosition(BurgrParent->position());
-    burst->getComponent<engine::ParticleEmitter>()->play();
+    level::burstAt(eng.scene(), *BurgrParent);
 }
 
 engine::Routine Food3::BurgrComplete() {

@@ -94,9 +94,7 @@ void Food4::ResetStove() {
 }
 
 void Food4::AddDragBakedMeat() {
-    const engine::ObjectRef burst = engine::namedObject(engine().scene(), "taskcomplt");
-    burst->setPosition(_refBakedMeat->position());
-    burst->getComponent<engine::ParticleEmitter>()->play();
+    level::burstAt(engine().scene(), *_refBakedMeat);
     playCheer(engine());
     level::offerDrag(*_refBakedMeat);
 }

@@ -6,6 +6,7 @@
 #include "frame/Cheer.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
+#include "levels/FoodButtons.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/DebugLog.h"
@@ -81,9 +82,7 @@ engine::Routine Food5::StartEffect() {
 
 void Food5::AddEffectandActiveFood(int no) {
     engine::debugLog().write("AddEffectandActiveFood::" + std::to_string(no));
-    engine::Object& button = *FoodBtnParent->child(no);
-    button.addComponent<loopJumping>();
-    setTapEnabled(button, true);
+    level::activateFoodButton(FoodBtnParent, no);
 }
 
 engine::Routine Food5::SelectedFood(int no) {
@@ -106,9 +105,7 @@ engine::Routine Food5::SelectedFood(int no) {
     if (no == kToppings) startRoutine(PizzaItemSelected());
 
     co_await engine::waitSeconds(kSparkleDelaySeconds);
-    const engine::ObjectRef sparkle = engine::namedObject(engine().scene(), "taskcomplt");
-    sparkle->setPosition(PizzaParent->position());
-    sparkle->getComponent<engine::ParticleEmitter>()->play();
+    level::burstAt(engine().scene(), *PizzaParent);
 }
 
 engine::Routine Food5::PizzaItemSelected() {

@@ -38,6 +38,15 @@ engine::TweenOptions localMoveTo(engine::Behaviour& owner, float x, float y, flo
 
 engine::Sprite& spriteOf(const engine::ObjectRef& object) { return *object->getComponent<engine::Sprite>(); }
 
+void playEmitter(const engine::ObjectRef& object, bool on) {
+    if (!object) return;
+    auto emitter = object->getComponent<engine::ParticleEmitter>();
+    if (on)
+        emitter->play();
+    else
+        emitter->stop();
+}
+
 engine::Sprite& namedSprite(engine::Engine& eng, const char* name) {
     return *engine::componentOfNamed<engine::Sprite>(eng.scene(), name);
 }
@@ -63,6 +72,8 @@ void Food6::declare(engine::ClassDecl<Food6>& d) {
         .field("Bottle", &Food6::Bottle)
         .field("PastaKatchup", &Food6::PastaKatchup)
         .field("BottlePar", &Food6::BottlePar)
+        .field("SauceSteam", &Food6::SauceSteam)
+        .field("SauceSparkles", &Food6::SauceSparkles)
         .field("SelectFruitNo", &Food6::SelectFruitNo)
         .method("JugAndSauspan", &Food6::JugAndSauspan)
         .method("AddDgJug", &Food6::AddDgJug)
@@ -150,9 +161,7 @@ void Food6::ResetStove() {
 }
 
 void Food6::AddDragBakedPasta() {
-    const engine::ObjectRef burst = engine::namedObject(engine().scene(), "taskcomplt");
-    burst->setPosition(BakedPasta->position());
-    burst->getComponent<engine::ParticleEmitter>()->play();
+    level::burstAt(engine().scene(), *BakedPasta);
     // The pasta's touch area stays off while it lies in the pan, so that the
     // pan's own drop target never mistakes it for a dish to plate.
     BakedPasta->getComponent<engine::BoxCollider>()->setEnabled(true);
@@ -179,8 +188,19 @@ engine::Routine Food6::SelectedBottle(int no) {
     co_await engine::waitSeconds(kStreamToSlideSeconds);
     tweens.moveTo(*_refBottle, linearOver(*this, kBottleSlideSeconds).toXY(kBottleSlideX, kBottleSlideY));
     tweens.fade(spriteOf(_refPastaKetchup), 1, kSauceFadeSeconds);
+    engine::Object& pasta = *_refPastaKetchup->parent();
+    engine::TweenOptions squash = linearOver(*this, kPastaSquashSeconds).toXY(kPastaSquashX, kPastaSquashY);
+    squash.ease = engine::Ease::EaseInOutSine;
+    squash.loop = engine::LoopType::PingPong;
+    tweens.scaleTo(pasta, squash);
+    playEmitter(SauceSteam, true);
+    playEmitter(SauceSparkles, true);
     co_await engine::waitSeconds(kSaucePourSeconds);
     stream->getComponent<engine::ParticleEmitter>()->stop();
+    tweens.scaleTo(pasta, linearOver(*this, kPastaSettleSeconds).toXY(1, 1));
+    playEmitter(SauceSparkles, false);
+    // The sauce is on: the finished step's burst while the bell is on its way; the steam stays.
+    level::burstAt(engine().scene(), pasta);
     tweens.rotateTo(*_refBottle, linearOver(*this, kBottleTurnSeconds).toZ(0));
     // Hidden as it starts to turn back: the turn is not seen.
     spriteOf(_refBottle).setVisible(false);

@@ -75,6 +75,12 @@ public:
     static constexpr float kSauceFadeSeconds = 10;
     static constexpr float kSaucePourSeconds = 7;
     static constexpr float kTurnBackToBellSeconds = 1;
+    // While the sauce pours the pasta steams, twinkles and squashes happily
+    // under it: the child has something to watch until the bell comes.
+    static constexpr float kPastaSquashX = 1.05f;
+    static constexpr float kPastaSquashY = 0.95f;
+    static constexpr float kPastaSquashSeconds = 0.45f;
+    static constexpr float kPastaSettleSeconds = 0.3f;
 
     engine::ObjectRef ObjJug;
     engine::ObjectRef ObjPan;
@@ -88,6 +94,9 @@ public:
     engine::Array<engine::Picture> Bottle;
     engine::Array<engine::Picture> PastaKatchup;
     engine::Array<engine::ObjectRef> BottlePar;
+    // Over the plate while the sauce pours; either may be left empty.
+    engine::ObjectRef SauceSteam;
+    engine::ObjectRef SauceSparkles;
     // Declared by the level; nothing reads it.
     int SelectFruitNo = 0;
 

@@ -1,5 +1,6 @@
 #include "levels/FoodButtons.h"
 
+#include "effects/IdleHint.h"
 #include "effects/loopJumping.h"
 #include "frame/TapButton.h"
 #include "platform/scene/Object.h"
@@ -11,6 +12,7 @@ void activateFoodButton(engine::ObjectRef buttons, int index) {
     engine::Object& button = *buttons->child(index);
     button.addComponent<loopJumping>();
     setTapEnabled(button, true);
+    IdleHint::offer(button);
 }
 
 bool takeFoodButton(engine::ObjectRef buttons, int index) {

@@ -1,6 +1,7 @@
 #include "levels/LevelFrame.h"
 
 #include "coins/ScoreHandling.h"
+#include "effects/IdleHint.h"
 #include "effects/SimpleScale.h"
 #include "frame/Cheer.h"
 #include "frame/CompletionBanner.h"
@@ -55,7 +56,10 @@ engine::Routine growButtons(engine::Behaviour& owner, engine::ObjectRef parent, 
     for (int i = 0; parent && i < parent->childCount() && !(stopped && stopped()); ++i) {
         engine::Object& button = *parent->child(i);
         eng.tweens().scaleTo(button, buttonScale(owner, size, kButtonGrowSeconds, engine::Ease::Spring));
-        if (enableEach) setTapEnabled(button, true);
+        if (enableEach) {
+            setTapEnabled(button, true);
+            IdleHint::offer(button);
+        }
         co_await engine::waitSeconds(intervalSeconds);
         playItemTick(eng);
     }
@@ -95,12 +99,19 @@ engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,
     co_await engine::waitSeconds(values.bellWaitSeconds);
     if (values.logsSceneComplete) engine::debugLog().write("SceneComplete");
     if (coinOrigin) ScoreHandling::instance->AddScore(kDishCoins, *coinOrigin);
-    eng.tweens().localJump(*engine::namedObject(eng.scene(), "BellParent"), values.bellEnd, kBellJumpPower, kBellJumps,
-                           kBellJumpSeconds);
+    const engine::ObjectRef bell = engine::namedObject(eng.scene(), "BellParent");
+    eng.tweens().localJump(*bell, values.bellEnd, kBellJumpPower, kBellJumps, kBellJumpSeconds);
+    IdleHint::offer(*bell);
     co_await engine::waitSeconds(kCelebrationDelaySeconds);
     engine::componentOfNamed<engine::ParticleEmitter>(eng.scene(), "sceneend")->play();
     playCheer(eng);
     playVoiceLine(eng);
+}
+
+void burstAt(engine::Scene& scene, const engine::Object& where) {
+    const engine::ObjectRef burst = engine::namedObject(scene, "taskcomplt");
+    burst->setPosition(where.position());
+    burst->getComponent<engine::ParticleEmitter>()->play();
 }
 
 void abandonOrder(engine::Behaviour& owner) {
@@ -112,6 +123,7 @@ void offerSwitch(engine::Scene& scene, const char* name) {
     const engine::ObjectRef button = engine::namedObject(scene, name);
     setTapEnabled(*button, true);
     button->addComponent<SimpleScale>();
+    IdleHint::offer(*button);
 }
 
 bool takeSwitch(engine::Scene& scene, const char* name) {
@@ -125,6 +137,7 @@ bool takeSwitch(engine::Scene& scene, const char* name) {
 void offerDrag(engine::Object& thing) {
     thing.addComponent<dg>();
     thing.addComponent<SimpleScale>();
+    IdleHint::offer(thing);
 }
 
 }  // namespace game::level

@@ -63,6 +63,9 @@ engine::Routine sendGridAway(engine::Behaviour& owner, const LevelValues& values
 engine::Routine ringBell(engine::Behaviour& owner, const LevelValues& values,
                          std::optional<engine::ObjectRef> coinOrigin);
 
+// The sparkle that marks a finished step ("taskcomplt"), played where it happened.
+void burstAt(engine::Scene& scene, const engine::Object& where);
+
 // The order is given up: no dish for the hall to serve.
 void abandonOrder(engine::Behaviour& owner);
 

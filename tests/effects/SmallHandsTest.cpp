@@ -8,11 +8,14 @@
 
 #include "effects/EffectScene.h"
 #include "effects/IdleHint.h"
+#include "effects/TouchAnswer.h"
 #include "effects/ScrollHint.h"
 #include "effects/TouchWiggle.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
 #include "platform/render/Sprite.h"
+#include "platform/tween/TweenOptions.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/ScrollView.h"
 
 namespace {
@@ -159,6 +162,92 @@ TEST_F(SmallHandsTest, AfterAQuietSpellWhatCanBeUsedNowWigglesAndATouchPutsTheHi
     object("Switch").findComponent<game::TapButton>()->setEnabled(false);
     stepSeconds(8.5);
     EXPECT_EQ(hints(), 2);
+}
+
+// A kitchen of pictures: a crate (a picture and its label), a switch that
+// is not on yet, one that is on, a jar that is sliding in, a mat at the
+// bottom edge, the wall behind it all, and the scene's touch answer.
+constexpr const char* kPictures = R"(,
+    {"name": "Wall", "components": [{"type": "Sprite", "picture": "tea/crate", "size": [20, 12], "sortOrder": -10}]},
+    {"name": "Crate", "position": [-4, 1], "components": [{"type": "Sprite", "picture": "tea/crate", "size": [2, 2]}], "children": [
+        {"name": "Label", "position": [0, -0.5], "components": [{"type": "Sprite", "picture": "tea/crate", "size": [1, 0.5], "sortOrder": 1}]}]},
+    {"name": "Not Yet", "position": [0, 1], "components": [{"type": "Sprite", "picture": "tea/crate", "size": [2, 2]}, {"type": "BoxCollider", "size": [2, 2, 0.2]},
+        {"type": "TapButton", "enabled": false, "targetScale": 1}]},
+    {"name": "On", "position": [4, 1], "components": [{"type": "Sprite", "picture": "tea/crate", "size": [2, 2]}, {"type": "BoxCollider", "size": [2, 2, 0.2]},
+        {"type": "TapButton", "targetScale": 1}]},
+    {"name": "Jar", "position": [-4, -2.5], "components": [{"type": "Sprite", "picture": "tea/crate", "size": [1.5, 1.5]}]},
+    {"name": "Mat", "position": [4, -4.8], "components": [{"type": "Sprite", "picture": "tea/crate", "size": [3, 1]}]},
+    {"name": "Answer", "components": [{"type": "TouchAnswer"}]}]})";
+
+TEST_F(SmallHandsTest, EveryPictureAnswersATapAndOneWhoseTurnHasNotComeSaysNotYet) {
+    build((std::string(R"({"objects": [)") + game::testing::kMainCameraJson + kPictures).c_str());
+    stepFrames(1);
+    // Moving already: the jar slides right all through the cases.
+    eng.tweens().moveTo(object("Jar"), engine::TweenOptions{}.toXY(-1, -2.5).over(20));
+    struct Case {
+        const char* what;
+        // Where the finger goes: this far from that object.
+        const char* on;
+        engine::Vec3 offset;
+        const char* moves;  // "" for nothing
+        bool scales, turns;
+        const char* sound;  // "" for none from the answer
+        engine::Vec2 slide = {};
+    };
+    const Case cases[] = {
+        {"a picture wobbles with a pop", "Crate", {0, 0.5f, 0}, "Crate", true, false, "pop"},
+        {"its label is part of it", "Label", {}, "Crate", true, false, "pop"},
+        {"a button whose turn has not come shakes its head", "Not Yet", {}, "Not Yet", false, true, "not-yet"},
+        {"a switched-on button is left to itself", "On", {}, "", false, false, ""},
+        {"a thing already moving only sounds", "Jar", {}, "", false, false, "pop"},
+        {"the bottom edge takes no taps", "Mat", {}, "", false, false, ""},
+        {"the wall is no thing", "Wall", {0, -2.5f, 0}, "", false, false, ""},
+        {"a press that slides away is no tap", "Crate", {0, 0.5f, 0}, "", false, false, "", {120, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stepSeconds(0.6);
+        const std::vector<std::string> names = {"Crate", "Not Yet", "On"};
+        std::vector<Vec3> scales, turns;
+        for (const std::string& n : names) {
+            scales.push_back(object(n.c_str()).localScale());
+            turns.push_back(object(n.c_str()).localEulerAngles());
+        }
+        const Vec3 jarScale = object("Jar").localScale();
+        const std::size_t soundsBefore = game::testing::playedClips(eng).size();
+        const engine::Vec2 at = game::testing::screenOf(eng, object(c.on).position() + c.offset);
+        eng.input().touchDown(0, at);
+        stepFrames(2);
+        if (c.slide.x != 0) {
+            eng.input().touchMove(0, {at.x + c.slide.x, at.y + c.slide.y});
+            stepFrames(2);
+        }
+        eng.input().touchUp(0, {at.x + c.slide.x, at.y + c.slide.y});
+        stepFrames(6);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const bool mine = names[i] == c.moves;
+            EXPECT_EQ(object(names[i].c_str()).localScale() != scales[i], mine && c.scales) << names[i];
+            EXPECT_EQ(object(names[i].c_str()).localEulerAngles() != turns[i], mine && c.turns) << names[i];
+        }
+        EXPECT_EQ(object("Jar").localScale(), jarScale) << "the jar's own motion is left alone";
+        const std::vector<std::string> clips = game::testing::playedClips(eng);
+        const std::vector<std::string> now(clips.begin() + static_cast<long>(soundsBefore), clips.end());
+        EXPECT_EQ(now, *c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+    }
+
+    // Taps in a row never make a thing grow or lean: each wobble starts from its rest.
+    const Vec3 rest = object("Crate").localScale();
+    for (int t = 0; t < 5; ++t) {
+        const engine::Vec2 at = game::testing::screenOf(eng, {-4, 1.5f, 0});
+        eng.input().touchDown(0, at);
+        stepFrames(2);
+        eng.input().touchUp(0, at);
+        stepFrames(3);
+    }
+    stepSeconds(20);
+    EXPECT_LT(effects_test::distance(object("Crate").localScale(), rest), 1e-4f);
+    EXPECT_LT(effects_test::angleApart(object("Not Yet").localEulerAngles().z, 0), 1e-3f);
+    EXPECT_EQ(object("Jar").position().x, -1) << "the jar arrived where it was going";
 }
 
 TEST_F(SmallHandsTest, ASwitchThatDimsWhenOffLooksOffWhileItWorksNoMore) {

@@ -12,6 +12,7 @@
 #include "effects/SimpleScale.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
+#include "frame/TouchTestKit.h"
 #include "hub/LevelSelection.h"
 #include "levels/GlassTriger.h"
 #include "levels/KitchenDecor.h"
@@ -130,6 +131,55 @@ TEST_F(PastaSceneLoadTest, TheWholeLevelPlaysWithATouchOnEachThingAndNoContentRe
     EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                             [](const std::string& line) { return line.starts_with("milk hit"); }),
               2);
+}
+
+// From the first drop of sauce until the bell stands ready nothing is left
+// for the child to do: the sauce flows, the pasta steams and twinkles, the
+// finished step sparkles, and the bell still comes when it always came.
+TEST_F(PastaSceneLoadTest, FromTheSauceTapToTheBellThereIsAlwaysSomethingToWatch) {
+    game.stepSeconds(1.5);
+    ASSERT_GT(game.drag(*level().ObjJug, level().ObjPan->position(), [&] { return logged("pan hit") == 1; }), 0);
+    game.stepSeconds(7.5);
+    game.tapAt(game.find("stove-button-on").position());
+    ASSERT_GT(game.timeWhen(8, [&] { return logged("reset") == 1; }), 0);
+    game.stepSeconds(1.2);
+    ASSERT_GT(game.drag(*level().BakedPasta, game.find("plate-big").position(), [&] { return logged("pan hit") == 2; }),
+              0);
+    game.stepSeconds(5.5);
+    engine::Object& bell = game.find("BellParent");
+    const engine::Vec3 bellWaits = bell.localPosition();
+    const engine::Vec3 sauceButton = level().Grid->child(2)->position();
+    const engine::Vec2 at = game::testing::screenOf(game.eng, sauceButton);
+    game.eng.input().touchDown(0, at);
+    game.eng.step(levels_test::kFrame);
+    game.eng.input().touchUp(0, at);
+    // Counted from the choice, which the tap's release makes.
+    const double tapped = game.timeWhen(1, [&] { return game.eng.prefs().getInt("LayerType", 0) == 3; });
+    ASSERT_GT(tapped, 0);
+
+    const engine::Camera& camera = *game.eng.mainCamera();
+    const auto particlesInView = [&] {
+        bool seen = false;
+        game.eng.scene().forEachObject([&](engine::Object& o) {
+            const auto* emitter = o.findComponent<engine::ParticleEmitter>();
+            if (seen || !emitter || !o.activeInHierarchy() || emitter->particles().empty()) return;
+            const engine::Vec3 p = camera.worldToScreenPoint(o.position());
+            seen = p.x >= 0 && p.x <= 1280 && p.y >= 0 && p.y <= 720;
+        });
+        return seen;
+    };
+    const auto firstDrop = [&] { return !level().BottlePar[3]->getComponent<engine::ParticleEmitter>()->particles().empty(); };
+    ASSERT_GT(game.timeWhen(6, firstDrop), 0) << "the sauce pours";
+    double quietFrom = -1, bellMoves = -1;
+    while (game.now() - tapped < 16 && bellMoves < 0) {
+        game.eng.step(levels_test::kFrame);
+        if (bell.localPosition() != bellWaits) bellMoves = game.now() - tapped;
+        if (quietFrom < 0 && bellMoves < 0 && !particlesInView()) quietFrom = game.now() - tapped;
+    }
+    EXPECT_EQ(quietFrom, -1) << "nothing to watch from " << quietFrom << " s after the tap";
+    // The sauce routine's 13.3 s and the bell's first wait of 1 s, to the frame.
+    EXPECT_NEAR(bellMoves, 13.3, 2.5 / 60.0) << "the bell comes when it always came";
+    EXPECT_NEAR(level().Grid->child(2)->localScale().x, 0, 1e-3f);
 }
 
 TEST_F(PastaSceneLoadTest, TheControllerHasEveryObjectAndTheHallsSevenSauces) {

@@ -410,6 +410,13 @@ int TweenSystem::countFor(const Object& target) const {
     return n;
 }
 
+int TweenSystem::countMoving(const Object& target) const {
+    int n = 0;
+    for (std::size_t i = 0; i < m_hot.size(); ++i)
+        if ((m_hot[i].flags & kActive) && m_cold[i].target == target.id()) ++n;
+    return n;
+}
+
 void TweenSystem::killShortcuts(const Object& target) {
     for (std::size_t i = 0; i < m_hot.size(); ++i)
         if ((m_hot[i].flags & kActive) && !isProperty(static_cast<std::uint8_t>(m_hot[i].kind)) &&

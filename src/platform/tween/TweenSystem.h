@@ -66,6 +66,8 @@ public:
     void stop(const Object& target);
     // Tweens of every kind on the object and its components.
     int countFor(const Object& target) const;
+    // Those that move, turn or size the object itself (not its sprite's fades).
+    int countMoving(const Object& target) const;
 
     // Shortcut tweens; their default ease is ease-out-quad. Start values are
     // read when the tween begins, after its delay.

@@ -35,6 +35,8 @@ const std::map<std::string, Plan> kPlans = {
     {"sizzle", {1.55, 1}},
     {"yay", {1.4, 1}},
     {"click", {0.022, 1}},
+    // A thing whose turn has not come.
+    {"not-yet", {0.28, 1}},
     // 16 bars of 4 beats at 144 beats a minute.
     {"music", {64 * 60.0 / 144, 2}},
     // The house video's tune: 30 beats at 120 a minute, and the last chord's release.
