@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "effects/loopJumping.h"
 #include "frame/Cheer.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
+#include "levels/FoodButtons.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/DebugLog.h"
@@ -81,18 +81,14 @@ engine::Routine Food5::StartEffect() {
 
 void Food5::AddEffectandActiveFood(int no) {
     engine::debugLog().write("AddEffectandActiveFood::" + std::to_string(no));
-    engine::Object& button = *FoodBtnParent->child(no);
-    button.addComponent<loopJumping>();
-    setTapEnabled(button, true);
+    level::activateFoodButton(FoodBtnParent, no);
 }
 
 engine::Routine Food5::SelectedFood(int no) {
     if (no != m_nextTopping) co_return;
     ++m_nextTopping;
     engine::debugLog().write("selected food::" + std::to_string(no));
-    engine::Object& button = *FoodBtnParent->child(no - 1);
-    if (auto* hint = button.findComponent<loopJumping>()) engine().scene().destroy(*hint);
-    setTapEnabled(button, false);
+    level::spendFoodButton(FoodBtnParent, no - 1);
 
     engine::Object& topping = *PizzaItem[no];
     topping.getComponent<engine::Sprite>()->setVisible(true);

@@ -112,6 +112,8 @@ TEST_F(BurgerSceneLoadTest, TheLevelHoldsSixLayersOnTheirButtonsAndSevenBottles)
     EXPECT_EQ(level->TransparentLayer->findComponent<engine::BoxCollider>(), nullptr);
 }
 
+TEST_F(BurgerSceneLoadTest, UsedFoodButtonsShowSpent) { expectUsedFoodButtonsFade(*level->FoodBtnParent, 2); }
+
 TEST_F(BurgerSceneLoadTest, EverySoundParticlePictureTheBellAndBackAreThere) {
     expectSoundsAndParticles({"show"}, {"sceneend", "taskcomplt"});
     levels_test::expectEveryPictureDrawn(eng.scene());
