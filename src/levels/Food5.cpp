@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "effects/loopJumping.h"
 #include "frame/Cheer.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
@@ -89,9 +88,7 @@ engine::Routine Food5::SelectedFood(int no) {
     if (no != m_nextTopping) co_return;
     ++m_nextTopping;
     engine::debugLog().write("selected food::" + std::to_string(no));
-    engine::Object& button = *FoodBtnParent->child(no - 1);
-    if (auto* hint = button.findComponent<loopJumping>()) engine().scene().destroy(*hint);
-    setTapEnabled(button, false);
+    level::spendFoodButton(FoodBtnParent, no - 1);
 
     engine::Object& topping = *PizzaItem[no];
     topping.getComponent<engine::Sprite>()->setVisible(true);

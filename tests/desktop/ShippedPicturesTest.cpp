@@ -9,6 +9,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "desktop/DesktopOptions.h"
 #include "desktop/OffscreenCanvas.h"
@@ -20,6 +22,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GameArea.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Scene.h"
 #include "support/TempDir.h"
@@ -129,6 +132,87 @@ TEST(ShippedPicturesTest, TheLoadingDotsKeepClearOfTheWord) {
         ASSERT_GE(text.last, 0) << "the word is drawn";
         ASSERT_GE(dot.first, 0) << "the first dot is drawn";
         EXPECT_GE(dot.first - text.last, 8) << "a clear gap between \"Loading\" and its first dot";
+    });
+}
+
+// The pixel rows (from the top) that show the world heights bottom..top.
+std::pair<int, int> rowsOf(Stage& stage, float bottom, float top) {
+    const engine::Camera& camera = *stage.engine.mainCamera();
+    const auto row = [&](float y) {
+        return stage.canvas.height() - 1 - static_cast<int>(camera.worldToScreenPoint({0, y, 0}).y);
+    };
+    return {std::max(0, row(top)), std::min(stage.canvas.height() - 1, row(bottom))};
+}
+
+void showSprite(engine::Object& o, bool shown) { o.findComponent<engine::Sprite>()->setVisible(shown); }
+
+// The burger level's README moments: the layers, then the first bottle.
+const std::string kBurgerBuilt =
+    "2.5   tap Food3.FoodBtnParent/0\n"
+    "3.5   tap Food3.FoodBtnParent/1\n"
+    "4.5   tap Food3.FoodBtnParent/2\n"
+    "5.5   tap Food3.FoodBtnParent/3\n"
+    "6.5   tap Food3.FoodBtnParent/4\n"
+    "7.5   tap Food3.FoodBtnParent/5\n"
+    "14.0  tap Food3.Grid/0\n";
+
+TEST(ShippedPicturesTest, TheChosenSauceStandsBesideTheBurgerNotOverIt) {
+    atMoment("Food3", 21.0, kBurgerBuilt, [](Stage& stage) {
+        engine::Object& bottle = stage.object("Bottle Spot/Bottle");
+        engine::Object& burger = stage.object("Burger");
+        const auto [top, bottom] = rowsOf(stage, bottle.position().y - 0.9f, bottle.position().y + 0.9f);
+        stage.draw();
+        const std::vector<SDL_Color> all = allPixels(stage.canvas);
+        showSprite(bottle, false);
+        stage.draw();
+        const Columns sauce = changedColumns(stage.canvas, all, top, bottom);
+        const std::vector<SDL_Color> noBottle = allPixels(stage.canvas);
+        for (engine::Object* part : burger.children())
+            if (part->name() != "Board") showSprite(*part, false);
+        stage.draw();
+        const Columns layers = changedColumns(stage.canvas, noBottle, top, bottom);
+        ASSERT_GE(layers.first, 0) << "the burger is drawn";
+        ASSERT_GE(sauce.first, 0) << "the bottle is drawn";
+        EXPECT_GT(sauce.last, layers.last) << "it stands on the burger's right";
+        EXPECT_LT(layers.last - sauce.first, (layers.last - layers.first) / 10)
+            << "the bottle covers the burger's columns " << sauce.first << ".." << layers.last << " of "
+            << layers.first << ".." << layers.last;
+    });
+}
+
+// An empty glass on the counter reads empty: its inside shows one pale colour
+// from top to bottom, never the tiles above the counter's edge and the wood
+// below it, which made it look half full.
+TEST(ShippedPicturesTest, TheEmptyShakeGlassLooksEmptyFromTopToBottom) {
+    const std::string blended =
+        "2.5   drag Milk to Jug over 0.6\n"
+        "14.0  tap Food2.Grid/0\n"
+        "19.0  tap btnoff\n";
+    atMoment("Food2", 25.8, blended, [](Stage& stage) {
+        stage.draw();
+        const engine::Vec3 glass = stage.object("Glass").position();
+        const SDL_Color high = stage.at(glass + engine::Vec3{0.25f, 0.6f, 0});
+        const SDL_Color low = stage.at(glass + engine::Vec3{0.25f, -0.6f, 0});
+        EXPECT_FALSE(differ(high, low)) << "high " << int(high.r) << "," << int(high.g) << "," << int(high.b)
+                                        << ", low " << int(low.r) << "," << int(low.g) << "," << int(low.b);
+        EXPECT_GT(std::min({high.r, high.g, high.b}), 200) << "pale glass";
+    });
+}
+
+// While the pasta's stove goes off its switch shows grey, not lit.
+TEST(ShippedPicturesTest, ThePastaStoveSwitchShowsGreyAsItGoesOff) {
+    const std::string cooking =
+        "2.0   drag Food6.ObjJug to Food6.ObjPan over 0.6\n"
+        "10.0  tap stove-button-on\n";
+    atMoment("Food6", 16.2, cooking, [](Stage& stage) {
+        engine::Object& off = stage.object("stove-button-off");
+        ASSERT_TRUE(off.findComponent<engine::Sprite>()->visible()) << "the off picture shows now";
+        stage.draw();
+        // Inside the button's face, between its rim and its power sign.
+        const SDL_Color face = stage.at(off.position() + engine::Vec3{-0.29f, 0, 0});
+        const int most = std::max({face.r, face.g, face.b}), least = std::min({face.r, face.g, face.b});
+        EXPECT_LT(most - least, 40) << "grey, not glowing: " << int(face.r) << "," << int(face.g) << ","
+                                    << int(face.b);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/FanEffect.h"
@@ -378,3 +379,54 @@ TEST_F(SelectionSceneLoadTest, TheHintArrowsBobInPlaceWhileTheHallScrolls) {
 }
 
 }  // namespace
+
+// Wherever the arrows bring the hall to rest, a smiling picture hangs on the
+// wall in full view, clear of the buttons along the top, of the scroll arrows
+// that show there and of the guests and their bubbles.
+TEST_F(SelectionSceneLoadTest, TheWallPicturesHangClearOfButtonsArrowsAndGuestsAtEveryStop) {
+    game::LevelSelection* hall = firstOf<game::LevelSelection>();
+    game::CharacterHandler* roster = firstOf<game::CharacterHandler>();
+    engine::Camera* camera = eng.mainCamera();
+    engine::ObjectRef stops = eng.scene().findAny("Stops");
+    ASSERT_TRUE(hall && roster && camera && stops && hall->_ContentParent);
+
+    std::vector<std::pair<engine::Object*, engine::Sprite*>> frames;
+    forEachSprite(*hall->_ContentParent, [&](engine::Object& piece, engine::Sprite& s) {
+        if (s.picture.name == "hall/wall-frame") frames.emplace_back(&piece, &s);
+    });
+    ASSERT_EQ(frames.size(), 3u);
+    std::vector<Area> fixed;
+    for (const char* bar : {"Back", "Watch Video", "Coin Bar"})
+        forEachSprite(*eng.scene().findAny(bar),
+                      [&](engine::Object& piece, engine::Sprite& s) { fixed.push_back(areaOf(piece, s)); });
+
+    const engine::Vec2 viewMin = camera->worldMin(), viewMax = camera->worldMax();
+    const Area view{viewMin.x, viewMin.y, viewMax.x, viewMax.y};
+    engine::Object& content = *hall->_ContentParent;
+    for (engine::Object* stop : stops->children()) {
+        SCOPED_TRACE(stop->name());
+        const float restX = stop->position().x;
+        content.setPosition({restX, content.position().y, content.position().z});
+        eng.step(1.0 / 60);
+        ASSERT_NEAR(content.position().x, restX, 1e-4) << "the hall rests there";
+        std::vector<Area> blocked = crowdAreas(*hall, *roster);
+        blocked.insert(blocked.end(), fixed.begin(), fixed.end());
+        for (const char* arrow : {"Scroll Hint", "Scroll Hint Back"}) {
+            engine::ObjectRef o = eng.scene().findAny(arrow);
+            ASSERT_TRUE(o);
+            auto* sprite = o->findComponent<engine::Sprite>();
+            if (sprite->visible()) blocked.push_back(areaOf(*o, *sprite));
+        }
+        int inView = 0;
+        for (const auto& [piece, sprite] : frames) {
+            const Area mine = areaOf(*piece, *sprite);
+            if (!mine.overlaps(view)) continue;
+            ++inView;
+            EXPECT_TRUE(mine.left >= view.left && mine.right <= view.right && mine.bottom >= view.bottom &&
+                        mine.top <= view.top)
+                << piece->path() << " is cut by the screen's edge";
+            for (const Area& other : blocked) EXPECT_FALSE(mine.overlaps(other)) << piece->path();
+        }
+        EXPECT_GE(inView, 1) << "a picture on the wall";
+    }
+}

@@ -96,13 +96,23 @@ TEST_F(BurgerSceneLoadTest, TheLevelHoldsSixLayersOnTheirButtonsAndSevenBottles)
     const auto* bottle = level->_refBottle->findComponent<engine::Sprite>();
     ASSERT_NE(bottle, nullptr);
     EXPECT_FALSE(bottle->visible());
-    // Shown where its card stands: the same space as the grid's when it is up.
-    EXPECT_NEAR(level->_refBottle->parent()->position().y, -2.44, 1e-4);
-    EXPECT_NEAR(level->_refBottle->parent()->position().x, 0, 1e-4);
+    // Shown where its card stands: placed at a card's own place, it draws
+    // exactly over the bottle on that card when the grid is up.
+    for (int k = 1; k <= 7; ++k) {
+        const engine::Object& card = *level->Grid->child(k - 1);
+        const engine::Object& onCard = *card.child(0);
+        const engine::Vec3 drawnOnCard = engine::Vec3{0, -2.44f, 0} + card.localPosition() + onCard.localPosition();
+        const engine::Vec3 drawnComing = level->_refBottle->parent()->position() + card.localPosition();
+        EXPECT_NEAR(drawnComing.x, drawnOnCard.x, 1e-4) << k;
+        EXPECT_NEAR(drawnComing.y, drawnOnCard.y, 1e-4) << k;
+        EXPECT_EQ(onCard.getComponent<engine::Sprite>()->size, bottle->size) << k;
+    }
     ASSERT_TRUE(level->TransparentLayer);
     EXPECT_FALSE(level->TransparentLayer->activeSelf());
     EXPECT_EQ(level->TransparentLayer->findComponent<engine::BoxCollider>(), nullptr);
 }
+
+TEST_F(BurgerSceneLoadTest, UsedFoodButtonsShowSpent) { expectUsedFoodButtonsFade(*level->FoodBtnParent, 2); }
 
 TEST_F(BurgerSceneLoadTest, EverySoundParticlePictureTheBellAndBackAreThere) {
     expectSoundsAndParticles({"show"}, {"sceneend", "taskcomplt"});

@@ -227,6 +227,11 @@ TEST_F(PastaSceneLoadTest, EverythingStartsAsTheLevelExpectsIt) {
         EXPECT_EQ((*clear)->getComponent<engine::Sprite>()->alpha(), 0) << (*clear)->name();
     EXPECT_FALSE(level()._refBottle->getComponent<engine::Sprite>()->visible());
     EXPECT_FALSE(game.find("pasta").getComponent<engine::Sprite>()->visible());
+    // The pasta carried out of the pan is the pasta that lands on the plate: nothing pops into another dish.
+    const auto& carried = *level().BakedPasta->getComponent<engine::Sprite>();
+    const auto& plated = *game.find("pasta").getComponent<engine::Sprite>();
+    EXPECT_EQ(carried.picture, plated.picture);
+    EXPECT_EQ(carried.size, plated.size);
     EXPECT_FALSE(game.find("stove-button-off").getComponent<engine::Sprite>()->visible());
     EXPECT_FALSE(level().FireAnim->getComponent<engine::Animator>()->enabled());
     EXPECT_TRUE(level().FireAnim->getComponent<engine::Sprite>()->cleared()) << "no fire before the stove is on";

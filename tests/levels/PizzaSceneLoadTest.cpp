@@ -98,6 +98,10 @@ TEST_F(PizzaSceneLoadTest, TheToppingsButtonsPizzaOvenAndTrayAreBuiltAsTheLevelU
     EXPECT_FALSE(level->TransparentLayer);
 }
 
+TEST_F(PizzaSceneLoadTest, UsedToppingButtonsShowSpentAsTheBurgersDo) {
+    expectUsedFoodButtonsFade(*level->FoodBtnParent, 3);
+}
+
 TEST_F(PizzaSceneLoadTest, TheOvenDoorsTheOvenSoundTheBellAndBackAreWired) {
     const auto& open = *named("open-door").getComponent<engine::Sprite>();
     const auto& shut = *named("closed-door").getComponent<engine::Sprite>();

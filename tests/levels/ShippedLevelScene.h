@@ -13,6 +13,7 @@
 #include "frame/BuildOrder.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
+#include "levels/ChildTouches.h"
 #include "levels/SceneAreas.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundClip.h"
@@ -79,6 +80,25 @@ protected:
         EXPECT_EQ(button->targetObject.get(), &level->object());
         EXPECT_EQ(button->TouchUp, call);
         EXPECT_NE(o.findComponent<engine::BoxCollider>(), nullptr);
+    }
+
+    // Once the buttons have grown in, the first used of them are tapped in
+    // turn: each used one shows spent, faded, and those still to come keep
+    // their full colour.
+    void expectUsedFoodButtonsFade(engine::Object& buttons, int used) {
+        engine::testkit::stepSeconds(eng, 5);
+        for (int i = 0; i < used; ++i) {
+            const Area a = colliderArea(*buttons.child(i));
+            tapAt(eng, {(a.left + a.right) / 2, (a.bottom + a.top) / 2, 0});
+        }
+        engine::testkit::stepSeconds(eng, 1);
+        for (int i = 0; i < buttons.childCount(); ++i) {
+            const float alpha = buttons.child(i)->getComponent<engine::Sprite>()->getColor().a;
+            if (i < used)
+                EXPECT_LT(alpha, 0.6f) << "used button " << i;
+            else
+                EXPECT_EQ(alpha, 1.0f) << "button " << i << " still to come";
+        }
     }
 
     // Nothing the level has done so far reached for something the scene lacks.
