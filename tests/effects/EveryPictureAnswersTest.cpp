@@ -14,6 +14,8 @@
 #include "frame/BuildOrder.h"
 #include "frame/GameManager.h"
 #include "frame/TouchTestKit.h"
+#include "headless/ReplayPlayer.h"
+#include "headless/ReplayScript.h"
 #include "platform/Engine.h"
 #include "platform/content/JsonSceneSource.h"
 #include "platform/physics/Physics.h"
@@ -38,7 +40,8 @@ struct Game {
     engine::JsonSceneSource source{fs::path(TB_CONTENT_DIR) / "scenes"};
     engine::Engine eng;
 
-    Game(const char* scene, double seconds) {
+    // The scene after seconds, the prelude's steps (a replay script) taken on the way.
+    Game(const char* scene, double seconds, const char* prelude) {
         game::GameManager::Instance().ActiveChars = 0;
         eng.setSceneSource(&source);
         std::vector<std::string> scenes = game::buildOrder();
@@ -46,7 +49,13 @@ struct Game {
         eng.setBuildList(scenes);
         eng.setScreenSize({1280, 720});
         loaded = eng.loadSceneNow(scene);
-        for (double t = 0; t < seconds; t += kFrame) eng.step(kFrame);
+        const headless::ReplayParse parsed = headless::parseReplayScript(prelude, "prelude");
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        headless::ReplayPlayer player(parsed.script);
+        for (double t = 0; t < seconds; t += kFrame) {
+            player.feed(eng, t);
+            eng.step(kFrame);
+        }
     }
     bool loaded = false;
 };
@@ -85,8 +94,9 @@ struct Watched {
 };
 
 // In a game of its own: objects are found through the one engine alive.
-Watched watch(const char* scene, double seconds, const std::vector<int>& chain, const Vec2* tapAt) {
-    Game g(scene, seconds);
+Watched watch(const char* scene, double seconds, const char* prelude, const std::vector<int>& chain,
+              const Vec2* tapAt) {
+    Game g(scene, seconds, prelude);
     const std::vector<engine::ObjectRef> walk = walkOf(g.eng);
     const std::size_t soundsBefore = game::testing::playedClips(g.eng).size();
     Watched w;
@@ -156,27 +166,41 @@ TEST(EveryPictureAnswersTest, EveryPictureOnTheScreenAnswersATapWithMotionAndASo
     struct Moment {
         const char* scene;
         double seconds;
+        const char* prelude = "";
     };
     // The kitchens as they open, their first things at rest (the grid up,
     // the switches not yet on); the hall, the splash, the menu with its
-    // privacy panel over it, and the house video.
+    // privacy panel over it, and the house video; then each kitchen a few
+    // steps on, with its spent switches and buttons, the dish waiting for
+    // its next turn and the plates and trays that came in.
     const Moment moments[] = {
         {"Food1", 6.5}, {"Food2", 3.0}, {"Food3", 4.0}, {"Food4", 6.0}, {"Food5", 6.0},
         {"Food6", 3.0}, {"Selection", 2.0}, {"Splash", 1.5}, {"MainMenu", 2.0}, {"HouseVideo", 5.0},
+        {"Food1", 14.5, "5 tap Food1.Grid/1\n10.5 tap btnon\n"},
+        {"Food2", 26.5, "3 drag Milk to Food2.ObjJug over 0.6\n13.5 tap Food2.Grid/2\n18 tap btnoff\n"},
+        {"Food3", 14.0,
+         "2.5 tap \"Food Buttons/Bun Button\"\n3.5 tap \"Food Buttons/Patty Button\"\n"
+         "4.5 tap \"Food Buttons/Cheese Button\"\n5.5 tap \"Food Buttons/Salad Button\"\n"
+         "6.5 tap \"Food Buttons/Tomato Button\"\n7.5 tap \"Food Buttons/Top Bun Button\"\n"},
+        {"Food4", 19.5, "5 tap Food4.Grid/2\n10 tap stove-button-on\n"},
+        {"Food5", 11.0,
+         "3 tap Food5.FoodBtnParent/0\n3.8 tap Food5.FoodBtnParent/1\n4.6 tap Food5.FoodBtnParent/2\n"
+         "5.4 tap Food5.FoodBtnParent/3\n6.2 tap Food5.FoodBtnParent/4\n7 tap Food5.FoodBtnParent/5\n"},
+        {"Food6", 19.0, "2 drag Food6.ObjJug to Food6.ObjPan over 0.6\n10 tap stove-button-on\n"},
     };
     for (const Moment& m : moments) {
         SCOPED_TRACE(std::string(m.scene) + " at " + std::to_string(m.seconds) + " s");
         std::vector<Target> targets;
         {
-            Game probe(m.scene, m.seconds);
+            Game probe(m.scene, m.seconds, m.prelude);
             ASSERT_TRUE(probe.loaded);
             targets = targetsOf(probe);
         }
         EXPECT_GE(targets.size(), 3u) << "pictures to tap";
         for (const Target& t : targets) {
             SCOPED_TRACE(t.path);
-            const Watched left = watch(m.scene, m.seconds, t.chain, nullptr);
-            const Watched answer = watch(m.scene, m.seconds, t.chain, &t.at);
+            const Watched left = watch(m.scene, m.seconds, m.prelude, t.chain, nullptr);
+            const Watched answer = watch(m.scene, m.seconds, m.prelude, t.chain, &t.at);
             bool moved = false;
             for (std::size_t f = 0; f < answer.frames.size() && !moved; ++f)
                 for (std::size_t k = 0; k < answer.frames[f].size() && !moved; ++k)
