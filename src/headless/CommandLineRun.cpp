@@ -1,5 +1,6 @@
 #include "headless/CommandLineRun.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -7,6 +8,8 @@
 #include <system_error>
 
 #include "headless/HeadlessBackend.h"
+#include "platform/Engine.h"
+#include "platform/services/PrefStore.h"
 #include "headless/HeadlessOptions.h"
 #include "headless/HeadlessRunner.h"
 #include "headless/LogPrinter.h"
@@ -19,6 +22,12 @@ namespace headless {
 namespace {
 
 constexpr const char* kProgram = "tinybistro: ";
+
+std::string sceneList(const std::vector<std::string>& scenes) {
+    std::string list;
+    for (const auto& scene : scenes) list += (list.empty() ? "" : ", ") + scene;
+    return list;
+}
 
 double runLength(const HeadlessOptions& options, const std::optional<ReplayScript>& script) {
     if (options.until) return *options.until;
@@ -78,6 +87,8 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         std::string error;
         if (!backend.loadScene(scene, error)) {
             err << kProgram << error << '\n';
+            if (std::find(game.buildList.begin(), game.buildList.end(), scene) == game.buildList.end())
+                err << kProgram << "the scenes there are: " << sceneList(game.buildList) << '\n';
             return kExitNotStarted;
         }
         const double until = runLength(options, script);  // before the player takes the script
@@ -119,11 +130,52 @@ int runHeadless(const HeadlessOptions& options, const GameSetup& game, std::ostr
     }
 }
 
+std::optional<HeadlessOptions> firstOrderRun(const HeadlessOptions& options) {
+    if (!options.scene.empty() || options.replay || options.until || options.listScenes) return std::nullopt;
+    std::error_code ec;
+    const std::filesystem::path script = options.contentDir / kFirstOrderReplay;
+    if (options.contentDir.empty() || !std::filesystem::is_regular_file(script, ec)) return std::nullopt;
+    HeadlessOptions played = options;
+    played.replay = script;
+    played.log = true;
+    return played;
+}
+
+int playFirstOrder(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> scenes;
+    std::optional<int> coinsBefore, coinsAfter;
+    RunStage stage;
+    stage.drive = [&](HeadlessBackend& backend, HeadlessRunner& runner, ReplayPlayer*, double until) {
+        engine::Engine& engine = backend.engine();
+        const auto coins = [&]() -> std::optional<int> {
+            if (game.coinsPref.empty()) return std::nullopt;
+            return engine.prefs().getInt(game.coinsPref, 0);
+        };
+        coinsBefore = coins();
+        do {
+            if (scenes.empty() || scenes.back() != engine.sceneName()) scenes.push_back(engine.sceneName());
+        } while (runner.runUntil(std::min(until, runner.runTime() + options.step)) > 0);
+        coinsAfter = coins();
+        return kExitDone;
+    };
+    const int code = runHeadless(options, game, out, err, stage);
+    if (code != kExitDone) return code;
+    std::string path;
+    for (const auto& scene : scenes) path += (path.empty() ? "" : " > ") + scene;
+    err << kProgram << "that was one whole order, played by itself from the start through the scenes " << path;
+    if (coinsBefore && coinsAfter) err << "; the coins went from " << *coinsBefore << " to " << *coinsAfter;
+    err << '\n';
+    return code;
+}
+
 int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, std::ostream& out, std::ostream& err) {
     const CommandLine command = parseCommandLine(args, game.defaultContentDir);
     switch (command.mode) {
         case CommandLine::Mode::Help:
             out << usageText();
+            return kExitDone;
+        case CommandLine::Mode::Version:
+            out << versionText();
             return kExitDone;
         case CommandLine::Mode::Error:
             err << kProgram << command.error << " (see tinybistro --help)\n";
@@ -135,6 +187,11 @@ int runCommandLine(const std::vector<std::string>& args, const GameSetup& game, 
         // For tools that drive every scene, such as the monkey.
         for (const auto& scene : game.buildList) out << scene << '\n';
         return kExitDone;
+    }
+    if (const auto firstOrder = firstOrderRun(command.options)) {
+        const int code = playFirstOrder(*firstOrder, game, out, err);
+        if (code == kExitDone) err << kProgram << kHowToPlay;
+        return code;
     }
     return runHeadless(command.options, game, out, err);
 }

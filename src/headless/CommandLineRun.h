@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct GameSetup {
     // Empty when none was found; contentNotFound then says where it was looked for.
     std::filesystem::path defaultContentDir;
     std::string contentNotFound = {};
+    // The preference that holds the player's coins, for the account of a short play; empty: none.
+    std::string coinsPref = {};
 };
 
 // The scene a run starts in: --scene, else the build order's first; empty when there is neither.
@@ -58,5 +61,20 @@ struct RunStage {
 // stage goes on. Backends with a window or a screenshot to make build on it.
 int runHeadless(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err,
                 const RunStage& stage = {});
+
+// The game's own short play, in the content folder: from the start through one whole order.
+inline constexpr const char* kFirstOrderReplay = "replays/first-order.txt";
+
+// What to do to play for real, after a run that could show nothing.
+inline constexpr const char* kHowToPlay =
+    "to play, start tinybistro where a display is (in a desktop session, or from one over ssh -X), "
+    "or play it in a browser: ./scripts/web in the sources builds the browser version (see README.md)\n";
+
+// A run with nothing to do (no scene, replay or run length given) plays that
+// order by itself with its log, where the content has it: the options for
+// that, else none.
+std::optional<HeadlessOptions> firstOrderRun(const HeadlessOptions& options);
+// Plays it, then tells err what happened: the scenes it went through and the coins.
+int playFirstOrder(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err);
 
 }  // namespace headless

@@ -114,39 +114,50 @@ bool readValueOption(HeadlessOptions& options, std::string_view name, const std:
     return true;
 }
 
+OptionWord splitOptionWord(const std::string& word) {
+    const auto equals = word.find('=');
+    if (!word.starts_with("--") || equals == std::string::npos) return {word, std::nullopt};
+    return {word.substr(0, equals), word.substr(equals + 1)};
+}
+
+std::string versionText() { return std::string("tinybistro ") + TB_VERSION + "\n"; }
+
+bool asksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+bool asksForVersion(const std::string& word) { return word == "--version" || word == "-V"; }
+
 CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir) {
     CommandLine result;
     result.options.contentDir = defaultContentDir;
-    for (const auto& a : args)
-        if (a == "--help" || a == "-h") {
-            result.mode = CommandLine::Mode::Help;
-            return result;
-        }
+    for (const auto& a : args) {
+        if (asksForHelp(a)) result.mode = CommandLine::Mode::Help;
+        if (asksForVersion(a) && result.mode != CommandLine::Mode::Help) result.mode = CommandLine::Mode::Version;
+    }
+    if (result.mode != CommandLine::Mode::Run) return result;
 
     bool headless = false;
     std::set<std::string, std::less<>> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const auto [arg, attached] = splitOptionWord(args[i]);
         if (!seen.insert(arg).second && arg.starts_with("--")) return failed(arg + " is given twice");
-        if (arg == "--headless") {
-            headless = true;
-        } else if (arg == "--log") {
-            result.options.log = true;
-        } else if (arg == "--dump") {
-            result.options.dump = true;
-        } else if (arg == "--offline") {
-            result.options.offline = true;
-        } else if (arg == "--list-scenes") {
-            result.options.listScenes = true;
-        } else if (valueOptions().contains(arg)) {
-            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
+        if (valueOptions().contains(arg)) {
+            if (!attached && (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")))
                 return failed(arg + " needs a value");
+            const std::string& value = attached ? *attached : args[++i];
+            if (value.empty()) return failed(arg + " needs a value");
             std::string error;
-            readValueOption(result.options, arg, args[++i], error);
+            readValueOption(result.options, arg, value, error);
             if (!error.empty()) return failed(error);
-        } else {
-            return failed("unknown argument \"" + arg + "\"");
+            continue;
         }
+        bool* const flag = arg == "--headless"      ? &headless
+                           : arg == "--log"         ? &result.options.log
+                           : arg == "--dump"        ? &result.options.dump
+                           : arg == "--offline"     ? &result.options.offline
+                           : arg == "--list-scenes" ? &result.options.listScenes
+                                                    : nullptr;
+        if (!flag) return failed("unknown argument \"" + args[i] + "\"");
+        if (attached) return failed(arg + " takes no value");
+        *flag = true;
     }
     if (!headless) return failed("these options need --headless");
     return result;
@@ -155,7 +166,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::fi
 std::string usageText() {
     return "Headless: tinybistro --headless [options]\n"
            "\n"
-           "  --headless        run without a window or sound, on a fixed time step, as fast as possible\n"
+           "  --headless        run without a window or sound, on a fixed time step, as fast as possible;\n"
+           "                    with no --scene, --replay or --until it plays one whole order by itself, with its log\n"
            "  --scene NAME      start in this scene (default: the first of the build order)\n"
            "  --seed N          random seed (default 1)\n"
            "  --step SECONDS    time step of a frame (default 1/60)\n"
@@ -173,8 +185,10 @@ std::string usageText() {
            "  --video-events THREAD\n"
            "                    the networks report on the main thread (main, default) or on a worker\n"
            "  --list-scenes     print the scenes of the build order, one a line, and stop\n"
-           "  --help            show this text\n"
+           "  --help, -h        show this text\n"
+           "  --version, -V     print the name and the version\n"
            "\n"
+           "An option's value may also follow it after an equals sign: --scene=Food1.\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad arguments or replay script.\n";
 }
 

@@ -36,7 +36,7 @@ inline constexpr double kRunAfterReplaySeconds = 2.0;
 inline constexpr double kRunWithoutReplaySeconds = 10.0;
 
 struct CommandLine {
-    enum class Mode { Run, Help, Error };
+    enum class Mode { Run, Help, Version, Error };
     Mode mode = Mode::Run;
     HeadlessOptions options;
     std::string error;
@@ -46,6 +46,19 @@ struct CommandLine {
 // program name. (Without --headless the desktop backend reads it.)
 CommandLine parseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultContentDir);
 std::string usageText();
+// "tinybistro VERSION" and a newline, for --version and -V.
+std::string versionText();
+
+// One word of a command line: "--name=value" is the option and its value,
+// anything else the word alone.
+struct OptionWord {
+    std::string name;
+    std::optional<std::string> value;
+};
+OptionWord splitOptionWord(const std::string& word);
+// Whether the word asks for the help text or the version, which win over everything else.
+bool asksForHelp(const std::string& word);
+bool asksForVersion(const std::string& word);
 
 // Reads one of the options that take a value (--scene, --seed, --step,
 // --until, --replay, --prefs, --content, --platform, --unit-video,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,11 +101,13 @@ TEST(CommandLineRunTest, SaysWhyItDidNotRun) {
         {{"--headless", "--content", content, "--scene", "Kitchen", "--log"},
          1,
          "[0.000] Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n",
-         "tinybistro: Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n"},
+         "tinybistro: Scene \"Kitchen\" couldn't be loaded: it is not in the build list\n"
+         "tinybistro: the scenes there are: Lobby\n"},
         {{"--headless", "--content", content, "--scene", "../replay-content/scenes/Lobby"},
          1,
          "",
-         "tinybistro: Scene \"../replay-content/scenes/Lobby\" couldn't be loaded: it is not in the build list\n"},
+         "tinybistro: Scene \"../replay-content/scenes/Lobby\" couldn't be loaded: it is not in the build list\n"
+         "tinybistro: the scenes there are: Lobby\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -127,6 +130,44 @@ TEST(CommandLineRunTest, PrintsTheHelp) {
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out, headless::usageText());
     EXPECT_EQ(help.err, "");
+}
+
+// The version is the package's: debian/changelog's first line names it.
+TEST(CommandLineRunTest, TheGameBinarySaysItsNameAndThePackagesVersion) {
+    std::ifstream changelog(fs::path(TB_SOURCE_DIR) / "debian" / "changelog");
+    std::string first;
+    ASSERT_TRUE(std::getline(changelog, first));
+    const auto open = first.find('('), close = first.find(')');
+    ASSERT_TRUE(first.starts_with("tinybistro (") && close != std::string::npos) << first;
+    const std::string expected = "tinybistro " + first.substr(open + 1, close - open - 1) + "\n";
+    for (const char* option : {"--version", "-V"}) {
+        const Outcome asked = runGameBinary({option});
+        EXPECT_EQ(asked.code, 0);
+        EXPECT_EQ(asked.out, expected);
+        EXPECT_EQ(asked.err, "");
+    }
+    EXPECT_EQ(runInProcess({"--headless", "--version"}).out, expected);
+}
+
+// With nothing else to do the game plays one whole order by itself from the
+// start: the tea of the first table, its coins and the wiped table.
+TEST(CommandLineRunTest, WithNothingToDoTheGamePlaysOneWholeOrder) {
+    const Outcome played = runGameBinary({"--headless"});
+    EXPECT_EQ(played.code, 0);
+    for (const char* line : {"] replay: tap MainMenu/Play at ", "] replay: tap BellParent at ", "] MainScore::10\n",
+                             "] TrayClicked\n", "] Next Char bubble Active\n"})
+        EXPECT_NE(played.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(played.err,
+              "tinybistro: that was one whole order, played by itself from the start through the scenes "
+              "Splash > MainMenu > Selection > Food1 > Selection; the coins went from 0 to 30\n"
+              "tinybistro: " +
+                  std::string(headless::kHowToPlay));
+
+    // Asked for anything else, it does that instead.
+    const Outcome splash = runGameBinary({"--headless", "--until", "3"});
+    EXPECT_EQ(splash.code, 0);
+    EXPECT_EQ(splash.out, "");
+    EXPECT_EQ(splash.err, "");
 }
 
 // The real game binary, twice: the same script gives the same output, and the

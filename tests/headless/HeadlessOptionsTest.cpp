@@ -35,6 +35,8 @@ TEST(HeadlessOptionsTest, ReadsEachOption) {
     untilZero.until = 0;
     HeadlessOptions logged = defaults();
     logged.log = true;
+    HeadlessOptions equalsInValue = defaults();
+    equalsInValue.replay = "a=b.txt";
 
     const struct {
         std::vector<std::string> args;
@@ -45,6 +47,11 @@ TEST(HeadlessOptionsTest, ReadsEachOption) {
           "bug report.txt", "--prefs", "prefs.txt", "--log", "--dump", "--content", "elsewhere"},
          everything},
         {{"--log", "--headless"}, logged},  // any order
+        // A value may follow its option after an equals sign, as well as in the next word.
+        {{"--headless", "--scene=Food1", "--seed=42", "--step=0.02", "--until", "3.5", "--replay=bug report.txt",
+          "--prefs", "prefs.txt", "--log", "--dump", "--content=elsewhere"},
+         everything},
+        {{"--headless", "--replay=a=b.txt"}, equalsInValue},
         {{"--headless", "--seed", "18446744073709551615"}, largestSeed},
         {{"--headless", "--until", "0"}, untilZero},
     };
@@ -95,6 +102,22 @@ TEST(HeadlessOptionsTest, HelpWinsOverEverythingElse) {
     }
 }
 
+TEST(HeadlessOptionsTest, VersionWinsOverAllButHelp) {
+    const struct {
+        std::vector<std::string> args;
+        CommandLine::Mode mode;
+    } cases[] = {
+        {{"--version"}, CommandLine::Mode::Version},
+        {{"-V"}, CommandLine::Mode::Version},
+        {{"--headless", "--seed", "x", "-V"}, CommandLine::Mode::Version},
+        {{"--version", "--help"}, CommandLine::Mode::Help},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(headless::parseCommandLine(c.args, kDefaultContent).mode, c.mode);
+    }
+}
+
 TEST(HeadlessOptionsTest, RejectsBadArgumentsAndSaysWhy) {
     const struct {
         std::vector<std::string> args;
@@ -130,6 +153,12 @@ TEST(HeadlessOptionsTest, RejectsBadArgumentsAndSaysWhy) {
          "--placement-video needs video, none or fail:MESSAGE, not \"fail:\""},
         {{"--headless", "--video-events", "ui"}, "--video-events needs main or worker, not \"ui\""},
         {{"--headless", "--offline", "--offline"}, "--offline is given twice"},
+        {{"--headless", "--log=yes"}, "--log takes no value"},
+        {{"--headless=1"}, "--headless takes no value"},
+        {{"--headless", "--scene="}, "--scene needs a value"},
+        {{"--headless", "--seed=1", "--seed", "2"}, "--seed is given twice"},
+        {{"--headless", "--seed=x"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"x\""},
+        {{"--headless", "--bogus=1"}, "unknown argument \"--bogus=1\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
