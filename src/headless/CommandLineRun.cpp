@@ -8,14 +8,14 @@
 #include <system_error>
 
 #include "headless/HeadlessBackend.h"
-#include "platform/Engine.h"
-#include "platform/services/PrefStore.h"
 #include "headless/HeadlessOptions.h"
 #include "headless/HeadlessRunner.h"
 #include "headless/LogPrinter.h"
 #include "headless/ObjectDump.h"
 #include "headless/ReplayPlayer.h"
 #include "headless/ReplayScript.h"
+#include "platform/Engine.h"
+#include "platform/services/PrefStore.h"
 
 namespace headless {
 
@@ -23,9 +23,9 @@ namespace {
 
 constexpr const char* kProgram = "tinybistro: ";
 
-std::string sceneList(const std::vector<std::string>& scenes) {
+std::string joined(const std::vector<std::string>& names, const char* between) {
     std::string list;
-    for (const auto& scene : scenes) list += (list.empty() ? "" : ", ") + scene;
+    for (const auto& name : names) list += (list.empty() ? "" : between) + name;
     return list;
 }
 
@@ -88,7 +88,7 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
         if (!backend.loadScene(scene, error)) {
             err << kProgram << error << '\n';
             if (std::find(game.buildList.begin(), game.buildList.end(), scene) == game.buildList.end())
-                err << kProgram << "the scenes there are: " << sceneList(game.buildList) << '\n';
+                err << kProgram << "the scenes there are: " << joined(game.buildList, ", ") << '\n';
             return kExitNotStarted;
         }
         const double until = runLength(options, script);  // before the player takes the script
@@ -160,9 +160,8 @@ int playFirstOrder(const HeadlessOptions& options, const GameSetup& game, std::o
     };
     const int code = runHeadless(options, game, out, err, stage);
     if (code != kExitDone) return code;
-    std::string path;
-    for (const auto& scene : scenes) path += (path.empty() ? "" : " > ") + scene;
-    err << kProgram << "that was one whole order, played by itself from the start through the scenes " << path;
+    err << kProgram << "that was one whole order, played by itself from the start through the scenes "
+        << joined(scenes, " > ");
     if (coinsBefore && coinsAfter) err << "; the coins went from " << *coinsBefore << " to " << *coinsAfter;
     err << '\n';
     return code;
