@@ -8,6 +8,7 @@
 #include <string>
 
 #include "desktop/DesktopOptions.h"
+#include "headless/HeadlessOptions.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ std::set<std::string> optionsIn(std::string text) {
     return names;
 }
 
-// The manual and --help name the same options, so that neither falls behind the other.
+// The manual and --help name the same options and the same version, so that
+// neither falls behind the other.
 TEST(ManPageTest, NamesEveryOptionTheHelpDoes) {
     std::ifstream page(std::filesystem::path(TB_SOURCE_DIR) / "packaging" / "tinybistro.6");
     ASSERT_TRUE(page) << "no packaging/tinybistro.6";
@@ -30,6 +32,11 @@ TEST(ManPageTest, NamesEveryOptionTheHelpDoes) {
     const std::set<std::string> help = optionsIn(desktop::usageText());
     ASSERT_TRUE(help.contains("--version") && help.contains("--list-scenes")) << desktop::usageText();
     EXPECT_EQ(optionsIn(text.str()), help);
+    // Its heading names the version the program says.
+    std::string version = headless::versionText();
+    version.pop_back();
+    EXPECT_TRUE(text.str().starts_with(".TH TINYBISTRO 6 "));
+    EXPECT_NE(text.str().find(" \"" + version + "\" "), std::string::npos) << version;
 }
 
 }  // namespace
