@@ -138,6 +138,9 @@ std::optional<HeadlessOptions> firstOrderRun(const HeadlessOptions& options) {
     HeadlessOptions played = options;
     played.replay = script;
     played.log = true;
+    // On preferences of its own: the play accepts the consent panel and earns
+    // coins, which must not reach a player's file.
+    played.prefs.reset();
     return played;
 }
 
@@ -160,8 +163,10 @@ int playFirstOrder(const HeadlessOptions& options, const GameSetup& game, std::o
     };
     const int code = runHeadless(options, game, out, err, stage);
     if (code != kExitDone) return code;
-    err << kProgram << "that was one whole order, played by itself from the start through the scenes "
-        << joined(scenes, " > ");
+    // Said as it went: a play that earned nothing is no whole order.
+    const bool paid = coinsBefore && coinsAfter && *coinsAfter > *coinsBefore;
+    err << kProgram << (paid ? "that was one whole order, played" : "the game played") << " by itself from the start "
+        << "through the scenes " << joined(scenes, " > ");
     if (coinsBefore && coinsAfter) err << "; the coins went from " << *coinsBefore << " to " << *coinsAfter;
     err << '\n';
     return code;

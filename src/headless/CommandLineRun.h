@@ -71,8 +71,8 @@ inline constexpr const char* kHowToPlay =
     "or play it in a browser: ./scripts/web in the sources builds the browser version (see README.md)\n";
 
 // A run with nothing to do (no scene, replay or run length given) plays that
-// order by itself with its log, where the content has it: the options for
-// that, else none.
+// order by itself with its log, on preferences in memory, where the content
+// has it: the options for that, else none.
 std::optional<HeadlessOptions> firstOrderRun(const HeadlessOptions& options);
 // Plays it, then tells err what happened: the scenes it went through and the coins.
 int playFirstOrder(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err);

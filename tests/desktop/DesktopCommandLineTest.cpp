@@ -14,6 +14,7 @@
 #include "desktop/DesktopRuns.h"
 #include "frame/BuildOrder.h"
 #include "frame/PrefKeys.h"
+#include "support/GameBinary.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -128,8 +129,15 @@ TEST(DesktopCommandLineTest, WithoutADisplayTheGamePlaysOneWholeOrderAndSaysHowT
                   "tinybistro: that was one whole order, played by itself from the start through the scenes "
                   "Splash > MainMenu > Selection > Food1 > Selection; the coins went from 0 to 30\n" +
                   kHowToPlayNote);
-    // The coins were the run's own: nothing is kept for the player.
+    // The coins and the consent were the run's own: nothing is kept for the
+    // player, not even in a preferences file given on the command line.
     EXPECT_TRUE(fs::is_empty(home.path()));
+    const fs::path prefs = home / "prefs.txt";
+    // The game binary, as a second play in this process would start from the first one's game state.
+    const engine::testkit::BinaryOutcome again = engine::testkit::runGameBinary({"--prefs", prefs.string()});
+    EXPECT_EQ(again.code, 0);
+    EXPECT_NE(again.err.find("; the coins went from 0 to 30\n"), std::string::npos) << again.err;
+    EXPECT_FALSE(fs::exists(prefs));
 }
 
 TEST(DesktopCommandLineTest, TakesAScreenshotWithoutADisplay) {

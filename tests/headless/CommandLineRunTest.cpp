@@ -170,6 +170,21 @@ TEST(CommandLineRunTest, WithNothingToDoTheGamePlaysOneWholeOrder) {
     EXPECT_EQ(splash.err, "");
 }
 
+// A short play that earns nothing is told as it went, not as an order.
+TEST(CommandLineRunTest, AShortPlayThatEarnsNothingIsNotCalledAnOrder) {
+    TempDir content;
+    fs::copy(kContent / "scenes", content / "scenes", fs::copy_options::recursive);
+    fs::create_directory(content / "replays");
+    std::ofstream(content / headless::kFirstOrderReplay) << "0.5 tap Door\n";
+    const Outcome played = runInProcess({"--headless"}, {{"Lobby"}, content.path(), "", "coins"});
+    EXPECT_EQ(played.code, 0);
+    EXPECT_TRUE(played.out.starts_with("[0.500] replay: tap Door at ")) << played.out;
+    EXPECT_EQ(played.err,
+              "tinybistro: the game played by itself from the start through the scenes Lobby; the coins went from 0 "
+              "to 0\ntinybistro: " +
+                  std::string(headless::kHowToPlay));
+}
+
 // The real game binary, twice: the same script gives the same output, and the
 // same output as the run inside this process.
 TEST(CommandLineRunTest, TheGameBinaryReplaysTheSameWayEachTime) {
