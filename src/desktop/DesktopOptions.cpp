@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "headless/RunLimits.h"
-#include "headless/TextScan.h"
+#include "run/RunLimits.h"
+#include "run/TextScan.h"
 
 namespace desktop {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/HeadlessOptions.h"
+#include "run/HeadlessOptions.h"
 
 namespace desktop {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "desktop/DesktopOptions.h"
-#include "headless/HeadlessOptions.h"
+#include "run/HeadlessOptions.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "headless/ObjectDump.h"
+#include "run/ObjectDump.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/HeadlessOptions.h"
+#include "run/HeadlessOptions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "headless/NumberText.h"
+#include "run/NumberText.h"
 
 #include <cmath>
 #include <cstdio>

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessRunner.h"
-#include "headless/LogPrinter.h"
-#include "headless/ReplayPlayer.h"
+#include "run/HeadlessRunner.h"
+#include "run/LogPrinter.h"
+#include "run/ReplayPlayer.h"
 #include "platform/video/HouseVideoStage.h"
 #include "platform/video/VideoNetworks.h"
 #include "platform/video/VideoFixture.h"

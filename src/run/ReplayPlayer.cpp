@@ -1,13 +1,13 @@
-#include "headless/ReplayPlayer.h"
+#include "run/ReplayPlayer.h"
 
 #include <algorithm>
 #include <limits>
 #include <sstream>
 #include <string>
 
-#include "headless/NumberText.h"
-#include "headless/ObjectDump.h"
-#include "headless/TargetResolver.h"
+#include "run/NumberText.h"
+#include "run/ObjectDump.h"
+#include "run/TargetResolver.h"
 #include "platform/Engine.h"
 #include "platform/core/DebugLog.h"
 #include "platform/input/Input.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessRunner.h"
-#include "headless/LogPrinter.h"
-#include "headless/ReplayFixture.h"
-#include "headless/ReplayPlayer.h"
+#include "run/HeadlessRunner.h"
+#include "run/LogPrinter.h"
+#include "run/ReplayFixture.h"
+#include "run/ReplayPlayer.h"
 #include "platform/scene/Scene.h"
 #include "support/ReplayLog.h"
 #include "platform/services/AppServices.h"

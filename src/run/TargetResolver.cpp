@@ -1,8 +1,8 @@
-#include "headless/TargetResolver.h"
+#include "run/TargetResolver.h"
 
 #include <span>
 
-#include "headless/TextScan.h"
+#include "run/TextScan.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "headless/LogPrinter.h"
+#include "run/LogPrinter.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "headless/ReplayScript.h"
+#include "run/ReplayScript.h"
 #include "platform/core/Math.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "headless/ReplayFixture.h"
-#include "headless/TargetResolver.h"
+#include "run/ReplayFixture.h"
+#include "run/TargetResolver.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"

@@ -1,12 +1,12 @@
-#include "headless/HeadlessOptions.h"
+#include "run/HeadlessOptions.h"
 
 #include <functional>
 #include <map>
 #include <set>
 
-#include "headless/NumberText.h"
-#include "headless/RunLimits.h"
-#include "headless/TextScan.h"
+#include "run/NumberText.h"
+#include "run/RunLimits.h"
+#include "run/TextScan.h"
 
 namespace headless {
 

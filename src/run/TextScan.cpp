@@ -1,4 +1,4 @@
-#include "headless/TextScan.h"
+#include "run/TextScan.h"
 
 #include <charconv>
 #include <cmath>

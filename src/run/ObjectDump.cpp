@@ -1,10 +1,10 @@
-#include "headless/ObjectDump.h"
+#include "run/ObjectDump.h"
 
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-#include "headless/NumberText.h"
+#include "run/NumberText.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"

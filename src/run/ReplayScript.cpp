@@ -1,13 +1,13 @@
-#include "headless/ReplayScript.h"
+#include "run/ReplayScript.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
-#include "headless/NumberText.h"
-#include "headless/RunLimits.h"
-#include "headless/TextScan.h"
+#include "run/NumberText.h"
+#include "run/RunLimits.h"
+#include "run/TextScan.h"
 #include "platform/services/DurableFile.h"
 #include "platform/services/LogText.h"
 

@@ -1,4 +1,4 @@
-#include "headless/CommandLineRun.h"
+#include "run/CommandLineRun.h"
 
 #include <algorithm>
 #include <exception>
@@ -8,12 +8,12 @@
 #include <system_error>
 
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessOptions.h"
-#include "headless/HeadlessRunner.h"
-#include "headless/LogPrinter.h"
-#include "headless/ObjectDump.h"
-#include "headless/ReplayPlayer.h"
-#include "headless/ReplayScript.h"
+#include "run/HeadlessOptions.h"
+#include "run/HeadlessRunner.h"
+#include "run/LogPrinter.h"
+#include "run/ObjectDump.h"
+#include "run/ReplayPlayer.h"
+#include "run/ReplayScript.h"
 #include "platform/Engine.h"
 #include "platform/services/PrefStore.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/ReplayTarget.h"
+#include "run/ReplayTarget.h"
 
 namespace headless {
 

@@ -1,6 +1,6 @@
-#include "headless/ReplayFixture.h"
+#include "run/ReplayFixture.h"
 
-#include "headless/NumberText.h"
+#include "run/NumberText.h"
 #include "platform/core/DebugLog.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/HeadlessOptions.h"
+#include "run/HeadlessOptions.h"
 
 namespace engine {
 class Engine;

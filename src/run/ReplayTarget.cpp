@@ -1,9 +1,9 @@
-#include "headless/ReplayTarget.h"
+#include "run/ReplayTarget.h"
 
 #include <cctype>
 #include <charconv>
 
-#include "headless/TextScan.h"
+#include "run/TextScan.h"
 
 namespace headless {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "headless/CommandLineRun.h"
-#include "headless/HeadlessOptions.h"
+#include "run/CommandLineRun.h"
+#include "run/HeadlessOptions.h"
 #include "support/GameBinary.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "headless/ReplayScript.h"
+#include "run/ReplayScript.h"
 #include "support/TempDir.h"
 
 namespace {

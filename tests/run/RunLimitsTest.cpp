@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "headless/CommandLineRun.h"
-#include "headless/ReplayScript.h"
-#include "headless/RunLimits.h"
+#include "run/CommandLineRun.h"
+#include "run/ReplayScript.h"
+#include "run/RunLimits.h"
 #include "platform/audio/RecipeLengths.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

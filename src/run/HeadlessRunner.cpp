@@ -1,7 +1,7 @@
-#include "headless/HeadlessRunner.h"
+#include "run/HeadlessRunner.h"
 
 #include "headless/HeadlessBackend.h"
-#include "headless/ReplayPlayer.h"
+#include "run/ReplayPlayer.h"
 
 namespace headless {
 

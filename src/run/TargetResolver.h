@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "headless/ReplayTarget.h"
+#include "run/ReplayTarget.h"
 #include "platform/core/Math.h"
 
 namespace engine {
