@@ -1,5 +1,5 @@
 # What `cmake --install` puts where: the binary, its content, the menu entry,
-# the icon and the software-centre description. The binary finds its content
+# the icon, the software-centre description, the manual and the documents. The binary finds its content
 # from its own folder (src/platform/content/ContentFolder.h), so the same
 # build installs under any prefix.
 
@@ -32,3 +32,5 @@ install(DIRECTORY content/ DESTINATION "${TB_INSTALL_CONTENT_DIR}")
 install(FILES packaging/tinybistro.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${TB_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES packaging/com.tinybistro.game.metainfo.xml DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES packaging/tinybistro.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES README.md docs/REPLAY.md DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tinybistro")

@@ -5,6 +5,7 @@
 #include "desktop/DesktopCommandLine.h"
 #include "desktop/DesktopModule.h"
 #include "frame/BuildOrder.h"
+#include "frame/PrefKeys.h"
 #include "platform/content/ContentFolder.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = engine::runningProgramFolder(argc > 0 ? argv[0] : nullptr);
     const engine::ContentSearch content = engine::findContentFolder(folder, TB_INSTALLED_CONTENT);
     const headless::GameSetup game{game::buildOrder(), content.found.value_or(std::filesystem::path()),
-                                   content.found ? std::string() : content.missingMessage()};
+                                   content.found ? std::string() : content.missingMessage(), game::prefkeys::TotalScore};
     desktop::DesktopModule window(folder, TB_INSTALLED_MODULE);
     return desktop::runCommandLine(args, game, std::cout, std::cerr,
                                    [&](const desktop::DesktopOptions& options, const headless::GameSetup& setup,

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessRunner.h"
-#include "headless/ReplayPlayer.h"
-#include "headless/ReplayScript.h"
+#include "run/HeadlessRunner.h"
+#include "run/ReplayPlayer.h"
+#include "run/ReplayScript.h"
 #include "platform/Engine.h"
 #include "platform/routine/InvokeScheduler.h"
 #include "platform/routine/RoutineScheduler.h"

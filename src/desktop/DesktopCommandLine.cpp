@@ -11,6 +11,9 @@ int runCommandLine(const std::vector<std::string>& args, const headless::GameSet
         case DesktopCommand::Kind::Help:
             out << usageText();
             return headless::kExitDone;
+        case DesktopCommand::Kind::Version:
+            out << headless::versionText();
+            return headless::kExitDone;
         case DesktopCommand::Kind::Error:
             err << kProgram << command.error << " (see tinybistro --help)\n";
             return headless::kExitBadArguments;

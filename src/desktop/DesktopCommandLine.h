@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "desktop/DesktopOptions.h"
-#include "headless/CommandLineRun.h"
+#include "run/CommandLineRun.h"
 
 namespace desktop {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "headless/RunLimits.h"
-#include "headless/TextScan.h"
+#include "run/RunLimits.h"
+#include "run/TextScan.h"
 
 namespace desktop {
 
@@ -132,9 +132,17 @@ std::optional<PixelSize> readPixelSize(std::string_view text) {
 DesktopCommand parseDesktopCommandLine(const std::vector<std::string>& args,
                                        const std::filesystem::path& defaultContentDir) {
     DesktopCommand result;
-    const auto given = [&](std::string_view a) { return std::find(args.begin(), args.end(), a) != args.end(); };
-    if (given("--help") || given("-h")) {
+    std::vector<headless::OptionWord> words;
+    for (const auto& arg : args) words.push_back(headless::splitOptionWord(arg));
+    const auto given = [&](std::string_view name) {
+        return std::any_of(words.begin(), words.end(), [&](const headless::OptionWord& w) { return w.name == name; });
+    };
+    if (std::any_of(args.begin(), args.end(), headless::asksForHelp)) {
         result.kind = DesktopCommand::Kind::Help;
+        return result;
+    }
+    if (std::any_of(args.begin(), args.end(), headless::asksForVersion)) {
+        result.kind = DesktopCommand::Kind::Version;
         return result;
     }
     if (given("--headless")) {
@@ -147,20 +155,22 @@ DesktopCommand parseDesktopCommandLine(const std::vector<std::string>& args,
     std::vector<const OptionInfo*> used;
     std::set<std::string, std::less<>> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const auto& [arg, attached] = words[i];
         const OptionInfo* option = optionNamed(arg);
-        if (!option) return failed("unknown argument \"" + arg + "\"");
+        if (!option) return failed("unknown argument \"" + args[i] + "\"");
         if (!seen.insert(arg).second) return failed(arg + " is given twice");
         used.push_back(option);
         if (!option->takesValue) {
+            if (attached) return failed(arg + " takes no value");
             if (arg == "--log") o.run.log = true;
             if (arg == "--fullscreen") o.fullScreen = true;
             if (arg == "--offline") o.run.offline = true;
             continue;
         }
-        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
+        if (!attached && (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")))
             return failed(arg + " needs a value");
-        const std::string& value = args[++i];
+        const std::string& value = attached ? *attached : args[++i];
+        if (value.empty()) return failed(arg + " needs a value");
         std::string error;
         if (!headless::readValueOption(o.run, arg, value, error)) error = readDesktopValue(o, arg, value);
         if (!error.empty()) return failed(error);
@@ -179,10 +189,11 @@ std::string usageText() {
            "       tinybistro --screenshot FILE.png [options]   save a picture of the game, no display needed\n"
            "       tinybistro --bench-frames N [options]        time N frames of update and drawing\n"
            "       tinybistro --headless [options]              run without a window (see below)\n"
-           "       tinybistro --help\n"
+           "       tinybistro --help | --version\n"
            "\n"
            "Without a display (no DISPLAY or WAYLAND_DISPLAY, or no window can open) the game runs headless with\n"
-           "--log instead, says so, and says how to play with a display.\n"
+           "--log instead and says so: from the start it plays one whole order by itself, shows what happened\n"
+           "and says how to play with a display or in a browser.\n"
            "\n"
            "  --scene NAME        start in this scene (default: the first of the build order)\n"
            "  --seed N            random seed (default 1)\n"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/HeadlessOptions.h"
+#include "run/HeadlessOptions.h"
 
 namespace desktop {
 
@@ -39,7 +39,7 @@ struct DesktopOptions {
 };
 
 struct DesktopCommand {
-    enum class Kind { Desktop, Headless, Help, Error };
+    enum class Kind { Desktop, Headless, Help, Version, Error };
     Kind kind = Kind::Desktop;
     DesktopOptions options;
     std::string error;
@@ -47,7 +47,7 @@ struct DesktopCommand {
 
 // The game binary's command line; args excludes the program name. With
 // --headless the headless runner reads it all (Kind::Headless); --help wins
-// over everything.
+// over everything, then --version.
 DesktopCommand parseDesktopCommandLine(const std::vector<std::string>& args,
                                        const std::filesystem::path& defaultContentDir);
 std::string usageText();

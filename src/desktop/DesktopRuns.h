@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "desktop/DesktopOptions.h"
-#include "headless/CommandLineRun.h"
+#include "run/CommandLineRun.h"
 
 namespace desktop {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "headless/LogPrinter.h"
+#include "run/LogPrinter.h"
 
 namespace desktop {
 

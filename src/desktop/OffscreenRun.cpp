@@ -5,7 +5,7 @@
 #include "desktop/RunSupport.h"
 #include "desktop/SceneRenderer.h"
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessRunner.h"
+#include "run/HeadlessRunner.h"
 #include "platform/Engine.h"
 
 namespace desktop {

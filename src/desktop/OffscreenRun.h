@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "desktop/DesktopOptions.h"
-#include "headless/CommandLineRun.h"
+#include "run/CommandLineRun.h"
 #include "platform/render/GameArea.h"
 
 namespace headless {

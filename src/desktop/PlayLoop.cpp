@@ -1,7 +1,7 @@
 #include "desktop/PlayLoop.h"
 
 #include "desktop/InputRecorder.h"
-#include "headless/ReplayPlayer.h"
+#include "run/ReplayPlayer.h"
 #include "platform/Engine.h"
 #include "platform/services/AppServices.h"
 

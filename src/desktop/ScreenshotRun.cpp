@@ -6,7 +6,7 @@
 #include "desktop/RunSupport.h"
 #include "desktop/SceneRenderer.h"
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessRunner.h"
+#include "run/HeadlessRunner.h"
 #include "platform/Engine.h"
 #include "platform/render/GameArea.h"
 

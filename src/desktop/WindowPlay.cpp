@@ -125,11 +125,16 @@ int playHeadlessInstead(headless::HeadlessOptions run, const headless::GameSetup
     run.log = true;
     err << kProgram << why << "; running the headless game instead (--headless --log)\n";
     if (recording) err << kProgram << "--record needs the window: nothing is recorded\n";
+    if (const auto firstOrder = headless::firstOrderRun(run)) {
+        const int code = headless::playFirstOrder(*firstOrder, game, out, err);
+        if (code == headless::kExitDone) err << kProgram << headless::kHowToPlay;
+        return code;
+    }
     const int code = headless::runHeadless(run, game, out, err);
     if (code != headless::kExitDone) return code;
     err << kProgram << "the headless game ran from the scene \"" << headless::startScene(run, game)
         << "\" and stopped (its log is above); without a display nothing can be shown.\n"
-        << kProgram << "to play, start it where a display is: in a desktop session, or from one over ssh -X.\n";
+        << kProgram << headless::kHowToPlay;
     return code;
 }
 

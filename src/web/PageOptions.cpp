@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "headless/TextScan.h"
+#include "run/TextScan.h"
 #include "web/PageBridge.h"
 
 namespace web {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/HeadlessOptions.h"
+#include "run/HeadlessOptions.h"
 
 namespace web {
 

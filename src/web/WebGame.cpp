@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "frame/BuildOrder.h"
-#include "headless/ObjectDump.h"
-#include "headless/ReplayScript.h"
-#include "headless/ReplayTarget.h"
-#include "headless/TargetResolver.h"
+#include "run/ObjectDump.h"
+#include "run/ReplayScript.h"
+#include "run/ReplayTarget.h"
+#include "run/TargetResolver.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/DebugLog.h"

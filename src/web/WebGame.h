@@ -5,9 +5,9 @@
 #include <string>
 
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessRunner.h"
-#include "headless/LogPrinter.h"
-#include "headless/ReplayPlayer.h"
+#include "run/HeadlessRunner.h"
+#include "run/LogPrinter.h"
+#include "run/ReplayPlayer.h"
 #include "web/CanvasRenderer.h"
 #include "web/PageInput.h"
 #include "web/PageOptions.h"

@@ -12,6 +12,9 @@
 
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopRuns.h"
+#include "frame/BuildOrder.h"
+#include "frame/PrefKeys.h"
+#include "support/GameBinary.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -71,11 +74,14 @@ const std::string kNoDisplayNote =
     "tinybistro: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running the headless game instead "
     "(--headless --log)\n";
 
+const std::string kHowToPlayNote =
+    "tinybistro: to play, start tinybistro where a display is (in a desktop session, or from one over ssh -X), "
+    "or play it in a browser: ./scripts/web in the sources builds the browser version (see README.md)\n";
+
 // What it did and how to play, once the headless game has run.
 std::string afterwards(const std::string& scene) {
     return "tinybistro: the headless game ran from the scene \"" + scene +
-           "\" and stopped (its log is above); without a display nothing can be shown.\n"
-           "tinybistro: to play, start it where a display is: in a desktop session, or from one over ssh -X.\n";
+           "\" and stopped (its log is above); without a display nothing can be shown.\n" + kHowToPlayNote;
 }
 
 TEST(DesktopCommandLineTest, WithoutADisplayThePlayRunsHeadlessAndSaysSo) {
@@ -105,6 +111,33 @@ TEST(DesktopCommandLineTest, WithoutADisplayThePlayRunsHeadlessAndSaysSo) {
     EXPECT_TRUE(refused.err.starts_with("tinybistro: no window can open (")) << refused.err;
     EXPECT_TRUE(refused.err.ends_with("); running the headless game instead (--headless --log)\n" + afterwards("Lobby")))
         << refused.err;
+}
+
+// The game's own content has a short play: where no window can open, one
+// whole order is played by itself from the start, then it says how to play.
+TEST(DesktopCommandLineTest, WithoutADisplayTheGamePlaysOneWholeOrderAndSaysHowToPlay) {
+    const NoDisplay none;
+    TempDir home;
+    const ScopedEnv data("XDG_DATA_HOME", home.path().c_str());
+    const headless::GameSetup game{game::buildOrder(), TB_CONTENT_DIR, "", game::prefkeys::TotalScore};
+    const Outcome played = run({}, game);
+    EXPECT_EQ(played.code, 0);
+    EXPECT_TRUE(played.out.starts_with("[6.000] replay: tap Privacy Panel/Accept at ")) << played.out;
+    EXPECT_NE(played.out.find("] MainScore::10\n"), std::string::npos) << played.out;
+    EXPECT_EQ(played.err,
+              kNoDisplayNote +
+                  "tinybistro: that was one whole order, played by itself from the start through the scenes "
+                  "Splash > MainMenu > Selection > Food1 > Selection; the coins went from 0 to 30\n" +
+                  kHowToPlayNote);
+    // The coins and the consent were the run's own: nothing is kept for the
+    // player, not even in a preferences file given on the command line.
+    EXPECT_TRUE(fs::is_empty(home.path()));
+    const fs::path prefs = home / "prefs.txt";
+    // The game binary, as a second play in this process would start from the first one's game state.
+    const engine::testkit::BinaryOutcome again = engine::testkit::runGameBinary({"--prefs", prefs.string()});
+    EXPECT_EQ(again.code, 0);
+    EXPECT_NE(again.err.find("; the coins went from 0 to 30\n"), std::string::npos) << again.err;
+    EXPECT_FALSE(fs::exists(prefs));
 }
 
 TEST(DesktopCommandLineTest, TakesAScreenshotWithoutADisplay) {

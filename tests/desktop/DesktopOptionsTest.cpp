@@ -60,6 +60,10 @@ TEST(DesktopOptionsTest, ReadsEachModeAndItsOptions) {
           "tour.txt", "--step", "0.02", "--log"},
          shot},
         {{"--bench-frames", "500", "--scene", "Selection"}, bench},
+        // A value may follow its option after an equals sign, as well as in the next word.
+        {{"--screenshot=docs/splash.png", "--at=2.5", "--size=320x180", "--scene=Splash", "--replay", "tour.txt",
+          "--step=0.02", "--log"},
+         shot},
         {{"--screenshot", "toast.png", "--offline", "--platform", "android", "--placement-video", "none"}, androidShot},
     };
     for (const auto& c : cases) {
@@ -79,6 +83,11 @@ TEST(DesktopOptionsTest, HandsHeadlessRunsOnAndLetsHelpWin) {
         {{"--screenshot", "x.png", "--headless"}, DesktopCommand::Kind::Headless},
         {{"--headless", "--help"}, DesktopCommand::Kind::Help},
         {{"--bogus", "-h"}, DesktopCommand::Kind::Help},
+        {{"--version"}, DesktopCommand::Kind::Version},
+        {{"--bogus", "-V"}, DesktopCommand::Kind::Version},
+        {{"--version", "--help"}, DesktopCommand::Kind::Help},
+        // The headless runner says what is wrong with it.
+        {{"--headless=yes"}, DesktopCommand::Kind::Headless},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -112,6 +121,11 @@ TEST(DesktopOptionsTest, RejectsBadArgumentsAndSaysWhy) {
         {{"--bench-frames", "5", "--offline"}, "--offline does not go with --bench-frames"},
         {{"--bench-frames", "5", "--video-events", "worker"}, "--video-events does not go with --bench-frames"},
         {{"--platform", "phone"}, "--platform needs android, desktop, browser or headless, not \"phone\""},
+        {{"--fullscreen=1"}, "--fullscreen takes no value"},
+        {{"--size="}, "--size needs a value"},
+        {{"--record=a.txt", "--record", "b.txt"}, "--record is given twice"},
+        {{"--size=1280"}, "--size needs WIDTHxHEIGHT, each from 1 to 8192, not \"1280\""},
+        {{"--screenshot=a.png", "--fullscreen"}, "--fullscreen does not go with --screenshot"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

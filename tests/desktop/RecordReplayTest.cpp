@@ -7,11 +7,11 @@
 #include "desktop/InputRecorder.h"
 #include "desktop/PlayLoop.h"
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessRunner.h"
-#include "headless/LogPrinter.h"
-#include "headless/ReplayFixture.h"
-#include "headless/ReplayPlayer.h"
-#include "headless/ReplayScript.h"
+#include "run/HeadlessRunner.h"
+#include "run/LogPrinter.h"
+#include "run/ReplayFixture.h"
+#include "run/ReplayPlayer.h"
+#include "run/ReplayScript.h"
 #include "platform/render/GameArea.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "desktop/SceneRenderer.h"
 #include "frame/BuildOrder.h"
 #include "headless/HeadlessBackend.h"
-#include "headless/HeadlessRunner.h"
+#include "run/HeadlessRunner.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GameArea.h"

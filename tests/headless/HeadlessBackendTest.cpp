@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/HeadlessBackend.h"
-#include "headless/ReplayFixture.h"
+#include "run/ReplayFixture.h"
 #include "headless/SoundLengths.h"
 #include "platform/audio/Audio.h"
 #include "platform/services/AppServices.h"

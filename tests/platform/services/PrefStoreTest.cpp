@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ using testkit::TempDir;
 struct StoreKind {
     std::string name;
     std::function<std::unique_ptr<PrefStore>(const TempDir&)> make;
+    // What the test runner shows of the case: its name, not its bytes.
+    friend void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 };
 
 // A store over a storage of its own, for tests that see only the store.
