@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "headless/CommandLineRun.h"
+#include "run/CommandLineRun.h"
 
 namespace childplay {
 

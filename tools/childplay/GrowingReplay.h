@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "headless/ReplayPlayer.h"
+#include "run/ReplayPlayer.h"
 
 namespace childplay {
 
