@@ -134,7 +134,7 @@ void GrownUpsCorner::StartOverAsk() { showPage(Confirm, true); }
 void GrownUpsCorner::StartOverYes() {
     grownups::startOver(engine().prefs());
     showPage(Confirm, false);
-    StartOverNote->setText(engine::tr("Done: the next child starts afresh"));
+    StartOverNote->setText(engine::tr("Done: a fresh start"));
 }
 
 void GrownUpsCorner::StartOverNo() { showPage(Confirm, false); }

@@ -231,10 +231,10 @@ TEST_F(RewardedVideoTest, NetworksSwappedAToBAndBackToAPayOneRewardOnce) {
     ScriptedVideo& scripted = network->video;
     hall.eng.videos().setUnit(std::move(network));
     hall.load("Selection");
-    hall.eng.videos().setUnit(nullptr);  // back to the house network's video
+    EXPECT_EQ(scripted.requests.size(), 1u) << "the hall asked the swapped-in network";
+    hall.eng.videos().setUnit(nullptr);  // back to the house network's video; the other one is gone
     hall.load("Selection");
     settle(hall);
-    EXPECT_EQ(scripted.requests.size(), 1u);
     hall.tapWatch();
     hall.playVideo();
     EXPECT_EQ(count(hall.log.lines(), "HandleRewardBasedVideoRewarded event received for 200 coins"), 1);
