@@ -63,13 +63,24 @@ void GrownUpsCorner::OpenCorner() {
 
 void GrownUpsCorner::show() {
     Corner->setActive(true);
+    holdBreak(true);
     showPage(Confirm, false);
     showPage(Keeps, false);
     StartOverNote->setText("");
     refresh();
 }
 
-void GrownUpsCorner::CloseCorner() { Corner->setActive(false); }
+void GrownUpsCorner::CloseCorner() {
+    Corner->setActive(false);
+    holdBreak(false);
+}
+
+void GrownUpsCorner::onDestroy() { holdBreak(false); }
+
+void GrownUpsCorner::holdBreak(bool held) {
+    // Time in the corner is a grown-up's, not play.
+    if (PlayBreak* clock = PlayBreak::instance.get()) clock->setHeld(held);
+}
 
 void GrownUpsCorner::back() {
     if (Confirm->activeSelf())

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/GrownUpsSettings.h"
+#include "frame/PlayBreak.h"
 #include "frame/PrefKeys.h"
 #include "frame/TapButton.h"
 #include "menus/MainMenuButtons.h"
@@ -115,6 +116,20 @@ TEST_F(GrownUpsCornerTest, VolumesAndTheBreakAreSavedAppliedAtOnceAndKeptForTheN
         EXPECT_EQ(next.lit("Music"), 3);
         EXPECT_EQ(next.chosenBreak(), "20");
     }
+}
+
+TEST_F(GrownUpsCornerTest, TimeInTheCornerIsNotPlayAndTheBreakWaitsForTheGrownUp) {
+    CornerRun run(dir / "prefs.txt");
+    run.openCorner();
+    run.tap(std::string(kRows) + "Break/10");
+    for (int i = 0; i < 12 * 60 * 2; ++i) run.eng.step(0.5);
+    EXPECT_EQ(run.eng.sceneName(), "MainMenu") << "no good night under a grown-up's hands";
+    EXPECT_TRUE(run.cornerShows());
+    run.tap("Grown-ups Corner/Close");
+    for (int i = 0; i < 9 * 60 * 2; ++i) run.eng.step(0.5);
+    EXPECT_EQ(run.eng.sceneName(), "MainMenu") << "the ten minutes count from the corner's close";
+    for (int i = 0; i < 70 * 2; ++i) run.eng.step(0.5);
+    EXPECT_EQ(run.eng.sceneName(), game::PlayBreak::kGoodNightScene);
 }
 
 TEST_F(GrownUpsCornerTest, TheMusicSwitchOfTheFanAndOfTheCornerAreOne) {
