@@ -7,16 +7,16 @@ namespace engine {
 namespace {
 
 std::string belowTwenty(int n) {
-    static const char* const kWords[] = {"zero",    "one",     "two",       "three",    "four",
-                                         "five",    "six",     "seven",     "eight",    "nine",
-                                         "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                         "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static const char* const kWords[] = {
+        "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
+        "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
     return tr(kWords[n]);
 }
 
 std::string belowHundred(int n) {
     if (n < 20) return belowTwenty(n);
-    static const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    static const char* const kTens[] = {"",      "",      "twenty",  "thirty", "forty",
+                                        "fifty", "sixty", "seventy", "eighty", "ninety"};
     std::string words = tr(kTens[n / 10]);
     if (n % 10 != 0) words += "-" + belowTwenty(n % 10);
     return words;
