@@ -3,9 +3,11 @@
 #include "ads/AdsIds.h"
 #include "frame/PrefKeys.h"
 #include "frame/TapButton.h"
+#include "menus/GrownUpsCorner.h"
 #include "menus/MainMenu.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/gate/GatedAppServices.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/NamedLookup.h"
@@ -44,6 +46,11 @@ bool MainMenuButtons::panelShowing() const {
 
 void MainMenuButtons::update() {
     if (!engine().input().backKeyDown()) return;
+    // The grown-ups' corner takes the key while it shows.
+    if (GrownUpsCorner* corner = object().findComponent<GrownUpsCorner>(); corner && corner->showing()) {
+        corner->back();
+        return;
+    }
     // One panel at a time: with any panel up (the consent included, or one the fan opened) the back key
     // closes the rate-us and exit panels and opens none.
     if (ispanel || panelShowing()) {
@@ -95,8 +102,10 @@ void MainMenuButtons::CloseGDPRPanel() {
 void MainMenuButtons::MoreGames() { engine().app().openUrl(AdsIds::more_games); }
 
 void MainMenuButtons::RateUsLink() {
-    engine().prefs().setInt(prefkeys::RateUs, 1);
-    engine().app().openUrl(AdsIds::rates_us);
+    // Stored once the grown-up has really gone to rate: a child who fails or
+    // closes the gate keeps the rate panel.
+    engine::Engine& game = engine();
+    game.gatedApp().openUrl(AdsIds::rates_us, [&game] { game.prefs().setInt(prefkeys::RateUs, 1); });
 }
 
 void MainMenuButtons::PrivacyPolicyLink() { engine().app().openUrl(AdsIds::privacy_policy); }

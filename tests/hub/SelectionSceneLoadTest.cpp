@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/ConsumeAbleAds.h"
 #include "effects/FanEffect.h"
 #include "effects/FishEffect.h"
 #include "effects/LeftArrowEffect.h"
@@ -30,6 +31,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScrollView.h"
 #include "support/FixtureScenes.h"
@@ -430,3 +432,27 @@ TEST_F(SelectionSceneLoadTest, TheWallPicturesHangClearOfButtonsArrowsAndGuestsA
         EXPECT_GE(inView, 1) << "a picture on the wall";
     }
 }
+
+namespace {
+
+// What the popup offers is shown without words, and the purse stays bright over its shade.
+TEST_F(SelectionSceneLoadTest, TheVideoPopupShowsAShortVideoFor200CoinsAndThePurseStaysOverItsShade) {
+    engine::Object& popup = *eng.scene().findAny("Watch Video Popup");
+    for (const char* picture : {"Short", "Arrow", "Reward", "Video"}) {
+        engine::ObjectRef part = popup.findChild(picture);
+        ASSERT_TRUE(part) << picture;
+        EXPECT_TRUE(pictureExists(part->findComponent<engine::Sprite>()->picture)) << picture;
+    }
+    EXPECT_EQ(popup.findChild("Reward/Amount")->findComponent<engine::TextLabel>()->text(),
+              std::to_string(game::ConsumeAbleAds::kVideoCoins));
+    int shade = 0;
+    forEachSprite(popup, [&](engine::Object&, engine::Sprite& s) { shade = std::max(shade, s.sortOrder); });
+    for (const char* purse : {"Coin Bar", "Coin Bar/Coin Icon", "Coin Template"}) {
+        SCOPED_TRACE(purse);
+        EXPECT_GT(eng.scene().findAny(purse)->findComponent<engine::Sprite>()->sortOrder, shade)
+            << "coins that arrive fly into a purse the shade does not dim";
+    }
+    EXPECT_GT(eng.scene().findAny("Coin Counter")->findComponent<engine::TextLabel>()->sortOrder, shade);
+}
+
+}  // namespace
