@@ -28,6 +28,7 @@ namespace {
 constexpr double kShortestFrame = 0.001;
 constexpr double kLongestFrame = 0.1;
 constexpr double kFirstFrame = 1.0 / 60.0;
+constexpr double kStillLeadIn = 0.5;
 constexpr const char* kPrefsKey = "tinybistro-prefs";
 // Pictures read from the content each frame, for the page to decode in its spare time.
 constexpr int kPreloadedPerFrame = 4;
@@ -102,8 +103,17 @@ bool WebGame::takeStill() {
     const PageLayout page = layout();
     engine.setScreenSize(page.area.size());
     if (!m_stillReached) {
-        m_runner->runUntil(*m_options.at);
+        // The last half second is drawn as it plays, a frame at a time, so
+        // that the still shows what the canvas keeps from frame to frame.
+        const double at = *m_options.at;
+        const double until = m_leadIn ? std::min(at, m_runTime + kFirstFrame) : std::max(0.0, at - kStillLeadIn);
+        m_leadIn = true;
+        m_runner->runUntil(until);
         m_runTime = m_runner->runTime();
+        if (until < at) {
+            draw(page);
+            return true;
+        }
         m_stillReached = true;
     }
     // The moment's own pictures, which the start did not need, may still be decoding.
@@ -166,6 +176,11 @@ std::string WebGame::inspect(const std::string& what, const std::string& target)
     if (what == "scene") return m_backend->engine().sceneName();
     if (what == "point") return pagePointOf(target);
     if (what == "drawn") return std::to_string(m_renderer.lastDrawnShare());
+    if (what == "redraw") {
+        m_renderer.redrawWhole();
+        draw(layout());
+        return "drawn";
+    }
     if (what != "object") return {};
     std::string error;
     const std::optional<headless::ReplayTarget> parsed = headless::parseTarget(target, error);

@@ -33,7 +33,8 @@ public:
     // For tests and bug reports in the page: the scene's name; an object (a
     // replay target) as the dump shows it; where on the page, in CSS pixels,
     // a finger touches to reach it ("x,y"); "drawn": the share of the canvas
-    // the last frame drew again (0 to 1). Empty when there is no such thing.
+    // the last frame drew again (0 to 1); "redraw": draws the frame again
+    // whole, at once. Empty when there is no such thing.
     std::string inspect(const std::string& what, const std::string& target);
     // The browser's back (page/boot.js keeps a page of history to take it).
     void backKey() {
@@ -60,6 +61,7 @@ private:
     double m_runTime = 0;
     bool m_drawn = false;
     bool m_stillReached = false;
+    bool m_leadIn = false;
 };
 
 }  // namespace web
