@@ -44,6 +44,18 @@ async function waitFor(page, test, what, timeout = 20000) {
       (page.problems.length ? ` (${page.problems.join('; ')})` : ''));
   }
 }
+// A fresh page at the game's address, once its first frame is shown.
+async function openGame(viewport, query) {
+  const page = await freshPage(viewport);
+  await page.goto(origin + '/' + query);
+  await firstFrame(page);
+  return page;
+}
+// The end of a test's page: it must have had no error.
+async function closeClean(page) {
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
+}
 const firstFrame = (page) => waitFor(page, () => window.tinyBistroPage && window.tinyBistroPage.firstFrameMs !== null,
   'the first frame');
 const still = (page) => waitFor(page, () => window.tinyBistroPage && window.tinyBistroPage.stillTaken, 'the still');
@@ -254,9 +266,7 @@ await test('the hall in the browser looks like the native offscreen screenshot o
 });
 
 await test('a scene left alone is not drawn whole each frame, and what the canvas keeps is what a whole redraw draws', async () => {
-  const page = await freshPage({ width: 844, height: 390, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-  await page.goto(origin + '/?scene=MainMenu');
-  await firstFrame(page);
+  const page = await openGame({ width: 844, height: 390, deviceScaleFactor: 2, hasTouch: true, isMobile: true }, '?scene=MainMenu');
   await sleep(2000);
   const shares = [];
   for (let i = 0; i < 8; i++) { shares.push(Number(await inspect(page, 'drawn'))); await sleep(100); }
@@ -282,14 +292,11 @@ await test('a scene left alone is not drawn whole each frame, and what the canva
     if (off > 0) differ.push(`${scene}: ${off} of ${kept.length} values`);
   }
   check(differ.length === 0, `the kept canvas differs from a whole redraw: ${differ.join('; ')}`);
-  check(page.problems.length === 0, page.problems.join('; '));
-  await page.browserContext().close();
+  await closeClean(page);
 });
 
 await test('held upright, a phone turning covers the page and the game waits until it is turned', async () => {
-  const page = await freshPage({ width: 390, height: 844, hasTouch: true, isMobile: true });
-  await page.goto(origin + '/?scene=Selection');
-  await firstFrame(page);
+  const page = await openGame({ width: 390, height: 844, hasTouch: true, isMobile: true }, '?scene=Selection');
   const covering = () => page.evaluate(() => {
     const turn = document.getElementById('turn');
     const top = document.elementFromPoint(window.innerWidth / 2, window.innerHeight / 2);
@@ -307,17 +314,14 @@ await test('held upright, a phone turning covers the page and the game waits unt
   check(!(await covering()), 'turned sideways, the turn picture still covers the page');
   await waitFor(page, () => window.tinyBistroPage.output.some((l) => l.endsWith('] First Time Character Done')),
     'the game going on once turned', 5000);
-  check(page.problems.length === 0, page.problems.join('; '));
-  await page.browserContext().close();
+  await closeClean(page);
 });
 
 await test('the full-screen button never covers the game, and the game is as large as the window leaves', async () => {
   const sizes = [[1280, 720], [844, 390], [1024, 768], [800, 470], [1920, 1080], [700, 394]];
   const problems = [];
   for (const [width, height] of sizes) {
-    const page = await freshPage({ width, height });
-    await page.goto(origin + '/?scene=Selection');
-    await firstFrame(page);
+    const page = await openGame({ width, height }, '?scene=Selection');
     const boxes = await page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
       return { game: box('game'), button: box('full-screen') };
@@ -331,16 +335,13 @@ await test('the full-screen button never covers the game, and the game is as lar
     const fits = Math.min(width / 16, height / 9);
     if (game.width < fits * 16 - 56 || Math.abs(game.width / game.height - 16 / 9) > 0.01)
       problems.push(`${width}x${height}: the game is ${game.width}x${game.height}`);
-    check(page.problems.length === 0, page.problems.join('; '));
-    await page.browserContext().close();
+    await closeClean(page);
   }
   check(problems.length === 0, problems.join('; '));
 });
 
 await test('taps and clicks in the bars beside the game go nowhere, not even to what lies off screen there', async () => {
-  const page = await freshPage({ width: 1600, height: 600, hasTouch: true, isMobile: true });
-  await page.goto(origin + '/?scene=Selection');
-  await firstFrame(page);
+  const page = await openGame({ width: 1600, height: 600, hasTouch: true, isMobile: true }, '?scene=Selection');
   await sleep(2500);
   // The fourth order bubble lies to the right of the hall's screen: in the bar on this page.
   const hidden = await pointOf(page, 'LevelSelection.ThinkingBubble[4]');
@@ -358,14 +359,11 @@ await test('taps and clicks in the bars beside the game go nowhere, not even to 
   const shown = await pointOf(page, 'LevelSelection.ThinkingBubble[1]');
   await page.touchscreen.tap(shown.x, shown.y);
   await waitFor(page, () => window.tinyBistroPage.inspect('scene') === 'Food1', 'the tea level after a tap in the game', 5000);
-  check(page.problems.length === 0, page.problems.join('; '));
-  await page.browserContext().close();
+  await closeClean(page);
 });
 
 await test("the browser's back is the game's back key, and the page stays in the game", async () => {
-  const page = await freshPage({ width: 1280, height: 720, hasTouch: true, isMobile: true });
-  await page.goto(origin + '/?scene=Food1');
-  await firstFrame(page);
+  const page = await openGame({ width: 1280, height: 720, hasTouch: true, isMobile: true }, '?scene=Food1');
   await sleep(500);
   // A person at the page (a key that is not the game's) lets it keep its page of history.
   await page.keyboard.press('Shift');
@@ -377,8 +375,7 @@ await test("the browser's back is the game's back key, and the page stays in the
   await page.goBack();
   await sleep(1000);
   check(page.url() === address && (await inspect(page, 'scene')) !== '', `a second back left the game for ${page.url()}`);
-  check(page.problems.length === 0, page.problems.join('; '));
-  await page.browserContext().close();
+  await closeClean(page);
 });
 
 await test('a slow first load shows the pot filling from the first frame the page paints, then the game', async () => {
@@ -417,8 +414,7 @@ await test('a slow first load shows the pot filling from the first frame the pag
   figures.push(`slow first load (200 KB/s, 150 ms latency): first frame ${first.toFixed(0)} ms, the pot from ${painted.toFixed(0)} ms`);
   check(!(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none')),
     'the pot stays over the game');
-  check(page.problems.length === 0, page.problems.join('; '));
-  await page.browserContext().close();
+  await closeClean(page);
 });
 
 await test('with the network cut after the first load, a reload still plays', async () => {

@@ -22,6 +22,8 @@ mergeInto(LibraryManager.library, {
     paused: false,
     // A raster not drawn for this many frames is dropped, as on the desktop.
     unusedFrames: 120,
+    largerServes: 1.35,
+    madeAhead: 1.3,
 
     string: function (text) {
       var size = lengthBytesUTF8(text) + 1;
@@ -154,6 +156,23 @@ mergeInto(LibraryManager.library, {
       var key = TB.rasterKey(source, w, h, r, g, b);
       if (source.text) { w = source.image.width; h = source.image.height; }
       var made = source.rasters.get(key);
+      if (!made && !source.text) {
+        // A picture tweening its size: a raster a little larger of the same tint serves (drawn a
+        // little smaller), and a new one is made larger ahead, so that a growing picture is not
+        // rasterised again at every step of the ladder.
+        var tint = plain ? '' : TB.colour(r, g, b, 1), tweening = false;
+        source.rasters.forEach(function (other) {
+          if (other.tint !== tint) return;
+          tweening = true;
+          if (other.w >= w && other.h >= h && other.w <= w * TB.largerServes && other.h <= h * TB.largerServes &&
+              (!made || other.w < made.w)) made = other;
+        });
+        if (!made && tweening) {
+          w = Math.min(4096, Math.ceil(w * TB.madeAhead));
+          h = Math.min(4096, Math.ceil(h * TB.madeAhead));
+        }
+        if (made) source.rasters.set(key, made);
+      }
       if (!made) {
         if (plain && source.text) {
           made = { image: source.image };
@@ -170,7 +189,7 @@ mergeInto(LibraryManager.library, {
             x.globalCompositeOperation = 'destination-in';
             x.drawImage(source.image, 0, 0, w, h);
           }
-          made = { image: c };
+          made = { image: c, w: w, h: h, tint: plain ? '' : TB.colour(r, g, b, 1) };
         }
         source.rasters.set(key, made);
       }
