@@ -93,7 +93,9 @@ Synthesis::Synthesis(SoundRecipe recipe) : m_recipe(std::move(recipe)) {
         m_done = true;
         return;
     }
-    m_mix.assign(static_cast<std::size_t>(m_frames) * static_cast<std::size_t>(m_recipe.channels), 0.0);
+    // Cleared a piece at a time too: a long clip's mix is many megabytes.
+    m_mixSize = static_cast<std::size_t>(m_frames) * static_cast<std::size_t>(m_recipe.channels);
+    m_mix.reserve(m_mixSize);
 }
 
 Synthesis::~Synthesis() = default;
@@ -101,6 +103,12 @@ Synthesis::~Synthesis() = default;
 bool Synthesis::advance(std::int64_t units) {
     const auto channels = static_cast<std::size_t>(m_recipe.channels);
     while (!m_done && units > 0) {
+        if (m_mix.size() < m_mixSize) {
+            const std::size_t more = std::min(m_mixSize - m_mix.size(), static_cast<std::size_t>(units));
+            m_mix.resize(m_mix.size() + more, 0.0);
+            units -= static_cast<std::int64_t>(more);
+            continue;
+        }
         if (m_voice < m_recipe.voices.size()) {
             const SoundVoice& voice = m_recipe.voices[m_voice];
             if (!m_current) m_current = std::make_unique<Voice>(voice, m_recipe.channels);
@@ -125,11 +133,11 @@ bool Synthesis::advance(std::int64_t units) {
             }
             continue;
         }
-        if (m_clip.samples.empty()) m_clip.samples.resize(m_mix.size());
+        m_clip.samples.reserve(m_mixSize);
         for (; m_rounded < m_mix.size() && units > 0; ++m_rounded, --units) {
             const double value = m_mix[m_rounded] * m_recipe.volume;
             m_clip.peak = std::max(m_clip.peak, std::fabs(value));
-            m_clip.samples[m_rounded] = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
+            m_clip.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767)));
         }
         if (m_rounded >= m_mix.size()) {
             m_done = true;

@@ -44,6 +44,7 @@ private:
     class Voice;
     SoundRecipe m_recipe;
     std::int64_t m_frames = 0;
+    std::size_t m_mixSize = 0;
     std::vector<double> m_mix;
     std::size_t m_voice = 0;
     std::unique_ptr<Voice> m_current;
