@@ -3,8 +3,8 @@
 // touch screens, the processor slowed four times as a cheap device is. For
 // each: the first visit (time to the first frame, bytes downloaded), the
 // longest frame after the first touch (the sound starts then), and every
-// scene left alone, and the hall dragged, as frames per second (median and
-// 5th percentile of the frames' intervals). Run by scripts/bench-web.
+// scene left alone, and the hall dragged, as frames per second (median /
+// 5th percentile, from the frames' intervals); then all of it as a table. Run by scripts/bench-web.
 //   node bench.mjs --site DIR [--seconds N] [--throttle N] [--scenes A,B]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -46,8 +46,13 @@ const now = (page) => page.evaluate(() => performance.now());
 const firstFrame = (page) => page.waitForFunction(() => window.tinyBistroPage && window.tinyBistroPage.firstFrameMs !== null,
   { timeout: 120000, polling: 100 });
 
-const rows = [];
-const row = (...cells) => { rows.push(cells); console.log(cells.join(' | ')); };
+// For the README: what was measured, by device.
+const table = new Map();
+const row = (device, size, what, ...cells) => {
+  console.log([device, size, what, ...cells].join(' | '));
+  if (!table.has(what)) table.set(what, {});
+  table.get(what)[device] = cells.join(', ');
+};
 
 for (const device of devices) {
   const context = await browser.createBrowserContext();
@@ -65,14 +70,14 @@ for (const device of devices) {
   await firstFrame(page);
   const first = await page.evaluate(() => window.tinyBistroPage.firstFrameMs);
   await sleep(1500);
-  row(device.name, size, 'first visit', `first frame ${first.toFixed(0)} ms`, `${(bytes / 1024).toFixed(0)} KiB transferred`);
+  row(device.name, size, 'first visit', `first frame ${first.toFixed(0)} ms`, `${(bytes / 1024).toFixed(0)} KiB downloaded`);
 
   // The first touch: the sound starts.
   const touchedAt = await now(page);
   await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
   await sleep(3000);
   const touch = rates(await framesSince(page, touchedAt));
-  row(device.name, size, 'first touch', `longest frame ${touch.longest.toFixed(0)} ms`, `${touch.median.toFixed(0)} fps median`);
+  row(device.name, size, 'first touch', `longest frame ${touch.longest.toFixed(0)} ms`);
 
   for (const scene of scenes) {
     await page.goto(origin + `/?scene=${encodeURIComponent(scene)}`);
@@ -81,8 +86,7 @@ for (const device of devices) {
     const from = await now(page);
     await sleep(seconds * 1000);
     const r = rates(await framesSince(page, from));
-    row(device.name, size, scene, `${r.median.toFixed(0)} fps median`, `${r.low.toFixed(0)} fps 5th percentile`,
-      `longest ${r.longest.toFixed(0)} ms`);
+    row(device.name, size, scene, `${r.median.toFixed(0)} / ${r.low.toFixed(0)} fps`, `longest ${r.longest.toFixed(0)} ms`);
   }
 
   // The hall dragged back and forth by a finger: everything in it moves.
@@ -99,10 +103,13 @@ for (const device of devices) {
     await sleep(400);
   }
   const drag = rates(await framesSince(page, from));
-  row(device.name, size, 'Selection dragged', `${drag.median.toFixed(0)} fps median`, `${drag.low.toFixed(0)} fps 5th percentile`,
+  row(device.name, size, 'Selection dragged', `${drag.median.toFixed(0)} / ${drag.low.toFixed(0)} fps`,
     `longest ${drag.longest.toFixed(0)} ms`);
   await context.close();
 }
 console.log(`load at the end ${load()}`);
+console.log('\n| | ' + devices.map((d) => `${d.name} ${d.viewport.width}x${d.viewport.height} at ${d.viewport.deviceScaleFactor}`).join(' | ') + ' |');
+console.log('|---|' + devices.map(() => '---|').join(''));
+for (const [what, cells] of table) console.log(`| ${what} | ` + devices.map((d) => cells[d.name] || '').join(' | ') + ' |');
 await browser.close();
 server.close();
