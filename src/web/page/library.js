@@ -68,7 +68,7 @@ mergeInto(LibraryManager.library, {
     ahead: [],
     decodingAhead: false,
     decode: function (source, done) {
-      if (source.svg === null) return;
+      if (typeof source.svg !== 'string') return;
       var url = URL.createObjectURL(new Blob([source.svg], { type: 'image/svg+xml' }));
       source.svg = null;
       var settled = function (state) {
@@ -85,7 +85,7 @@ mergeInto(LibraryManager.library, {
       TB.decodingAhead = true;
       var idle = window.requestIdleCallback || function (f) { return setTimeout(function () { f({ timeRemaining: function () { return 50; } }); }, 50); };
       idle(function next(deadline) {
-        while (TB.ahead.length && TB.ahead[0].svg === null) TB.ahead.shift();
+        while (TB.ahead.length && typeof TB.ahead[0].svg !== 'string') TB.ahead.shift();
         if (!TB.ahead.length) { TB.decodingAhead = false; return; }
         if (deadline.timeRemaining() < 8) { idle(next); return; }
         TB.decode(TB.ahead.shift(), function () { idle(next); });
@@ -306,7 +306,7 @@ mergeInto(LibraryManager.library, {
   tb_picture_state: function (picture) {
     var source = TB.sources[picture];
     // Asked about: it is wanted now, ahead of its turn.
-    if (source && source.svg !== null) TB.decode(source);
+    if (source && typeof source.svg === 'string') TB.decode(source);
     return source ? source.state : 2;
   },
 
