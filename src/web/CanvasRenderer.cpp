@@ -60,6 +60,10 @@ bool pieceTransform(const engine::Placement& p, const engine::ShapeRect& r, floa
 
 float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
+int exactRaster(float pixels) {
+    return pixels > 1 ? std::min(engine::kLargestRaster, static_cast<int>(std::lround(pixels))) : 1;
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(std::filesystem::path artDir) : m_files(std::move(artDir)) {}
@@ -159,7 +163,7 @@ void CanvasRenderer::fill(const void* key, const engine::OutputBox& box, const e
 
 void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement& placement, const engine::Color& color,
                                float alpha, const engine::PictureShape& shape) {
-    const int w = engine::rasterSize(raster.x), h = engine::rasterSize(raster.y);
+    const int w = exactRaster(raster.x), h = exactRaster(raster.y);
     const float r = clamp01(color.r), g = clamp01(color.g), b = clamp01(color.b), a = clamp01(alpha);
     if (a <= 0) return;
     const auto state = static_cast<float>(stateOf(picture));

@@ -125,6 +125,13 @@ mergeInto(LibraryManager.library, {
       if (!source) return;
       var image = TB.raster(source, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6]);
       var iw = image.width, ih = image.height;
+      if (sx === 0 && sy === 0 && sw === 1 && sh === 1 && f[at + 13] === 0 && f[at + 14] === 0 &&
+          Math.abs(f[at + 12] - iw) < 0.5 && Math.abs(f[at + 15] - ih) < 0.5) {
+        // Upright at its raster's own size: copied at whole pixels, the fastest a canvas draws.
+        ctx.setTransform(1, 0, 0, 1, Math.round(f[at + 16]), Math.round(f[at + 17]));
+        ctx.drawImage(image, 0, 0);
+        return;
+      }
       ctx.drawImage(image, sx * iw, sy * ih, sw * iw, sh * ih, sx, sy, sw, sh);
     },
     // The whole picture cut to triangles given in texture units.
