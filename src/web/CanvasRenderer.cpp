@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -27,6 +28,19 @@ using engine::Vec2;
 constexpr float kParticleRaster = 64;
 const engine::Color kMissingPicture = {1, 0, 1, 1};
 
+// The commands of tb_canvas_draw, each followed by its values (page/library.js reads them).
+enum Command : int {
+    kCanvasFill = 1,       // x, y, w, h, r, g, b, a: a plain box, no transform
+    kCanvasPiece = 2,      // picture, state, rasterW, rasterH, r, g, b, a, sx, sy, sw, sh, m[6]
+    kCanvasTriangles = 3,  // picture, state, rasterW, rasterH, r, g, b, a, m[6], points, (s, t) per point
+    kCanvasClip = 4,       // left, top, right, bottom: what the items after it stay inside
+    kCanvasRegions = 5,    // count, then left, top, right, bottom each: all that this frame draws on
+    kCanvasKeep = 6,       // the items after it are not drawn, their rasters are kept
+    kCanvasDraw = 7,       // the items after it are drawn
+};
+// Keys of the boxes that are not the scene's items.
+const char kBarsKey = 0;
+
 // The transform that takes a piece's texture units to canvas pixels:
 // texture point s goes to the unit point unitMin + (s - uvAtMin) * k, which
 // the placement takes on to the canvas.
@@ -46,6 +60,10 @@ bool pieceTransform(const engine::Placement& p, const engine::ShapeRect& r, floa
 
 float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
+int exactRaster(float pixels) {
+    return pixels > 1 ? std::min(engine::kLargestRaster, static_cast<int>(std::lround(pixels))) : 1;
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(std::filesystem::path artDir) : m_files(std::move(artDir)) {}
@@ -55,7 +73,7 @@ bool CanvasRenderer::readyFor(engine::Engine& engine) {
         for (int style = 0; style < static_cast<int>(m_particleShapes.size()); ++style) {
             const std::string& svg = engine::particleShape(static_cast<engine::ParticleStyle>(style));
             m_particleShapes[static_cast<std::size_t>(style)] =
-                tb_picture_add(svg.data(), static_cast<int>(svg.size()));
+                tb_picture_add(svg.data(), static_cast<int>(svg.size()), 0);
         }
     bool ready = tb_font_ready() != 0;
     const auto decoded = [](int handle) { return handle == 0 || tb_picture_state(handle) != 0; };
@@ -78,13 +96,13 @@ bool CanvasRenderer::preloadSome(int count) {
                     it->path().lexically_relative(m_files.folder()).replace_extension().generic_string());
     }
     for (; count > 0 && !m_toPreload.empty(); --count) {
-        picture(m_toPreload.back());
+        picture(m_toPreload.back(), true);
         m_toPreload.pop_back();
     }
     return !m_toPreload.empty();
 }
 
-int CanvasRenderer::picture(const std::string& name) {
+int CanvasRenderer::picture(const std::string& name, bool ahead) {
     if (const auto known = m_pictures.find(name); known != m_pictures.end()) {
         if (known->second != 0 && tb_picture_state(known->second) == 2) {
             m_files.refuse(name, "is not an SVG picture that can be read");
@@ -93,22 +111,79 @@ int CanvasRenderer::picture(const std::string& name) {
         return known->second;
     }
     const std::string* svg = m_files.document(name);
-    const int handle = svg ? tb_picture_add(svg->data(), static_cast<int>(svg->size())) : 0;
+    const int handle = svg ? tb_picture_add(svg->data(), static_cast<int>(svg->size()), ahead ? 1 : 0) : 0;
     m_pictures.emplace(name, handle);
     return handle;
 }
 
+int CanvasRenderer::stateOf(int handle) {
+    if (handle <= 0) return 1;
+    const auto at = static_cast<std::size_t>(handle);
+    if (at >= m_states.size()) m_states.resize(at + 1, 0);
+    // Decoded or refused stays so; only a picture still decoding is asked again.
+    if (m_states[at] == 0) m_states[at] = static_cast<signed char>(tb_picture_state(handle));
+    return m_states[at];
+}
+
+void CanvasRenderer::cover(float x, float y) {
+    if (m_itemEmpty) {
+        m_itemBox = {x, y, x, y};
+        m_itemEmpty = false;
+        return;
+    }
+    m_itemBox.left = std::min(m_itemBox.left, x);
+    m_itemBox.top = std::min(m_itemBox.top, y);
+    m_itemBox.right = std::max(m_itemBox.right, x);
+    m_itemBox.bottom = std::max(m_itemBox.bottom, y);
+}
+
+void CanvasRenderer::beginItem(const engine::OutputBox& clip) {
+    m_item.clear();
+    m_itemClip = clip;
+    m_itemEmpty = true;
+    m_item.insert(m_item.end(), {static_cast<float>(kCanvasClip), clip.left, clip.top, clip.right, clip.bottom});
+}
+
+void CanvasRenderer::endItem(const void* key) {
+    engine::OutputBox box{};
+    if (!m_itemEmpty)
+        box = {std::max(m_itemBox.left, m_itemClip.left), std::max(m_itemBox.top, m_itemClip.top),
+               std::min(m_itemBox.right, m_itemClip.right), std::min(m_itemBox.bottom, m_itemClip.bottom)};
+    m_damage.add(key, m_item, box);
+}
+
+void CanvasRenderer::fill(const void* key, const engine::OutputBox& box, const engine::Color& color, float alpha) {
+    beginItem(box);
+    m_item.insert(m_item.end(), {static_cast<float>(kCanvasFill), box.left, box.top, box.right - box.left,
+                                 box.bottom - box.top, clamp01(color.r), clamp01(color.g), clamp01(color.b), alpha});
+    cover(box.left, box.top);
+    cover(box.right, box.bottom);
+    endItem(key);
+}
+
 void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement& placement, const engine::Color& color,
                                float alpha, const engine::PictureShape& shape) {
-    const int w = engine::rasterSize(raster.x), h = engine::rasterSize(raster.y);
+    const int w = exactRaster(raster.x), h = exactRaster(raster.y);
     const float r = clamp01(color.r), g = clamp01(color.g), b = clamp01(color.b), a = clamp01(alpha);
     if (a <= 0) return;
+    const auto state = static_cast<float>(stateOf(picture));
+    const auto head = [&](Command command) {
+        m_item.insert(m_item.end(), {static_cast<float>(command), static_cast<float>(picture), state,
+                                     static_cast<float>(w), static_cast<float>(h), r, g, b, a});
+    };
+    const auto covered = [&](const float m[6], float s, float t) {
+        cover(m[0] * s + m[2] * t + m[4], m[1] * s + m[3] * t + m[5]);
+    };
     float m[6];
     for (const engine::ShapeRect& rect : shape.rects) {
         if (!pieceTransform(placement, rect, m)) continue;
-        tb_canvas_piece(picture, w, h, r, g, b, a, std::min(rect.uvAtMin.x, rect.uvAtMax.x),
-                        std::min(rect.uvAtMin.y, rect.uvAtMax.y), std::fabs(rect.uvAtMax.x - rect.uvAtMin.x),
-                        std::fabs(rect.uvAtMax.y - rect.uvAtMin.y), m);
+        const float sx = std::min(rect.uvAtMin.x, rect.uvAtMax.x), sy = std::min(rect.uvAtMin.y, rect.uvAtMax.y);
+        const float sw = std::fabs(rect.uvAtMax.x - rect.uvAtMin.x), sh = std::fabs(rect.uvAtMax.y - rect.uvAtMin.y);
+        head(kCanvasPiece);
+        m_item.insert(m_item.end(), {sx, sy, sw, sh});
+        m_item.insert(m_item.end(), m, m + 6);
+        for (const float s : {sx, sx + sw})
+            for (const float t : {sy, sy + sh}) covered(m, s, t);
     }
     if (shape.triangles.empty()) return;
     // The whole picture, texture point (s, t) at the unit point (s, 1 - t).
@@ -118,10 +193,13 @@ void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement
                             -placement.up.y,
                             placement.origin.x + placement.up.x,
                             placement.origin.y + placement.up.y};
-    std::vector<float> points;
-    points.reserve(shape.triangles.size() * 2);
-    for (const engine::ShapePoint& p : shape.triangles) points.insert(points.end(), {p.uv.x, p.uv.y});
-    tb_canvas_triangles(picture, w, h, r, g, b, a, whole, points.data(), static_cast<int>(shape.triangles.size()));
+    head(kCanvasTriangles);
+    m_item.insert(m_item.end(), whole, whole + 6);
+    m_item.push_back(static_cast<float>(shape.triangles.size()));
+    for (const engine::ShapePoint& p : shape.triangles) {
+        m_item.insert(m_item.end(), {p.uv.x, p.uv.y});
+        covered(whole, p.uv.x, p.uv.y);
+    }
 }
 
 void CanvasRenderer::drawNamed(const std::string& name, const engine::Placement& placement, const engine::Color& color,
@@ -188,37 +266,54 @@ void CanvasRenderer::drawItem(const engine::ParticleEmitter& emitter) {
 }
 
 void CanvasRenderer::draw(engine::Engine& engine, const engine::GameArea& area, Vec2 canvasSize) {
-    tb_canvas_unclip();
-    tb_canvas_fill(0, 0, canvasSize.x, canvasSize.y, 0, 0, 0, 1);
+    m_damage.begin(canvasSize.x, canvasSize.y);
+    m_canvasArea = canvasSize.x * canvasSize.y;
+    fill(&kBarsKey, {0, 0, canvasSize.x, canvasSize.y}, {0, 0, 0, 1}, 1);
     drawScene(engine, area, false);
     // A house video or the grown-ups' gate: a scene of its own over the game's.
     if (engine::Engine* overlay = engine.overlay().engine()) drawScene(*overlay, area, true);
+    m_damage.finish();
+    paint();
     tb_canvas_end_frame();
 }
 
 void CanvasRenderer::drawScene(engine::Engine& engine, const engine::GameArea& area, bool over) {
-    tb_canvas_unclip();
     const engine::Camera* camera = engine.mainCamera();
     const engine::Color background = camera ? camera->background : engine::Color{0.2f, 0.2f, 0.2f, 1};
-    tb_canvas_fill(area.x, area.y, area.width, area.height, clamp01(background.r), clamp01(background.g),
-                   clamp01(background.b), over ? clamp01(background.a) : 1);
+    // The background's key is its engine: a scene of another engine is another background.
+    fill(&engine, {area.x, area.y, area.x + area.width, area.y + area.height}, background,
+         over ? clamp01(background.a) : 1);
     if (!camera) return;
     m_view.set(*camera, engine.screenSize(), area);
     m_list.collect(engine.scene());
-    std::optional<engine::WorldRect> clipped;
-    bool first = true;
     for (const engine::Drawable& item : m_list.items()) {
-        const bool same = !first && clipped.has_value() == item.clip.has_value() &&
-                          (!clipped || (clipped->min == item.clip->min && clipped->max == item.clip->max));
-        if (!same) {
-            const engine::OutputBox box = m_view.clipBox(item.clip);
-            tb_canvas_clip(box.left, box.top, box.right, box.bottom);
-            clipped = item.clip;
-            first = false;
-        }
+        beginItem(m_view.clipBox(item.clip));
         engine::visitDrawable(item, [this](const auto& component) { drawItem(component); });
+        endItem(item.component);
     }
-    tb_canvas_unclip();
+}
+
+void CanvasRenderer::paint() {
+    m_out.clear();
+    const std::vector<engine::OutputBox>& regions = m_damage.regions();
+    float drawn = 0;
+    m_out.insert(m_out.end(), {static_cast<float>(kCanvasRegions), static_cast<float>(regions.size())});
+    for (const engine::OutputBox& r : regions) {
+        m_out.insert(m_out.end(), {r.left, r.top, r.right, r.bottom});
+        drawn += (r.right - r.left) * (r.bottom - r.top);
+    }
+    bool drawing = true;
+    for (std::size_t i = 0; i < m_damage.count(); ++i) {
+        // Items left as they are still tell the page their rasters are in use.
+        if (m_damage.drawn(i) != drawing) {
+            drawing = !drawing;
+            m_out.push_back(static_cast<float>(drawing ? kCanvasDraw : kCanvasKeep));
+        }
+        const std::span<const float> commands = m_damage.commands(i);
+        m_out.insert(m_out.end(), commands.begin(), commands.end());
+    }
+    tb_canvas_draw(m_out.data(), static_cast<int>(m_out.size()));
+    m_drawnShare = drawn / std::max(1.0f, m_canvasArea);
 }
 
 }  // namespace web

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/GameArea.h"
 #include "platform/render/OutputView.h"
 #include "platform/render/PictureFiles.h"
@@ -30,7 +31,9 @@ namespace web {
 // labels, toolkit sprites, particles, scroll-view clips), and an overlay's
 // scene (a house video) over it. The browser
 // rasterises the SVGs at the size they are drawn; a picture that cannot be
-// drawn shows as a magenta box.
+// drawn shows as a magenta box. Each frame's draw commands are written down
+// first: the canvas keeps what it shows, and only the items that meet what
+// changed since the last frame (FrameDamage) are drawn again, clipped to it.
 class CanvasRenderer {
 public:
     explicit CanvasRenderer(std::filesystem::path artDir);
@@ -40,16 +43,31 @@ public:
     // drawn, as magenta boxes). Asks for those not asked for yet.
     bool readyFor(engine::Engine& engine);
     // Asks for a few more of the art folder's pictures, so that later
-    // scenes find theirs decoded; false once every one has been asked for.
+    // scenes find theirs decoded (the page decodes them in its spare time);
+    // false once every one has been asked for.
     bool preloadSome(int count);
 
     void draw(engine::Engine& engine, const engine::GameArea& area, engine::Vec2 canvasSize);
+    // The next frame is drawn whole.
+    void redrawWhole() { m_damage.damageAll(); }
+    // The share of the canvas the last frame drew again, 0 to 1.
+    float lastDrawnShare() const { return m_drawnShare; }
 
 private:
     // One engine's scene in the game area; over blends its background onto what is there.
     void drawScene(engine::Engine& engine, const engine::GameArea& area, bool over);
-    // The page's picture, or 0 when it cannot be drawn (said once in the log).
-    int picture(const std::string& name);
+    // The commands and box of the item being written down, then handed to the damage.
+    void beginItem(const engine::OutputBox& clip);
+    void endItem(const void* key);
+    void fill(const void* key, const engine::OutputBox& box, const engine::Color& color, float alpha);
+    void cover(float x, float y);
+    // Sends what the damage asks for to the page.
+    void paint();
+    // The page's picture, or 0 when it cannot be drawn (said once in the log);
+    // ahead: for later, decoded when the page has time.
+    int picture(const std::string& name, bool ahead = false);
+    // 0 decoding, 1 ready, 2 cannot be drawn; asked of the page until it is known.
+    int stateOf(int picture);
     void drawShape(int picture, engine::Vec2 raster, const engine::Placement& placement, const engine::Color& color,
                    float alpha, const engine::PictureShape& shape);
     void drawNamed(const std::string& name, const engine::Placement& placement, const engine::Color& color,
@@ -70,6 +88,14 @@ private:
     engine::DrawList m_list;
     engine::OutputView m_view;
     engine::PictureShape m_shape;
+    engine::FrameDamage m_damage;
+    std::vector<float> m_item;
+    engine::OutputBox m_itemBox, m_itemClip;
+    bool m_itemEmpty = true;
+    std::vector<float> m_out;
+    std::vector<signed char> m_states;
+    float m_drawnShare = 1;
+    float m_canvasArea = 1;
 };
 
 }  // namespace web

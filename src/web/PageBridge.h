@@ -5,25 +5,19 @@
 // given back is allocated with malloc and freed by the caller.
 extern "C" {
 
-// The canvas fills the window at the device's pixel ratio: its size in
-// pixels, and its place on the page in CSS pixels (left, top, pixel ratio).
-void tb_canvas_layout(float* out5);
-void tb_canvas_fill(float x, float y, float w, float h, float r, float g, float b, float a);
-void tb_canvas_clip(float left, float top, float right, float bottom);
-void tb_canvas_unclip();
-// A picture (handle 0: plain colour) tinted and with alpha: the part sx..sx+sw,
-// sy..sy+sh of it (0..1 from its top left) through the transform m (texture
-// units to canvas pixels), rasterised at rasterW x rasterH.
-void tb_canvas_piece(int picture, int rasterW, int rasterH, float r, float g, float b, float a, float sx, float sy,
-                     float sw, float sh, const float* m6);
-// The same, the whole picture cut to triangles given in texture units.
-void tb_canvas_triangles(int picture, int rasterW, int rasterH, float r, float g, float b, float a, const float* m6,
-                         const float* points, int pointCount);
+// The canvas covers the game's part of the window (page/boot.js places it)
+// at the device's pixel ratio: its size in pixels, its place on the page in
+// CSS pixels (left, top), the pixel ratio, and 1 when the window is upright.
+void tb_canvas_layout(float* out6);
+// A frame's drawing, as one list of numbers: each command its code and its
+// values (kCanvas... in CanvasRenderer.cpp, read by page/library.js).
+void tb_canvas_draw(const float* commands, int length);
 void tb_canvas_end_frame();
 
-// Pictures from SVG text; they decode on their own (state 0 until then).
-int tb_picture_add(const char* svg, int length);
-// 0 decoding, 1 ready, 2 cannot be drawn.
+// Pictures from SVG text; they decode on their own (state 0 until then), at
+// once or, ahead of need, one at a time while the page has time to spare.
+int tb_picture_add(const char* svg, int length, int ahead);
+// 0 decoding, 1 ready, 2 cannot be drawn; a picture asked about is wanted now.
 int tb_picture_state(int picture);
 // The font text lines are drawn in, from a file of the virtual file system; it
 // loads on its own, and is ready once loaded or found unusable.
@@ -33,7 +27,10 @@ int tb_font_ready();
 // width and height in out2; 0 when there is no font.
 int tb_text_line(const char* text, int pixels, int* out2);
 
-int tb_audio_clip(const short* samples, int frames, int channels, int rate);
+// A clip of this many frames, silent until filled; 0 when the browser has no sound.
+int tb_audio_clip_begin(int frames, int channels, int rate);
+// Frames from..from+count of it, channels interleaved, 16 bits.
+void tb_audio_clip_fill(int clip, const short* samples, int from, int count);
 // Whether sound plays now: not before the first touch, nor while the page is hidden.
 int tb_audio_running();
 void tb_audio_play(int voice, int clip, float volume, int loop);

@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Engine.h"
@@ -26,27 +27,35 @@ PageInput::PageInput(engine::Engine& engine) : m_engine(engine) {
     emscripten_set_visibilitychange_callback(this, true, &PageInput::onVisibility);
 }
 
-engine::Vec2 PageInput::screenPoint(double clientX, double clientY) const {
+PageInput::Point PageInput::screenPoint(double clientX, double clientY) const {
     const float x = static_cast<float>(clientX - m_layout.cssOrigin.x) * m_layout.pixelRatio;
     const float y = static_cast<float>(clientY - m_layout.cssOrigin.y) * m_layout.pixelRatio;
-    return m_layout.area.toScreenPoint(x, y);
+    const engine::Vec2 p = m_layout.area.toScreenPoint(x, y);
+    const engine::Vec2 size = m_layout.area.size();
+    const engine::Vec2 cut = {std::clamp(p.x, 0.0f, size.x), std::clamp(p.y, 0.0f, size.y)};
+    return {cut, cut.x == p.x && cut.y == p.y};
 }
 
 int PageInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     auto& page = *static_cast<PageInput*>(self);
     engine::Input& input = page.m_engine.input();
-    const engine::Vec2 p = page.screenPoint(event->clientX, event->clientY);
+    const Point p = page.screenPoint(event->clientX, event->clientY);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        input.mouseMove(p);
+        if (p.inside || page.m_mouseHeld) input.mouseMove(p.screen);
         return false;
     }
     if (event->button != 0) return false;
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
-        input.mouseDown(p);
-    else
-        input.mouseUp(p);
-    // A press on the canvas selects nothing on the page.
-    return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        if (!p.inside) return false;
+        page.m_mouseHeld = true;
+        input.mouseDown(p.screen);
+        // A press on the game selects nothing on the page.
+        return true;
+    }
+    if (!page.m_mouseHeld) return false;
+    page.m_mouseHeld = false;
+    input.mouseUp(p.screen);
+    return false;
 }
 
 int PageInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
@@ -55,18 +64,18 @@ int PageInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) 
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (!touch.isChanged) continue;
-        const engine::Vec2 p = page.screenPoint(touch.clientX, touch.clientY);
+        const Point p = page.screenPoint(touch.clientX, touch.clientY);
         const std::int64_t finger = touch.identifier;
         switch (type) {
             case EMSCRIPTEN_EVENT_TOUCHSTART:
-                input.touchDown(page.m_fingers.add(finger), p);
+                if (p.inside) input.touchDown(page.m_fingers.add(finger), p.screen);
                 break;
             case EMSCRIPTEN_EVENT_TOUCHMOVE:
-                if (const int id = page.m_fingers.idOf(finger); id >= 0) input.touchMove(id, p);
+                if (const int id = page.m_fingers.idOf(finger); id >= 0) input.touchMove(id, p.screen);
                 break;
             default:
                 if (const int id = page.m_fingers.idOf(finger); id >= 0) {
-                    input.touchUp(id, p, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
+                    input.touchUp(id, p.screen, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
                     page.m_fingers.drop(finger);
                 }
                 break;
@@ -78,16 +87,29 @@ int PageInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) 
 
 int PageInput::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     if (event->repeat || std::strcmp(event->key, "Escape") != 0) return false;
-    static_cast<PageInput*>(self)->m_engine.input().backKey();
+    static_cast<PageInput*>(self)->backKey();
     return true;
+}
+
+void PageInput::backKey() { m_engine.input().backKey(); }
+
+void PageInput::setCovered(bool covered) {
+    if (covered == m_covered) return;
+    m_covered = covered;
+    updateAway();
+}
+
+void PageInput::updateAway() {
+    if (m_hidden || m_covered)
+        m_away.lose(m_engine);
+    else
+        m_away.regain(m_engine);
 }
 
 int PageInput::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     auto& page = *static_cast<PageInput*>(self);
-    if (event->hidden)
-        page.m_away.lose(page.m_engine);
-    else
-        page.m_away.regain(page.m_engine);
+    page.m_hidden = event->hidden != 0;
+    page.updateAway();
     return false;
 }
 

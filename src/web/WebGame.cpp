@@ -28,9 +28,12 @@ namespace {
 constexpr double kShortestFrame = 0.001;
 constexpr double kLongestFrame = 0.1;
 constexpr double kFirstFrame = 1.0 / 60.0;
+constexpr double kStillLeadIn = 0.5;
 constexpr const char* kPrefsKey = "tinybistro-prefs";
-// Few enough not to slow a frame down, enough to have them all within a second.
+// Pictures read from the content each frame, for the page to decode in its spare time.
 constexpr int kPreloadedPerFrame = 4;
+// The share of a frame that makes sound clips ahead, in real milliseconds.
+constexpr double kSoundMakingMs = 2.5;
 
 headless::BackendSettings settingsOf(const headless::HeadlessOptions& run) {
     headless::BackendSettings settings;
@@ -49,7 +52,9 @@ WebGame::WebGame(const PageOptions& options)
     engine::Engine& engine = m_backend->engine();
     engine.setPrefs(std::make_unique<engine::StoragePrefStore>(m_storage, kPrefsKey));
     engine.setApp(std::make_unique<WebAppServices>());
-    engine.audio().setBackend(std::make_unique<WebAudioBackend>(m_options.run.contentDir / "sounds"));
+    auto audio = std::make_unique<WebAudioBackend>(m_options.run.contentDir / "sounds");
+    m_audio = audio.get();
+    engine.audio().setBackend(std::move(audio));
     m_input.emplace(engine);
     tb_font_load("/font/text.ttf");
 }
@@ -76,12 +81,13 @@ bool WebGame::start(std::string& error) {
 }
 
 PageLayout WebGame::layout() const {
-    float canvas[5] = {1, 1, 0, 0, 1};
+    float canvas[6] = {1, 1, 0, 0, 1, 0};
     tb_canvas_layout(canvas);
     PageLayout page;
     page.canvasPixels = {canvas[0], canvas[1]};
     page.cssOrigin = {canvas[2], canvas[3]};
     page.pixelRatio = canvas[4];
+    page.upright = canvas[5] != 0;
     page.area = engine::GameArea::fit(canvas[0], canvas[1]);
     return page;
 }
@@ -97,8 +103,17 @@ bool WebGame::takeStill() {
     const PageLayout page = layout();
     engine.setScreenSize(page.area.size());
     if (!m_stillReached) {
-        m_runner->runUntil(*m_options.at);
+        // The last half second is drawn as it plays, a frame at a time, so
+        // that the still shows what the canvas keeps from frame to frame.
+        const double at = *m_options.at;
+        const double until = m_leadIn ? std::min(at, m_runTime + kFirstFrame) : std::max(0.0, at - kStillLeadIn);
+        m_leadIn = true;
+        m_runner->runUntil(until);
         m_runTime = m_runner->runTime();
+        if (until < at) {
+            draw(page);
+            return true;
+        }
         m_stillReached = true;
     }
     // The moment's own pictures, which the start did not need, may still be decoding.
@@ -116,13 +131,16 @@ bool WebGame::frame(double nowMs) {
     // can be shown whole; then the other pictures decode while it plays.
     if (m_options.at) return takeStill();
     if (!m_drawn && !m_renderer.readyFor(engine)) return true;
-    if (m_drawn) m_renderer.preloadSome(kPreloadedPerFrame);
+    if (m_drawn) {
+        m_renderer.preloadSome(kPreloadedPerFrame);
+        m_audio->makeAhead(kSoundMakingMs);
+    }
     const PageLayout page = layout();
     engine.setScreenSize(page.area.size());
     m_input->setLayout(page);
+    m_input->setCovered(page.upright);
     engine::AppServices& app = engine.app();
-    app.setOrientation(page.canvasPixels.x >= page.canvasPixels.y ? engine::Orientation::Landscape
-                                                                  : engine::Orientation::Portrait);
+    app.setOrientation(page.upright ? engine::Orientation::Portrait : engine::Orientation::Landscape);
     const double seconds =
         m_lastMs < 0 ? kFirstFrame : std::clamp((nowMs - m_lastMs) / 1000.0, kShortestFrame, kLongestFrame);
     m_lastMs = nowMs;
@@ -157,6 +175,12 @@ std::string WebGame::pagePointOf(const std::string& target) {
 std::string WebGame::inspect(const std::string& what, const std::string& target) {
     if (what == "scene") return m_backend->engine().sceneName();
     if (what == "point") return pagePointOf(target);
+    if (what == "drawn") return std::to_string(m_renderer.lastDrawnShare());
+    if (what == "redraw") {
+        m_renderer.redrawWhole();
+        draw(layout());
+        return "drawn";
+    }
     if (what != "object") return {};
     std::string error;
     const std::optional<headless::ReplayTarget> parsed = headless::parseTarget(target, error);

@@ -15,6 +15,8 @@
 
 namespace web {
 
+class WebAudioBackend;
+
 // The game in the page: the headless backend's engine and content with the
 // browser's services (canvas, Web Audio, local storage, links), driven one
 // animation frame at a time. It waits for its pictures and font before the
@@ -30,8 +32,14 @@ public:
 
     // For tests and bug reports in the page: the scene's name; an object (a
     // replay target) as the dump shows it; where on the page, in CSS pixels,
-    // a finger touches to reach it ("x,y"). Empty when there is no such thing.
+    // a finger touches to reach it ("x,y"); "drawn": the share of the canvas
+    // the last frame drew again (0 to 1); "redraw": draws the frame again
+    // whole, at once. Empty when there is no such thing.
     std::string inspect(const std::string& what, const std::string& target);
+    // The browser's back (page/boot.js keeps a page of history to take it).
+    void backKey() {
+        if (m_input) m_input->backKey();
+    }
 
 private:
     PageLayout layout() const;
@@ -47,11 +55,13 @@ private:
     std::optional<headless::ReplayPlayer> m_replay;
     std::optional<headless::HeadlessRunner> m_runner;
     CanvasRenderer m_renderer;
+    WebAudioBackend* m_audio = nullptr;  // the engine's own
     std::optional<PageInput> m_input;
     double m_lastMs = -1;
     double m_runTime = 0;
     bool m_drawn = false;
     bool m_stillReached = false;
+    bool m_leadIn = false;
 };
 
 }  // namespace web

@@ -27,6 +27,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tb_inspect(const char* what, const c
     return answer.c_str();
 }
 
+// The browser's or the device's back, taken by the page while the game plays.
+extern "C" EMSCRIPTEN_KEEPALIVE void tb_back_key() {
+    if (g_game) g_game->backKey();
+}
+
 int main() {
     // Outlives main: the browser calls the frames after it has returned.
     g_game = std::make_unique<web::WebGame>(web::readPageOptions("/content"));

@@ -13,8 +13,9 @@ const site = path.resolve(args.site), data = path.resolve(args.data), out = path
 const game = path.resolve(args.game), content = path.resolve(args.content, 'scenes');
 fs.mkdirSync(out, { recursive: true });
 
-// The site, and the tests' data under /test-data/.
-const { server, origin } = await serve(site, { '/test-data/': data });
+// The site, also in a folder below the top (as a school's host may put it), and the tests' data under /test-data/.
+const folder = '/games/tiny-bistro/';
+const { server, origin } = await serve(site, { '/test-data/': data, [folder]: site });
 const browser = await launch();
 
 const results = [];
@@ -26,7 +27,11 @@ async function freshPage(viewport = { width: 1280, height: 720 }) {
   const page = await context.newPage();
   await page.setViewport(viewport);
   page.problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') page.problems.push('console error: ' + m.text()); });
+  page.console = [];
+  page.on('console', (m) => {
+    page.console.push(`${m.type()}: ${m.text()}`);
+    if (m.type() === 'error') page.problems.push('console error: ' + m.text());
+  });
   page.on('pageerror', (e) => page.problems.push('page error: ' + e.message));
   return page;
 }
@@ -38,6 +43,18 @@ async function waitFor(page, test, what, timeout = 20000) {
     throw new Error(`${what} did not happen within ${timeout / 1000} s` +
       (page.problems.length ? ` (${page.problems.join('; ')})` : ''));
   }
+}
+// A fresh page at the game's address, once its first frame is shown.
+async function openGame(viewport, query) {
+  const page = await freshPage(viewport);
+  await page.goto(origin + '/' + query);
+  await firstFrame(page);
+  return page;
+}
+// The end of a test's page: it must have had no error.
+async function closeClean(page) {
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
 }
 const firstFrame = (page) => waitFor(page, () => window.tinyBistroPage && window.tinyBistroPage.firstFrameMs !== null,
   'the first frame');
@@ -76,15 +93,25 @@ async function test(name, body) {
   }
 }
 
-await test('the game reaches its first frame with no console error', async () => {
+await test('the game reaches its first frame from a folder of the host with a quiet console; ?log prints the log', async () => {
   const page = await freshPage();
-  await page.goto(origin + '/');
+  await page.goto(origin + folder);
   await firstFrame(page);
   await sleep(1000);
   const ms = await page.evaluate(() => window.tinyBistroPage.firstFrameMs);
   figures.push(`first frame: ${ms.toFixed(0)} ms after the page was asked for (cold load, 1280x720)`);
   check((await inspect(page, 'scene')) === 'Splash', 'the game does not start in its splash scene');
   check(page.problems.length === 0, page.problems.join('; '));
+  await page.goto(origin + folder + '?scene=Selection');
+  await firstFrame(page);
+  await sleep(1000);
+  check((await output(page)).length > 0, 'the hall wrote no debug log at all');
+  check(page.console.length === 0, `the console was not quiet: ${JSON.stringify(page.console.slice(0, 5))}`);
+  await page.goto(origin + folder + '?scene=Selection&log');
+  await firstFrame(page);
+  await sleep(1000);
+  const logged = page.console.filter((l) => /^log: \[\d+\.\d{3}\] /.test(l));
+  check(logged.length > 0, `with ?log the console has no log lines: ${JSON.stringify(page.console.slice(0, 5))}`);
   await page.browserContext().close();
 });
 
@@ -264,6 +291,158 @@ await test('the grown-ups corner keeps its settings in the browser storage for t
     'the next run does not show the kept volumes and break');
   check(page.problems.length === 0, page.problems.join('; '));
   await page.browserContext().close();
+});
+
+await test('a scene left alone is not drawn whole each frame, and what the canvas keeps is what a whole redraw draws', async () => {
+  const page = await openGame({ width: 844, height: 390, deviceScaleFactor: 2, hasTouch: true, isMobile: true }, '?scene=MainMenu');
+  await sleep(2000);
+  const shares = [];
+  for (let i = 0; i < 8; i++) { shares.push(Number(await inspect(page, 'drawn'))); await sleep(100); }
+  shares.sort((a, b) => a - b);
+  check(shares[4] < 0.5, `the menu left alone draws ${shares.join(', ')} of the canvas each frame`);
+  // The last half second of a still is drawn frame by frame; drawn again whole, not a pixel may differ.
+  const pixels = () => page.evaluate(() => {
+    const c = document.getElementById('game');
+    const copy = document.createElement('canvas');
+    copy.width = c.width; copy.height = c.height;
+    copy.getContext('2d').drawImage(c, 0, 0);
+    return Array.from(copy.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+  });
+  const differ = [];
+  for (const [scene, at] of [['Food1', 6], ['Selection', 3], ['Food3', 5]]) {
+    await page.goto(origin + `/?scene=${scene}&at=${at}`);
+    await still(page);
+    const kept = await pixels();
+    check((await inspect(page, 'redraw')) === 'drawn', 'the page cannot redraw');
+    const whole = await pixels();
+    let off = 0;
+    for (let i = 0; i < kept.length; i++) if (Math.abs(kept[i] - whole[i]) > 2) off++;
+    if (off > 0) differ.push(`${scene}: ${off} of ${kept.length} values`);
+  }
+  check(differ.length === 0, `the kept canvas differs from a whole redraw: ${differ.join('; ')}`);
+  await closeClean(page);
+});
+
+await test('held upright, a phone turning covers the page and the game waits until it is turned', async () => {
+  const page = await openGame({ width: 390, height: 844, hasTouch: true, isMobile: true }, '?scene=Selection');
+  const covering = () => page.evaluate(() => {
+    const turn = document.getElementById('turn');
+    const top = document.elementFromPoint(window.innerWidth / 2, window.innerHeight / 2);
+    return turn.contains(top) && turn.getBoundingClientRect().width === window.innerWidth;
+  });
+  check(await covering(), 'upright, the turn picture does not cover the page');
+  check(await page.evaluate(() => document.querySelectorAll('#turn text').length === 0 &&
+    document.getElementById('turn').textContent.trim() === ''), 'the turn picture has words');
+  // The hall writes its lines at 1.0 and 1.8 s of game time: none while it waits.
+  await sleep(2500);
+  const before = logTexts(await output(page));
+  check(!before.some((l) => l.startsWith('First Time Character Done')), `the game played on under the turn picture: ${before}`);
+  await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true });
+  await sleep(300);
+  check(!(await covering()), 'turned sideways, the turn picture still covers the page');
+  await waitFor(page, () => window.tinyBistroPage.output.some((l) => l.endsWith('] First Time Character Done')),
+    'the game going on once turned', 5000);
+  await closeClean(page);
+});
+
+await test('the full-screen button never covers the game, and the game is as large as the window leaves', async () => {
+  const sizes = [[1280, 720], [844, 390], [1024, 768], [800, 470], [1920, 1080], [700, 394]];
+  const problems = [];
+  for (const [width, height] of sizes) {
+    const page = await openGame({ width, height }, '?scene=Selection');
+    const boxes = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      return { game: box('game'), button: box('full-screen') };
+    });
+    const { game, button } = boxes;
+    const overlap = button.width > 0 && game.left < button.right && button.left < game.right &&
+      game.top < button.bottom && button.top < game.bottom;
+    if (button.width === 0) problems.push(`${width}x${height}: no full-screen button`);
+    if (overlap) problems.push(`${width}x${height}: the button ${JSON.stringify(button)} is over the game ${JSON.stringify(game)}`);
+    // At 16:9 only the button's strip is given up; elsewhere the game fills one side of the window.
+    const fits = Math.min(width / 16, height / 9);
+    if (game.width < fits * 16 - 56 || Math.abs(game.width / game.height - 16 / 9) > 0.01)
+      problems.push(`${width}x${height}: the game is ${game.width}x${game.height}`);
+    await closeClean(page);
+  }
+  check(problems.length === 0, problems.join('; '));
+});
+
+await test('taps and clicks in the bars beside the game go nowhere, not even to what lies off screen there', async () => {
+  const page = await openGame({ width: 1600, height: 600, hasTouch: true, isMobile: true }, '?scene=Selection');
+  await sleep(2500);
+  // The fourth order bubble lies to the right of the hall's screen: in the bar on this page.
+  const hidden = await pointOf(page, 'LevelSelection.ThinkingBubble[4]');
+  const game = await page.evaluate(() => document.getElementById('game').getBoundingClientRect().toJSON());
+  check(hidden.x > game.right + 20 && hidden.x < 1600, `the fourth bubble is not in the bar (${hidden.x}, game ${game.right})`);
+  const seen = (await output(page)).length;
+  await page.touchscreen.tap(hidden.x, hidden.y);
+  await page.mouse.click(hidden.x, hidden.y);
+  await page.touchscreen.tap(game.right + 2, hidden.y);
+  await sleep(1200);
+  check((await inspect(page, 'scene')) === 'Selection', `a tap in the bar opened ${await inspect(page, 'scene')}`);
+  const after = logTexts((await output(page)).slice(seen));
+  check(after.length === 0, `taps in the bar reached the game: ${JSON.stringify(after)}`);
+  // The same page still answers a tap on what it shows.
+  const shown = await pointOf(page, 'LevelSelection.ThinkingBubble[1]');
+  await page.touchscreen.tap(shown.x, shown.y);
+  await waitFor(page, () => window.tinyBistroPage.inspect('scene') === 'Food1', 'the tea level after a tap in the game', 5000);
+  await closeClean(page);
+});
+
+await test("the browser's back is the game's back key, and the page stays in the game", async () => {
+  const page = await openGame({ width: 1280, height: 720, hasTouch: true, isMobile: true }, '?scene=Food1');
+  await sleep(500);
+  // A person at the page (a key that is not the game's) lets it keep its page of history.
+  await page.keyboard.press('Shift');
+  const address = page.url();
+  await page.goBack();
+  await waitFor(page, () => window.tinyBistroPage.inspect('scene') === 'Selection', 'the hall after back in a level', 5000);
+  check(page.url() === address, `back left the game for ${page.url()}`);
+  await sleep(500);
+  await page.goBack();
+  await sleep(1000);
+  check(page.url() === address && (await inspect(page, 'scene')) !== '', `a second back left the game for ${page.url()}`);
+  await closeClean(page);
+});
+
+await test('a slow first load shows the pot filling from the first frame the page paints, then the game', async () => {
+  const page = await freshPage({ width: 844, height: 390, hasTouch: true, isMobile: true });
+  // What the page shows at each of its frames, from its first.
+  await page.evaluateOnNewDocument(() => {
+    window.seen = [];
+    const look = () => {
+      const pot = document.querySelector('#loading svg'), soup = document.getElementById('soup');
+      if (pot && soup) {
+        const box = pot.getBoundingClientRect();
+        const shown = box.width > 0 && getComputedStyle(document.getElementById('loading')).display !== 'none';
+        window.seen.push({ at: performance.now(), shown, fill: soup.getBoundingClientRect().top });
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 200 * 1024,
+    uploadThroughput: 100 * 1024 });
+  await page.goto(origin + '/');
+  await waitFor(page, () => window.tinyBistroPage && window.tinyBistroPage.firstFrameMs !== null, 'the first frame', 60000);
+  const { seen, painted, first } = await page.evaluate(() => ({
+    seen: window.seen, first: window.tinyBistroPage.firstFrameMs,
+    painted: (performance.getEntriesByName('first-paint')[0] || { startTime: NaN }).startTime,
+  }));
+  const loading = seen.filter((s) => s.at < first);
+  check(loading.length > 0 && loading[0].shown, 'the pot is not there from the first frame the page shows');
+  check(loading[0].at - painted < 100, `the pot came ${(loading[0].at - painted).toFixed(0)} ms after the first paint`);
+  const levels = new Set(loading.map((s) => Math.round(s.fill)));
+  // The soup's top rises: its place on the page goes up.
+  check(levels.size >= 4 && loading[loading.length - 1].fill < loading[0].fill - 20,
+    `the pot did not fill while the game downloaded (${[...levels].join(', ')})`);
+  figures.push(`slow first load (200 KB/s, 150 ms latency): first frame ${first.toFixed(0)} ms, the pot from ${painted.toFixed(0)} ms`);
+  check(!(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none')),
+    'the pot stays over the game');
+  await closeClean(page);
 });
 
 await test('with the network cut after the first load, a reload still plays', async () => {

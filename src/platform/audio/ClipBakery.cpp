@@ -25,13 +25,18 @@ std::vector<std::string> soundNames(const std::filesystem::path& folder) {
 
 }  // namespace
 
-ClipBakery::ClipBakery(std::filesystem::path folder, Start start)
-    : m_folder(std::move(folder)), m_held(start == Start::Held) {
-    std::vector<std::string> names = soundNames(m_folder);
-    SoundFolder lengths(m_folder);
+std::vector<std::string> bakingOrder(const std::filesystem::path& folder) {
+    std::vector<std::string> names = soundNames(folder);
+    SoundFolder lengths(folder);
     const auto seconds = [&](const std::string& name) { return lengths.lengthSeconds(name).value_or(0); };
     std::stable_sort(names.begin(), names.end(),
                      [&](const std::string& a, const std::string& b) { return seconds(a) > seconds(b); });
+    return names;
+}
+
+ClipBakery::ClipBakery(std::filesystem::path folder, Start start)
+    : m_folder(std::move(folder)), m_held(start == Start::Held) {
+    const std::vector<std::string> names = bakingOrder(m_folder);
     m_queue.assign(names.begin(), names.end());
     m_worker = std::thread([this] { work(); });
 }

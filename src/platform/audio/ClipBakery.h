@@ -8,10 +8,15 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/Synth.h"
 
 namespace engine {
+
+// The sounds of a folder (its recipe files, without ".json") in the order
+// they are best made ahead: longest first, so the music is ready soonest.
+std::vector<std::string> bakingOrder(const std::filesystem::path& folder);
 
 // Makes the clips of a sound folder ahead of need, on a worker thread of its
 // own, so that no frame waits while a sound is synthesised. Every recipe in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -76,36 +77,88 @@ std::array<double, 2> channelGains(const SoundVoice& voice, int channels) {
 
 }  // namespace
 
-PcmClip synthesise(const SoundRecipe& recipe) {
-    PcmClip clip;
-    clip.channels = recipe.channels;
-    const std::int64_t frames = clipFrames(recipe);
-    if (frames <= 0) return clip;
-    const auto channels = static_cast<std::size_t>(recipe.channels);
-    std::vector<double> mix(static_cast<std::size_t>(frames) * channels, 0.0);
+// One voice being mixed in: its source, its gains and how far it has come.
+class Synthesis::Voice {
+public:
+    Voice(const SoundVoice& voice, int channels) : source(voice), gains(channelGains(voice, channels)) {}
+    VoiceSource source;
+    std::array<double, 2> gains;
+    std::int64_t at = 0;
+};
 
-    for (const SoundVoice& voice : recipe.voices) {
-        VoiceSource source(voice);
-        const auto gains = channelGains(voice, recipe.channels);
-        for (std::int64_t i = 0, length = voice.end() - voice.start; i < length; ++i) {
-            const double sample = source.next(i) * envelopeLevel(voice.envelope, voice.held, i);
-            std::int64_t frame = voice.start + i;
-            if (recipe.loop)
-                frame %= frames;
-            else if (frame >= frames)
-                break;
-            for (std::size_t c = 0; c < channels; ++c)
-                mix[static_cast<std::size_t>(frame) * channels + c] += sample * gains[c];
+Synthesis::Synthesis(SoundRecipe recipe) : m_recipe(std::move(recipe)) {
+    m_clip.channels = m_recipe.channels;
+    m_frames = clipFrames(m_recipe);
+    if (m_frames <= 0) {
+        m_done = true;
+        return;
+    }
+    // Cleared a piece at a time too: a long clip's mix is many megabytes.
+    m_mixSize = static_cast<std::size_t>(m_frames) * static_cast<std::size_t>(m_recipe.channels);
+    m_mix.reserve(m_mixSize);
+}
+
+Synthesis::~Synthesis() = default;
+
+bool Synthesis::advance(std::int64_t units) {
+    const auto channels = static_cast<std::size_t>(m_recipe.channels);
+    while (!m_done && units > 0) {
+        if (m_mix.size() < m_mixSize) {
+            const std::size_t more = std::min(m_mixSize - m_mix.size(), static_cast<std::size_t>(units));
+            m_mix.resize(m_mix.size() + more, 0.0);
+            units -= static_cast<std::int64_t>(more);
+            continue;
+        }
+        if (m_voice < m_recipe.voices.size()) {
+            const SoundVoice& voice = m_recipe.voices[m_voice];
+            if (!m_current) m_current = std::make_unique<Voice>(voice, m_recipe.channels);
+            Voice& v = *m_current;
+            const std::int64_t length = voice.end() - voice.start;
+            bool ended = false;
+            for (; v.at < length && units > 0; ++v.at, --units) {
+                const double sample = v.source.next(v.at) * envelopeLevel(voice.envelope, voice.held, v.at);
+                std::int64_t frame = voice.start + v.at;
+                if (m_recipe.loop) {
+                    frame %= m_frames;
+                } else if (frame >= m_frames) {
+                    ended = true;
+                    break;
+                }
+                for (std::size_t c = 0; c < channels; ++c)
+                    m_mix[static_cast<std::size_t>(frame) * channels + c] += sample * v.gains[c];
+            }
+            if (ended || v.at >= length) {
+                m_current.reset();
+                ++m_voice;
+            }
+            continue;
+        }
+        m_clip.samples.reserve(m_mixSize);
+        for (; m_rounded < m_mix.size() && units > 0; ++m_rounded, --units) {
+            const double value = m_mix[m_rounded] * m_recipe.volume;
+            m_clip.peak = std::max(m_clip.peak, std::fabs(value));
+            m_clip.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767)));
+        }
+        if (m_rounded >= m_mix.size()) {
+            m_done = true;
+            m_mix = {};
         }
     }
+    return m_done;
+}
 
-    clip.samples.resize(mix.size());
-    for (std::size_t i = 0; i < mix.size(); ++i) {
-        const double value = mix[i] * recipe.volume;
-        clip.peak = std::max(clip.peak, std::fabs(value));
-        clip.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
-    }
+PcmClip Synthesis::take() {
+    if (!m_done) return {};
+    PcmClip clip = std::move(m_clip);
+    m_clip = {};
+    m_clip.channels = clip.channels;
     return clip;
+}
+
+PcmClip synthesise(const SoundRecipe& recipe) {
+    Synthesis whole(recipe);
+    whole.advance(std::numeric_limits<std::int64_t>::max());
+    return whole.take();
 }
 
 }  // namespace engine

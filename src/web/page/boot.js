@@ -1,11 +1,19 @@
-// Starts the game in the page: sound unlocked by the first touch and
-// suspended while the page is hidden, full screen on request, the offline
-// cache, and page options (?replay= is fetched from this site only).
+// Starts the game in the page: the download shown as a pot filling, the game
+// placed in the window clear of the full-screen button, sound unlocked by
+// the first touch and suspended while the page is hidden, the browser's back
+// as the game's back key, full screen on request, the offline cache, and
+// page options (?replay= is fetched from this site only, ?log prints the
+// game's debug log on the console).
 (function () {
   'use strict';
   var body = document.body;
   var note = document.getElementById('note');
+  var canvas = document.getElementById('game');
+  var button = document.getElementById('full-screen');
+  var soup = document.getElementById('soup');
   var params = new URLSearchParams(window.location.search);
+  // The site's files and their sizes, written in by the build (scripts/web).
+  var SIZES = {/*@SIZES@*/};
   var page = {
     // What the game printed (its debug log) and its errors, for tests and bug reports.
     output: [],
@@ -46,7 +54,7 @@
       if (paused) page.context.suspend().catch(function () {});
       else page.resumeSound();
     },
-    // The game's own view of itself (src/web/WebGame.h): 'scene', or 'object'
+    // The game's own view of itself (src/web/WebGame.h): 'scene', 'drawn', or 'object'
     // and 'point' of a replay target such as 'LevelSelection.ThinkingBubble[1]'.
     inspect: function (what, target) {
       return window.Module.ccall('tb_inspect', 'string', ['string', 'string'], [what, target || '']);
@@ -64,6 +72,43 @@
   };
   window.tinyBistroPage = page;
 
+  if (params.has('at')) body.classList.add('still');
+  if (!document.documentElement.requestFullscreen) body.classList.add('no-full-screen');
+  if (window.matchMedia && window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches)
+    body.classList.add('installed');
+  button.addEventListener('click', function () { page.fullScreen(!document.fullscreenElement); });
+
+  // The game as large as the window allows at 16:9, centred, in whole device
+  // pixels. The full-screen button sits in the top right corner: in a bar
+  // beside or above the game when one is wide enough, otherwise the game
+  // leaves a strip for it.
+  var ASPECT = 16 / 9, ROOM = 52;
+  function fit(w, h) {
+    var width = Math.max(1, Math.min(w, h * ASPECT));
+    return { w: width, h: width / ASPECT };
+  }
+  function place() {
+    var W = window.innerWidth, H = window.innerHeight, ratio = window.devicePixelRatio || 1;
+    var room = getComputedStyle(button).display === 'none' ? 0 : ROOM;
+    var game = fit(W, H), x = (W - game.w) / 2, y = (H - game.h) / 2;
+    if (room && x < room && y < room) {
+      var beside = fit(W - room, H), below = fit(W, H - room);
+      if (beside.w >= below.w) {
+        game = beside; x = (W - room - game.w) / 2; y = (H - game.h) / 2;
+      } else {
+        game = below; x = (W - game.w) / 2; y = room + (H - room - game.h) / 2;
+      }
+    }
+    var px = function (v) { return Math.floor(v * ratio) / ratio + 'px'; };
+    canvas.style.left = px(x);
+    canvas.style.top = px(y);
+    canvas.style.width = px(game.w);
+    canvas.style.height = px(game.h);
+  }
+  place();
+  ['resize', 'orientationchange'].forEach(function (type) { window.addEventListener(type, place); });
+  document.addEventListener('fullscreenchange', place);
+
   // Browsers play sound only after a touch, a click or a key.
   function unlock() {
     page.unlocked = true;
@@ -78,11 +123,26 @@
     else page.resumeSound();
   });
 
-  var button = document.getElementById('full-screen');
-  if (!document.documentElement.requestFullscreen) body.classList.add('no-full-screen');
-  if (window.matchMedia && window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches)
-    body.classList.add('installed');
-  button.addEventListener('click', function () { page.fullScreen(!document.fullscreenElement); });
+  // The browser's back (and Android's) is the game's back key while the game
+  // plays: a page of history stands in front of the game's, and each back
+  // puts it there again, as an installed app keeps back inside itself. It is
+  // added with a touch, the browser's sign that a person is there.
+  var backHeld = false;
+  function holdBack() {
+    if (backHeld || page.ended || page.stillTaken || page.firstFrameMs === null) return;
+    backHeld = true;
+    history.pushState({ tinyBistro: 'game' }, '');
+  }
+  ['pointerup', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, holdBack, { capture: true, passive: true });
+  });
+  window.addEventListener('popstate', function () {
+    if (!backHeld) return;
+    backHeld = false;
+    if (page.ended) return;
+    window.Module.ccall('tb_back_key', null, [], []);
+    holdBack();
+  });
 
   // Cached on the first visit, so that the game plays without a connection afterwards.
   if ('serviceWorker' in navigator && window.isSecureContext) {
@@ -101,9 +161,47 @@
     });
   }
 
+  // The game's three big files, fetched here so that the pot shows how far they are.
+  var total = 0, loaded = {};
+  Object.keys(SIZES).forEach(function (name) { total += SIZES[name]; });
+  function progress() {
+    var sum = 0;
+    Object.keys(loaded).forEach(function (name) { sum += loaded[name]; });
+    var share = total > 0 ? Math.min(1, sum / total) : 0;
+    soup.style.transform = 'translateY(' + (80 * (1 - (0.06 + 0.94 * share))).toFixed(1) + 'px)';
+  }
+  function download(name) {
+    loaded[name] = 0;
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw new Error('no ' + name + ' (' + response.status + ')');
+      if (!response.body || !response.body.getReader) return response.arrayBuffer();
+      var reader = response.body.getReader(), parts = [], length = 0;
+      function next() {
+        return reader.read().then(function (step) {
+          if (step.done) return;
+          parts.push(step.value);
+          length += step.value.length;
+          loaded[name] = length;
+          progress();
+          return next();
+        });
+      }
+      return next().then(function () {
+        var whole = new Uint8Array(length), at = 0;
+        parts.forEach(function (part) { whole.set(part, at); at += part.length; });
+        return whole.buffer;
+      });
+    });
+  }
+  progress();
+
+  var log = params.has('log');
   window.Module = {
-    canvas: document.getElementById('game'),
-    print: function (line) { page.output.push(line); console.log(line); },
+    canvas: canvas,
+    print: function (line) {
+      page.output.push(line);
+      if (log) console.log(line);
+    },
     printErr: function (line) {
       page.errors.push(line);
       console.error(line);
@@ -112,14 +210,19 @@
     },
     preRun: [],
   };
-  replayScript().then(function (text) {
-    if (text !== null) window.Module.preRun.push(function () { window.Module.FS.writeFile('/replay.txt', text); });
-    var script = document.createElement('script');
-    script.src = 'tinybistro.js';
-    document.body.appendChild(script);
-  }, function (e) {
-    page.errors.push(String(e.message || e));
-    console.error('Tiny Bistro: ' + (e.message || e));
-    note.textContent = 'Tiny Bistro could not start: ' + (e.message || e);
-  });
+  Promise.all([replayScript(), download('tinybistro.js'), download('tinybistro.wasm'), download('tinybistro.data')])
+    .then(function (files) {
+      body.classList.add('downloaded');
+      var text = files[0];
+      if (text !== null) window.Module.preRun.push(function () { window.Module.FS.writeFile('/replay.txt', text); });
+      window.Module.wasmBinary = files[2];
+      window.Module.getPreloadedPackage = function () { return files[3]; };
+      var script = document.createElement('script');
+      script.src = URL.createObjectURL(new Blob([files[1]], { type: 'text/javascript' }));
+      document.body.appendChild(script);
+    }, function (e) {
+      page.errors.push(String(e.message || e));
+      console.error('Tiny Bistro: ' + (e.message || e));
+      note.textContent = 'Tiny Bistro could not start: ' + (e.message || e);
+    });
 })();

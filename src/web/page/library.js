@@ -14,7 +14,6 @@ mergeInto(LibraryManager.library, {
     texts: null,
     fontPending: false,
     frame: 0,
-    clipped: false,
     audio: null,
     master: null,
     clips: [null],
@@ -23,6 +22,8 @@ mergeInto(LibraryManager.library, {
     paused: false,
     // A raster not drawn for this many frames is dropped, as on the desktop.
     unusedFrames: 120,
+    largerServes: 1.35,
+    madeAhead: 1.3,
 
     string: function (text) {
       var size = lengthBytesUTF8(text) + 1;
@@ -62,15 +63,123 @@ mergeInto(LibraryManager.library, {
       TB.voices.set(voice, playing);
       source.start(0, offset || 0);
     },
+    // Pictures for later decode one at a time while the page has time to spare:
+    // a large one takes a slow phone several milliseconds.
+    ahead: [],
+    decodingAhead: false,
+    decode: function (source, done) {
+      if (typeof source.svg !== 'string') return;
+      var url = URL.createObjectURL(new Blob([source.svg], { type: 'image/svg+xml' }));
+      source.svg = null;
+      var settled = function (state) {
+        source.state = state;
+        URL.revokeObjectURL(url);
+        if (done) done();
+      };
+      source.image.onload = function () { settled(1); };
+      source.image.onerror = function () { settled(2); };
+      source.image.src = url;
+    },
+    decodeAhead: function () {
+      if (TB.decodingAhead) return;
+      TB.decodingAhead = true;
+      var idle = window.requestIdleCallback || function (f) { return setTimeout(function () { f({ timeRemaining: function () { return 50; } }); }, 50); };
+      idle(function next(deadline) {
+        while (TB.ahead.length && typeof TB.ahead[0].svg !== 'string') TB.ahead.shift();
+        if (!TB.ahead.length) { TB.decodingAhead = false; return; }
+        if (deadline.timeRemaining() < 8) { idle(next); return; }
+        TB.decode(TB.ahead.shift(), function () { idle(next); });
+      });
+    },
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
     },
+    rasterKey: function (source, w, h, r, g, b) {
+      if (source.text) { w = source.image.width; h = source.image.height; }
+      return w + 'x' + h + (r >= 1 && g >= 1 && b >= 1 ? '' : ':' + TB.colour(r, g, b, 1));
+    },
+    // A piece's values from at: picture, state, raster w, h, tint r, g, b, alpha, then its own.
+    ready: function (f, at) {
+      var source = f[at] ? TB.sources[f[at]] : null;
+      return source && source.state === 1 ? source : null;
+    },
+    // An item left as it is: its raster stays.
+    keep: function (f, at) {
+      var source = TB.ready(f, at);
+      if (!source) return;
+      var made = source.rasters.get(TB.rasterKey(source, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6]));
+      if (made) made.used = TB.frame;
+      source.used = TB.frame;
+    },
+    // The part sx..sx+sw, sy..sy+sh of a picture (0..1 from its top left) through the transform m.
+    piece: function (ctx, f, at) {
+      ctx.setTransform(f[at + 12], f[at + 13], f[at + 14], f[at + 15], f[at + 16], f[at + 17]);
+      ctx.globalAlpha = f[at + 7];
+      var sx = f[at + 8], sy = f[at + 9], sw = f[at + 10], sh = f[at + 11];
+      if (!f[at]) {
+        ctx.fillStyle = TB.colour(f[at + 4], f[at + 5], f[at + 6], 1);
+        ctx.fillRect(sx, sy, sw, sh);
+        return;
+      }
+      var source = TB.ready(f, at);
+      if (!source) return;
+      var image = TB.raster(source, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6]);
+      var iw = image.width, ih = image.height;
+      if (sx === 0 && sy === 0 && sw === 1 && sh === 1 && f[at + 13] === 0 && f[at + 14] === 0 &&
+          Math.abs(f[at + 12] - iw) < 0.5 && Math.abs(f[at + 15] - ih) < 0.5) {
+        // Upright at its raster's own size: copied at whole pixels, the fastest a canvas draws.
+        ctx.setTransform(1, 0, 0, 1, Math.round(f[at + 16]), Math.round(f[at + 17]));
+        ctx.drawImage(image, 0, 0);
+        return;
+      }
+      ctx.drawImage(image, sx * iw, sy * ih, sw * iw, sh * ih, sx, sy, sw, sh);
+    },
+    // The whole picture cut to triangles given in texture units.
+    triangles: function (ctx, f, at, count) {
+      var source = TB.ready(f, at);
+      if (f[at] && !source) return;
+      ctx.save();
+      ctx.setTransform(f[at + 8], f[at + 9], f[at + 10], f[at + 11], f[at + 12], f[at + 13]);
+      ctx.beginPath();
+      for (var t = 0, p = at + 15; t + 2 < count; t += 3, p += 6) {
+        ctx.moveTo(f[p], f[p + 1]);
+        ctx.lineTo(f[p + 2], f[p + 3]);
+        ctx.lineTo(f[p + 4], f[p + 5]);
+        ctx.closePath();
+      }
+      ctx.clip();
+      ctx.globalAlpha = f[at + 7];
+      if (source) {
+        ctx.drawImage(TB.raster(source, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6]), 0, 0, 1, 1);
+      } else {
+        ctx.fillStyle = TB.colour(f[at + 4], f[at + 5], f[at + 6], 1);
+        ctx.fillRect(0, 0, 1, 1);
+      }
+      ctx.restore();
+    },
     // The source drawn at w x h and multiplied by the tint, kept for later frames.
     raster: function (source, w, h, r, g, b) {
-      if (source.text) { w = source.image.width; h = source.image.height; }
       var plain = r >= 1 && g >= 1 && b >= 1;
-      var key = w + 'x' + h + (plain ? '' : ':' + TB.colour(r, g, b, 1));
+      var key = TB.rasterKey(source, w, h, r, g, b);
+      if (source.text) { w = source.image.width; h = source.image.height; }
       var made = source.rasters.get(key);
+      if (!made && !source.text) {
+        // A picture tweening its size: a raster a little larger of the same tint serves (drawn a
+        // little smaller), and a new one is made larger ahead, so that a growing picture is not
+        // rasterised again at every step of the ladder.
+        var tint = plain ? '' : TB.colour(r, g, b, 1), tweening = false;
+        source.rasters.forEach(function (other) {
+          if (other.tint !== tint) return;
+          tweening = true;
+          if (other.w >= w && other.h >= h && other.w <= w * TB.largerServes && other.h <= h * TB.largerServes &&
+              (!made || other.w < made.w)) made = other;
+        });
+        if (!made && tweening) {
+          w = Math.min(4096, Math.ceil(w * TB.madeAhead));
+          h = Math.min(4096, Math.ceil(h * TB.madeAhead));
+        }
+        if (made) source.rasters.set(key, made);
+      }
       if (!made) {
         if (plain && source.text) {
           made = { image: source.image };
@@ -87,7 +196,7 @@ mergeInto(LibraryManager.library, {
             x.globalCompositeOperation = 'destination-in';
             x.drawImage(source.image, 0, 0, w, h);
           }
-          made = { image: c };
+          made = { image: c, w: w, h: h, tint: plain ? '' : TB.colour(r, g, b, 1) };
         }
         source.rasters.set(key, made);
       }
@@ -104,82 +213,69 @@ mergeInto(LibraryManager.library, {
     var ratio = window.devicePixelRatio || 1;
     var box = canvas.getBoundingClientRect();
     var w = Math.max(1, Math.round(box.width * ratio)), h = Math.max(1, Math.round(box.height * ratio));
-    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; TB.clipped = false; }
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
     HEAPF32[(out >> 2) + 0] = w;
     HEAPF32[(out >> 2) + 1] = h;
     HEAPF32[(out >> 2) + 2] = box.left;
     HEAPF32[(out >> 2) + 3] = box.top;
     HEAPF32[(out >> 2) + 4] = w / Math.max(1, box.width);
+    // Held upright: the page shows the turn picture over the game.
+    HEAPF32[(out >> 2) + 5] = window.innerHeight > window.innerWidth ? 1 : 0;
   },
 
-  tb_canvas_fill__deps: ['$TB'],
-  tb_canvas_fill: function (x, y, w, h, r, g, b, a) {
+  // A frame's commands (CanvasRenderer.cpp): the regions it draws on, then
+  // the items, each with the clip it stays in; items after a keep are not
+  // drawn, but their rasters are kept as in use.
+  tb_canvas_draw__deps: ['$TB'],
+  tb_canvas_draw: function (commands, length) {
     var ctx = TB.context();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = TB.colour(r, g, b, a);
-    ctx.fillRect(x, y, w, h);
-  },
-
-  tb_canvas_clip__deps: ['$TB'],
-  tb_canvas_clip: function (left, top, right, bottom) {
-    var ctx = TB.context();
-    if (TB.clipped) ctx.restore();
+    var f = HEAPF32, i = commands >> 2, end = i + length;
+    var drawing = true, clipped = false, clip = [NaN, NaN, NaN, NaN];
     ctx.save();
-    TB.clipped = true;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.beginPath();
-    ctx.rect(left, top, Math.max(0, right - left), Math.max(0, bottom - top));
-    ctx.clip();
-  },
-
-  tb_canvas_unclip__deps: ['$TB'],
-  tb_canvas_unclip: function () {
-    if (TB.clipped) TB.context().restore();
-    TB.clipped = false;
-  },
-
-  tb_canvas_piece__deps: ['$TB'],
-  tb_canvas_piece: function (picture, w, h, r, g, b, a, sx, sy, sw, sh, m) {
-    var ctx = TB.context();
-    var i = m >> 2;
-    ctx.setTransform(HEAPF32[i], HEAPF32[i + 1], HEAPF32[i + 2], HEAPF32[i + 3], HEAPF32[i + 4], HEAPF32[i + 5]);
-    ctx.globalAlpha = a;
-    if (!picture) {
-      ctx.fillStyle = TB.colour(r, g, b, 1);
-      ctx.fillRect(sx, sy, sw, sh);
-      return;
+    while (i < end) {
+      var command = f[i];
+      if (command === 1) {
+        if (drawing) {
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = 1;
+          ctx.fillStyle = TB.colour(f[i + 5], f[i + 6], f[i + 7], f[i + 8]);
+          ctx.fillRect(f[i + 1], f[i + 2], f[i + 3], f[i + 4]);
+        }
+        i += 9;
+      } else if (command === 2) {
+        if (drawing) TB.piece(ctx, f, i + 1); else TB.keep(f, i + 1);
+        i += 19;
+      } else if (command === 3) {
+        var count = f[i + 15];
+        if (drawing) TB.triangles(ctx, f, i + 1, count); else TB.keep(f, i + 1);
+        i += 16 + 2 * count;
+      } else if (command === 4) {
+        if (drawing && (clip[0] !== f[i + 1] || clip[1] !== f[i + 2] || clip[2] !== f[i + 3] || clip[3] !== f[i + 4])) {
+          if (clipped) ctx.restore();
+          ctx.save();
+          clipped = true;
+          clip = [f[i + 1], f[i + 2], f[i + 3], f[i + 4]];
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.beginPath();
+          ctx.rect(clip[0], clip[1], Math.max(0, clip[2] - clip[0]), Math.max(0, clip[3] - clip[1]));
+          ctx.clip();
+        }
+        i += 5;
+      } else if (command === 5) {
+        var regions = f[i + 1];
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.beginPath();
+        for (var r = 0, at = i + 2; r < regions; r++, at += 4) ctx.rect(f[at], f[at + 1], f[at + 2] - f[at], f[at + 3] - f[at + 1]);
+        ctx.clip();
+        i += 2 + 4 * regions;
+      } else if (command === 6 || command === 7) {
+        drawing = command === 7;
+        i += 1;
+      } else {
+        break;
+      }
     }
-    var source = TB.sources[picture];
-    if (!source || source.state !== 1) return;
-    var image = TB.raster(source, w, h, r, g, b);
-    var iw = image.width, ih = image.height;
-    ctx.drawImage(image, sx * iw, sy * ih, sw * iw, sh * ih, sx, sy, sw, sh);
-  },
-
-  tb_canvas_triangles__deps: ['$TB'],
-  tb_canvas_triangles: function (picture, w, h, r, g, b, a, m, points, count) {
-    var ctx = TB.context();
-    var source = picture ? TB.sources[picture] : null;
-    if (picture && (!source || source.state !== 1)) return;
-    var i = m >> 2, p = points >> 2;
-    ctx.save();
-    ctx.setTransform(HEAPF32[i], HEAPF32[i + 1], HEAPF32[i + 2], HEAPF32[i + 3], HEAPF32[i + 4], HEAPF32[i + 5]);
-    ctx.beginPath();
-    for (var t = 0; t + 2 < count; t += 3) {
-      ctx.moveTo(HEAPF32[p + 2 * t], HEAPF32[p + 2 * t + 1]);
-      ctx.lineTo(HEAPF32[p + 2 * t + 2], HEAPF32[p + 2 * t + 3]);
-      ctx.lineTo(HEAPF32[p + 2 * t + 4], HEAPF32[p + 2 * t + 5]);
-      ctx.closePath();
-    }
-    ctx.clip();
-    ctx.globalAlpha = a;
-    if (source) {
-      ctx.drawImage(TB.raster(source, w, h, r, g, b), 0, 0, 1, 1);
-    } else {
-      ctx.fillStyle = TB.colour(r, g, b, 1);
-      ctx.fillRect(0, 0, 1, 1);
-    }
+    if (clipped) ctx.restore();
     ctx.restore();
   },
 
@@ -200,22 +296,24 @@ mergeInto(LibraryManager.library, {
   },
 
   tb_picture_add__deps: ['$TB'],
-  tb_picture_add: function (svg, length) {
-    var text = UTF8ToString(svg, length);
-    var image = new Image();
-    var source = { image: image, state: 0, rasters: new Map(), used: 0 };
+  tb_picture_add: function (svg, length, ahead) {
+    var source = { image: new Image(), svg: UTF8ToString(svg, length), state: 0, rasters: new Map(), used: 0 };
     var handle = TB.sources.length;
     TB.sources.push(source);
-    var url = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
-    image.onload = function () { source.state = 1; URL.revokeObjectURL(url); };
-    image.onerror = function () { source.state = 2; URL.revokeObjectURL(url); };
-    image.src = url;
+    if (ahead) {
+      TB.ahead.push(source);
+      TB.decodeAhead();
+    } else {
+      TB.decode(source);
+    }
     return handle;
   },
 
   tb_picture_state__deps: ['$TB'],
   tb_picture_state: function (picture) {
     var source = TB.sources[picture];
+    // Asked about: it is wanted now, ahead of its turn.
+    if (source && typeof source.svg === 'string') TB.decode(source);
     return source ? source.state : 2;
   },
 
@@ -260,22 +358,28 @@ mergeInto(LibraryManager.library, {
       TB.texts.set(key, handle);
     }
     var source = TB.sources[handle];
+    // Shown, even where it is not drawn again this frame.
+    source.used = TB.frame;
     HEAP32[out >> 2] = source.image.width;
     HEAP32[(out >> 2) + 1] = source.image.height;
     return handle;
   },
 
-  tb_audio_clip__deps: ['$TB'],
-  tb_audio_clip: function (samples, frames, channels, rate) {
+  tb_audio_clip_begin__deps: ['$TB'],
+  tb_audio_clip_begin: function (frames, channels, rate) {
     // Clips need no sound device: the context comes with the first touch.
     if (typeof AudioBuffer === 'undefined') return 0;
-    var buffer = new AudioBuffer({ numberOfChannels: channels, length: Math.max(1, frames), sampleRate: rate });
+    TB.clips.push(new AudioBuffer({ numberOfChannels: channels, length: Math.max(1, frames), sampleRate: rate }));
+    return TB.clips.length - 1;
+  },
+
+  tb_audio_clip_fill__deps: ['$TB'],
+  tb_audio_clip_fill: function (clip, samples, from, count) {
+    var buffer = TB.clips[clip], channels = buffer.numberOfChannels;
     for (var c = 0; c < channels; c++) {
       var data = buffer.getChannelData(c);
-      for (var f = 0, at = (samples >> 1) + c; f < frames; f++, at += channels) data[f] = HEAP16[at] / 32768;
+      for (var f = from, end = from + count, at = (samples >> 1) + c; f < end; f++, at += channels) data[f] = HEAP16[at] / 32768;
     }
-    TB.clips.push(buffer);
-    return TB.clips.length - 1;
   },
 
   tb_audio_running__deps: ['$TB'],

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -120,3 +121,27 @@ TEST(SynthContentTest, MusicLoopsWithoutASeam) {
 }
 
 }  // namespace
+
+// The browser makes its clips a piece at a time across frames: whatever the
+// pieces, every sound must come out sample for sample as made in one go.
+TEST(SynthContentTest, EverySoundMadeInPiecesIsTheSoundMadeWhole) {
+    SoundFolder folder(kSounds);
+    for (const auto& [name, plan] : kPlans) {
+        const SoundRecipe* recipe = folder.recipe(name);
+        ASSERT_TRUE(recipe) << name;
+        const PcmClip whole = synthesise(*recipe);
+        // A piece of one, and pieces that end inside voices and inside the rounding.
+        for (const std::int64_t piece : {std::int64_t{1}, std::int64_t{997}, std::int64_t{65536}}) {
+            if (piece == 1 && plan.seconds > 2) continue;  // the long ones take too many calls of one
+            SCOPED_TRACE(name + " in pieces of " + std::to_string(piece));
+            Synthesis pieces(*recipe);
+            while (!pieces.advance(piece))
+                EXPECT_TRUE(pieces.take().samples.empty()) << "nothing is handed over before the clip is whole";
+            const PcmClip made = pieces.take();
+            EXPECT_EQ(made.channels, whole.channels);
+            EXPECT_EQ(made.peak, whole.peak);
+            EXPECT_TRUE(made.samples == whole.samples);
+            EXPECT_TRUE(pieces.take().samples.empty()) << "the clip is handed over once";
+        }
+    }
+}
