@@ -14,6 +14,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GameArea.h"
+#include "platform/render/LabelLayout.h"
 #include "platform/render/OutputView.h"
 #include "platform/render/PictureShapes.h"
 
@@ -40,7 +41,7 @@ namespace desktop {
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
-                  const std::optional<std::filesystem::path>& fontFile);
+                  const FontFiles& fonts);
 
     // The engine's screen size should be the area's size, as input uses it.
     void draw(engine::Engine& engine, const engine::GameArea& area);
@@ -50,6 +51,10 @@ public:
     void setNotice(const std::string& text) { m_notice = text; }
 
     const PictureLibrary& pictures() const { return m_pictures; }
+    // How a label of engine's scene is laid into its box in the area last
+    // drawn, and the painter of its lines: for tests of the fit.
+    const engine::FittedText& labelFit(const engine::TextLabel& label, engine::Engine& engine);
+    TextPainter& text() { return m_text; }
     // Waits for the rasters being made on the side: the next draw has them.
     void finishRasters() { m_pictures.finishRasters(); }
     // Textures kept for pictures and text: for tests.
@@ -112,6 +117,7 @@ private:
     TextureCache m_cache;
     PictureLibrary m_pictures;
     TextPainter m_text;
+    engine::LabelLayout m_layout;
     ToastPainter m_toasts;
     engine::DrawList m_list;
     engine::PictureShape m_shape;

@@ -7,6 +7,7 @@
 #include "desktop/PictureLibrary.h"
 #include "desktop/TextPainter.h"
 #include "platform/notice/ToastBoard.h"
+#include "platform/text/Translate.h"
 
 namespace desktop {
 
@@ -29,7 +30,8 @@ void ToastPainter::draw(const engine::ToastBoard& board, double now, const engin
     const auto alpha = static_cast<Uint8>(std::lround(std::clamp(fade, 0.0, 1.0) * 255));
 
     const int textPixels = std::max(8, static_cast<int>(std::lround(area.height * kTextHeight)));
-    const auto* line = m_text.line(toast->text, textPixels, SDL_Color{255, 255, 255, 255});
+    // The notices are English on the board (the game's record), the reader's language here.
+    const auto* line = m_text.line(engine::lookup({}, toast->text), textPixels, SDL_Color{255, 255, 255, 255});
     const int height = line ? static_cast<int>(std::lround(line->height * 1.7)) : textPixels * 2;
     const int width = (line ? line->width : textPixels * 8) + height;
     const SDL_FRect bubble{area.x + (area.width - static_cast<float>(width)) / 2,

@@ -1,5 +1,6 @@
 #include "headless/CommandLineRun.h"
 
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "headless/ObjectDump.h"
 #include "headless/ReplayPlayer.h"
 #include "headless/ReplayScript.h"
+#include "platform/services/PrefStore.h"
+#include "platform/text/Translate.h"
 
 namespace headless {
 
@@ -25,6 +28,22 @@ double runLength(const HeadlessOptions& options, const std::optional<ReplayScrip
     if (script) return script->endTime() + kRunAfterReplaySeconds;
     return kRunWithoutReplaySeconds;
 }
+
+const char* environment(const char* name) { return std::getenv(name); }
+
+}  // namespace
+
+void startLanguage(const HeadlessOptions& options, engine::Engine& engine, std::ostream& err) {
+    const engine::Language* system =
+        options.followSystemLanguage ? engine::languageFromEnvironment(environment) : nullptr;
+    const engine::Language& language =
+        engine::startingLanguage(options.lang, engine.prefs().getInt(engine::kLanguagePrefKey, 0), system);
+    std::string problem;
+    engine::useLanguage(language, options.contentDir, problem);
+    if (!problem.empty()) err << kProgram << problem << '\n';
+}
+
+namespace {
 
 int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err,
         const RunStage& stage) {
@@ -74,6 +93,7 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
             if (stage.prefsProblem) stage.prefsProblem(line);
         };
         HeadlessBackend backend(settings);
+        startLanguage(options, backend.engine(), err);
         if (stage.prepare) stage.prepare(backend.engine());
         std::string error;
         if (!backend.loadScene(scene, error)) {

@@ -8,6 +8,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/GameArea.h"
+#include "platform/render/LabelLayout.h"
 #include "platform/render/OutputView.h"
 #include "platform/render/PictureFiles.h"
 #include "platform/render/PictureShapes.h"
@@ -69,6 +70,7 @@ private:
     bool m_listed = false;
     engine::DrawList m_list;
     engine::OutputView m_view;
+    engine::LabelLayout m_layout;
     engine::PictureShape m_shape;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/core/DebugLog.h"
 #include "platform/services/AppServices.h"
 #include "platform/services/StoragePrefStore.h"
+#include "platform/text/Translate.h"
 #include "web/PageBridge.h"
 #include "web/WebAppServices.h"
 #include "web/WebAudioBackend.h"
@@ -51,7 +52,23 @@ WebGame::WebGame(const PageOptions& options)
     engine.setApp(std::make_unique<WebAppServices>());
     engine.audio().setBackend(std::make_unique<WebAudioBackend>(m_options.run.contentDir / "sounds"));
     m_input.emplace(engine);
-    tb_font_load("/font/text.ttf");
+    startLanguage();
+    tb_font_load("/font/text.ttf", "TinyBistroText");
+    tb_font_load("/font/arabic.ttf", "TinyBistroArabic");
+    tb_font_load("/font/japanese.otf", "TinyBistroJapanese");
+}
+
+void WebGame::startLanguage() {
+    engine::Engine& engine = m_backend->engine();
+    const engine::Language& language =
+        engine::startingLanguage(m_options.run.lang, engine.prefs().getInt(engine::kLanguagePrefKey, 0),
+                                 engine::matchFirst(m_options.browserLanguages));
+    std::string problem;
+    engine::useLanguage(language, m_options.run.contentDir, problem);
+    if (!problem.empty()) std::cerr << problem << '\n';
+    const std::string code(language.code);
+    tb_page_speak(code.c_str(), engine::rightToLeft(language) ? 1 : 0, engine::tr("Full screen").c_str(),
+                  engine::tr("Thank you for playing! Tap to play again.").c_str());
 }
 
 bool WebGame::start(std::string& error) {

@@ -34,6 +34,8 @@ public:
     std::string inspect(const std::string& what, const std::string& target);
 
 private:
+    // ?lang=, else the grown-ups' choice, else the browser's; the page speaks it too.
+    void startLanguage();
     PageLayout layout() const;
     std::string pagePointOf(const std::string& target);
     void draw(const PageLayout& layout);

@@ -5,6 +5,8 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
+#include "platform/text/NumberWords.h"
+#include "platform/text/Translate.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace engine {
@@ -13,14 +15,6 @@ namespace {
 constexpr float kPopSeconds = 0.35f;
 constexpr float kPopFrom = 0.6f;
 }  // namespace
-
-std::string numberWord(int number) {
-    static const char* const kWords[] = {"zero",    "one",     "two",       "three",    "four",
-                                         "five",    "six",     "seven",     "eight",    "nine",
-                                         "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                         "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-    return number >= 0 && number < 20 ? kWords[number] : std::to_string(number);
-}
 
 void GrownUpsGate::declare(ClassDecl<GrownUpsGate>& d) {
     d.field("question", &GrownUpsGate::question)
@@ -35,7 +29,8 @@ TB_REGISTER(GrownUpsGate)
 void GrownUpsGate::start() {
     pickSum();
     dealAnswers();
-    question->setText("What is " + numberWord(m_sum.first) + " plus " + numberWord(m_sum.second) + "?");
+    question->setText(fillIn(tr("What is {first} plus {second}?"),
+                             {{"first", numberInWords(m_sum.first)}, {"second", numberInWords(m_sum.second)}}));
     if (panel) {
         TweenOptions pop;
         pop.ease = Ease::EaseOutBack;

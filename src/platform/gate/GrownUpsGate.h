@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// A sum in words for a grown-up, such as "What is seven plus eight?", with
+// A sum in words for a grown-up, such as "What is seven plus eight?" (in the
+// reader's language, its number words from the catalogue), with
 // the answer among the numbers on the answer buttons (StageButtons calling
 // "answer" with their index) and a close button (calling "close"). A young
 // child can neither read the words nor add them; a wrong answer, the close
@@ -54,7 +55,5 @@ private:
     Outcome m_outcome = Outcome::Waiting;
 };
 
-// "six" to "nine" and the rest from "zero" to "nineteen".
-std::string numberWord(int number);
 
 }  // namespace engine

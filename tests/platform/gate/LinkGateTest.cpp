@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/RecordingAppServices.h"
+#include "platform/text/NumberWords.h"
 #include "support/FixtureScenes.h"
 #include "support/GateKit.h"
 #include "support/LogCapture.h"
@@ -128,7 +129,7 @@ TEST_F(LinkGateTest, EachGateAsksANewSumInWordsWithItsAnswerOnceAmongNearbyNumbe
             EXPECT_LE(part, GrownUpsGate::kLargestPart);
         }
         EXPECT_EQ(g.question->text(),
-                  "What is " + engine::numberWord(sum.first) + " plus " + engine::numberWord(sum.second) + "?");
+                  "What is " + engine::englishNumberWords(sum.first) + " plus " + engine::englishNumberWords(sum.second) + "?");
         std::set<int> shown;
         int right = 0;
         for (int b = 0; b < static_cast<int>(g.answers.size()); ++b) {
