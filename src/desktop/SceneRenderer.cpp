@@ -402,11 +402,14 @@ void SceneRenderer::drawItem(const engine::ParticleEmitter& emitter) {
     flush(texture->texture);
 }
 
+int SceneRenderer::noticePixels(float areaHeight) { return std::max(11, static_cast<int>(areaHeight * 0.022f)); }
+
 void SceneRenderer::drawNotice() {
     if (m_notice.empty()) return;
     // Small and at the top edge: for the grown-ups, not a thing for the child to tap.
-    const int pixels = std::max(11, static_cast<int>(m_area.height * 0.022f));
-    const auto* line = m_text.line(engine::lookup({}, m_notice), pixels, {255, 255, 255, 255});
+    const int pixels = noticePixels(m_area.height);
+    const engine::FittedText fit = ToastPainter::fitLine(m_text, engine::lookup({}, m_notice), pixels, m_area.width);
+    const auto* line = fit.lines.empty() ? nullptr : m_text.line(fit.lines.front(), fit.pixels, {255, 255, 255, 255});
     if (!line) return;
     const float margin = static_cast<float>(pixels) * 0.4f;
     const float width = static_cast<float>(line->width) + 2 * margin;

@@ -49,6 +49,7 @@ public:
     // From the next draw on, one line of small white text on a dark band at
     // the top of the area, over the scene; empty: none.
     void setNotice(const std::string& text) { m_notice = text; }
+    static int noticePixels(float areaHeight);
 
     const PictureLibrary& pictures() const { return m_pictures; }
     // How a label of engine's scene is laid into its box in the area last

@@ -29,14 +29,18 @@ TB_REGISTER(GrownUpsGate)
 void GrownUpsGate::start() {
     pickSum();
     dealAnswers();
-    question->setText(fillIn(tr("What is {first} plus {second}?"),
-                             {{"first", numberInWords(m_sum.first)}, {"second", numberInWords(m_sum.second)}}));
+    question->setText(questionOf(m_sum));
     if (panel) {
         TweenOptions pop;
         pop.ease = Ease::EaseOutBack;
         pop.time = kPopSeconds;
         engine().tweens().scaleFrom(*panel, pop.to(Vec3{kPopFrom, kPopFrom, 1}));
     }
+}
+
+std::string GrownUpsGate::questionOf(Sum sum) {
+    return fillIn(tr("What is {first} plus {second}?"),
+                  {{"first", numberInWords(sum.first)}, {"second", numberInWords(sum.second)}});
 }
 
 void GrownUpsGate::pickSum() {

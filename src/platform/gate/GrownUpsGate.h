@@ -36,6 +36,8 @@ public:
     // Asks something other than this (the question asked last time).
     void avoid(Sum sum) { m_avoid = sum; }
     const Sum& sum() const { return m_sum; }
+    // The question of a sum in the reading language.
+    static std::string questionOf(Sum sum);
     int answerOn(int button) const;
     Outcome outcome() const { return m_outcome; }
 
