@@ -21,8 +21,8 @@ void AdsIntilization::start() {
 
 void AdsIntilization::RequestRewardBasedVideo() {
     rewardBasedVideo = &engine().videos().unit().rewardedVideo();
-    if (s_handlersOn != rewardBasedVideo->serial()) {
-        s_handlersOn = rewardBasedVideo->serial();
+    // Once per video object, whatever the order of network swaps (A, B, A again).
+    if (s_handlersOn.insert(rewardBasedVideo->serial()).second) {
         rewardBasedVideo->loaded.subscribe(HandleRewardBasedVideoLoaded);
         rewardBasedVideo->failedToLoad.subscribe(HandleRewardBasedVideoFailedToLoad);
         rewardBasedVideo->opening.subscribe(HandleRewardBasedVideoOpened);

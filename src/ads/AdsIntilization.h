@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/video/RewardedVideo.h"
@@ -42,8 +43,8 @@ private:
     // rewardBasedVideo while it is this engine's; it outlives the engine that made it.
     engine::RewardedVideo* takenVideo();
 
-    // The shared video the handlers were attached to, once per run of it.
-    static inline std::uint64_t s_handlersOn = 0;
+    // Every video object the handlers were attached to; serials are never reused.
+    static inline std::unordered_set<std::uint64_t> s_handlersOn;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "menus/MainMenu.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/gate/GatedAppServices.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/NamedLookup.h"
@@ -95,8 +96,10 @@ void MainMenuButtons::CloseGDPRPanel() {
 void MainMenuButtons::MoreGames() { engine().app().openUrl(AdsIds::more_games); }
 
 void MainMenuButtons::RateUsLink() {
-    engine().prefs().setInt(prefkeys::RateUs, 1);
-    engine().app().openUrl(AdsIds::rates_us);
+    // Stored once the grown-up has really gone to rate: a child who fails or
+    // closes the gate keeps the rate panel.
+    engine::Engine& game = engine();
+    game.gatedApp().openUrl(AdsIds::rates_us, [&game] { game.prefs().setInt(prefkeys::RateUs, 1); });
 }
 
 void MainMenuButtons::PrivacyPolicyLink() { engine().app().openUrl(AdsIds::privacy_policy); }

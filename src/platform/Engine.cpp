@@ -89,6 +89,8 @@ Engine& Engine::current() {
 
 void Engine::setPrefs(std::unique_ptr<PrefStore> prefs) { m_prefs = std::move(prefs); }
 
+AppServices& Engine::app() { return *m_app; }
+
 void Engine::setApp(std::unique_ptr<AppServices> app) {
     m_app = std::make_unique<GatedAppServices>(std::move(app), *m_gate);
 }
@@ -132,6 +134,7 @@ bool Engine::switchScene(std::string name) {
         return false;
     }
     m_scene->clearForLoad();
+    m_bridge->dropWaitingToasts(m_time.realTime);
     m_sceneName = name;
     m_scene->endBatch();
     return true;

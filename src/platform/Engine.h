@@ -29,6 +29,7 @@ class VideoNetworks;
 class PlatformBridge;
 class OverlayStage;
 class LinkGate;
+class GatedAppServices;
 
 // Where scenes come from: the content loader, or a test's own builder.
 class SceneSource {
@@ -76,7 +77,9 @@ public:
     PrefStore& prefs() { return *m_prefs; }
     void setPrefs(std::unique_ptr<PrefStore> prefs);
     // The backend's services, with the grown-ups gate in front of every link.
-    AppServices& app() { return *m_app; }
+    AppServices& app();
+    // The same services as the gate's own, for a link whose opening matters.
+    GatedAppServices& gatedApp() { return *m_app; }
     void setApp(std::unique_ptr<AppServices> app);
     // What other threads hand to this engine's main thread.
     MainThreadQueue& mainThread() { return *m_mainThread; }
@@ -134,7 +137,7 @@ private:
     // After the audio: an overlay's sounds play through it to the end.
     std::unique_ptr<OverlayStage> m_overlay;
     std::unique_ptr<LinkGate> m_gate;
-    std::unique_ptr<AppServices> m_app;
+    std::unique_ptr<GatedAppServices> m_app;
     std::unique_ptr<VideoNetworks> m_videos;
     std::unique_ptr<PlatformBridge> m_bridge;
     SceneSource* m_source = nullptr;

@@ -44,6 +44,7 @@ void tb_audio_play(int voice, int clip, float volume, int loop);
 void tb_audio_stop(int voice);
 // One voice held where it stands, and going on from there.
 void tb_audio_voice_pause(int voice, int paused);
+void tb_audio_voice_volume(int voice, float volume);
 void tb_audio_volume(float volume);
 void tb_audio_pause(int paused);
 

@@ -47,6 +47,13 @@ void WebAudioBackend::setVoicePaused(int voice, bool paused) {
     tb_audio_voice_pause(voice, paused ? 1 : 0);
 }
 
+void WebAudioBackend::setVoiceVolume(int voice, float volume) {
+    m_clock.setVoiceVolume(voice, volume);
+    for (WaitingLoop& w : m_waiting)
+        if (w.voice == voice) w.volume = volume;
+    tb_audio_voice_volume(voice, volume);
+}
+
 void WebAudioBackend::update(double realSeconds) {
     m_clock.update(realSeconds);
     if (m_waiting.empty() || !tb_audio_running()) return;

@@ -27,6 +27,7 @@ public:
     void setListenerVolume(float volume) override;
     void setPaused(bool paused) override;
     void setVoicePaused(int voice, bool paused) override;
+    void setVoiceVolume(int voice, float volume) override;
     void update(double realSeconds) override;
 
 private:

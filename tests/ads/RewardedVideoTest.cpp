@@ -224,6 +224,23 @@ TEST_F(RewardedVideoTest, EachEventOfTheUnitNetworkWritesItsLineAndItsOwnRewardC
     EXPECT_EQ(hall.coins(), game::ConsumeAbleAds::kVideoCoins) << "the game pays its own 200, once";
 }
 
+TEST_F(RewardedVideoTest, NetworksSwappedAToBAndBackToAPayOneRewardOnce) {
+    AdsHall hall;  // the house network's video has its handlers
+    settle(hall);
+    auto network = std::make_unique<ScriptedNetwork>(hall.eng.mainThread());
+    ScriptedVideo& scripted = network->video;
+    hall.eng.videos().setUnit(std::move(network));
+    hall.load("Selection");
+    hall.eng.videos().setUnit(nullptr);  // back to the house network's video
+    hall.load("Selection");
+    settle(hall);
+    EXPECT_EQ(scripted.requests.size(), 1u);
+    hall.tapWatch();
+    hall.playVideo();
+    EXPECT_EQ(count(hall.log.lines(), "HandleRewardBasedVideoRewarded event received for 200 coins"), 1);
+    EXPECT_EQ(hall.coins(), game::ConsumeAbleAds::kVideoCoins);
+}
+
 TEST_F(RewardedVideoTest, ThePopupsCloseButtonHidesItInTheHallOnly) {
     AdsHall hall;
     hall.popup().sendMessage("CloseAdsPopUp");

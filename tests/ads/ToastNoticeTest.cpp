@@ -59,19 +59,44 @@ TEST(ToastNoticeTest, OnAndroidEachWayToNoVideoShowsItsNotice) {
     }
 }
 
-TEST(ToastNoticeTest, RequestsInARowEachShowTheirOwnTextOneAfterTheOther) {
+TEST(ToastNoticeTest, AtMostOneNoticeWaitsAndTheTextThatShowsIsNotQueuedAgain) {
     AdsHall hall(engine::PlatformKind::Android);
     game::ToastMessage& toasts = *game::ToastMessage::Instance;
     toasts.showToastOnUiThread("Sorry,No Video Available");
     toasts.showToastOnUiThread("Sorry,No Video Available");
     toasts.ShowToastMessage("No, Network Available");
-    EXPECT_EQ(toasts.toastString, "No, Network Available") << "the field keeps the latest request only";
+    toasts.showToastOnUiThread("Sorry,No Internet Connection");
+    toasts.showToastOnUiThread("Sorry,No Internet Connection");
+    EXPECT_EQ(toasts.toastString, "Sorry,No Internet Connection") << "the field keeps the latest request only";
     hall.eng.step(video_test::kFrame);
-    ASSERT_EQ(texts(hall.toasts()), (std::vector<std::string>{"Sorry,No Video Available", "Sorry,No Video Available",
-                                                              "No, Network Available"}));
+    EXPECT_EQ(std::count(hall.log.lines().begin(), hall.log.lines().end(), "Running on UI thread"), 5)
+        << "each request still posts its own step";
+    ASSERT_EQ(texts(hall.toasts()), (std::vector<std::string>{"Sorry,No Video Available", "Sorry,No Internet Connection"}))
+        << "the same text once; the latest of the others waits in place of the one before it";
     const auto& all = hall.toasts().all();
-    for (std::size_t i = 1; i < all.size(); ++i) EXPECT_DOUBLE_EQ(all[i].from, all[i - 1].until) << "each waits its turn";
-    EXPECT_EQ(std::count(hall.log.lines().begin(), hall.log.lines().end(), "Running on UI thread"), 3);
+    EXPECT_DOUBLE_EQ(all[1].from, all[0].until) << "it waits its turn";
+    // Once a text has gone it shows again when asked for.
+    hall.seconds(2 * engine::Toast::kShortSeconds + 0.1);
+    toasts.showToastOnUiThread("Sorry,No Video Available");
+    hall.eng.step(video_test::kFrame);
+    EXPECT_EQ(texts(hall.toasts()).size(), 3u);
+    EXPECT_EQ(hall.toasts().showingAt(hall.eng.time().realTime)->text, "Sorry,No Video Available");
+}
+
+TEST(ToastNoticeTest, ThirtyTapsOfflineShowTheNoticeOnceAndASceneChangeDropsWhatWaits) {
+    AdsHall hall(engine::PlatformKind::Android, false);
+    for (int tap = 0; tap < 30; ++tap) hall.tapWatch();
+    EXPECT_EQ(texts(hall.toasts()), std::vector<std::string>{"No, Network Available"});
+    hall.seconds(engine::Toast::kShortSeconds + 0.1);
+    EXPECT_EQ(hall.toasts().showingAt(hall.eng.time().realTime), nullptr) << "gone after its two seconds";
+
+    game::ToastMessage::Instance->showToastOnUiThread("Sorry,No Video Available");
+    game::ToastMessage::Instance->showToastOnUiThread("No, Network Available");
+    hall.eng.step(video_test::kFrame);
+    hall.load("Kitchen");
+    EXPECT_EQ(texts(hall.toasts()), (std::vector<std::string>{"No, Network Available", "Sorry,No Video Available"}))
+        << "the one that shows stays its time; the one that waited was about the hall";
+    EXPECT_NE(hall.toasts().showingAt(hall.eng.time().realTime), nullptr);
 }
 
 TEST(ToastNoticeTest, ThePostedStepRunsOnTheUiThreadAndOutlivesTheSceneThatAskedForIt) {

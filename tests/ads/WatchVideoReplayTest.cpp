@@ -48,7 +48,7 @@ TEST(WatchVideoReplayTest, AWholeVideoInTheHallPays200CoinsSavedAndTheWorkerThre
                      contains(line, "no behaviour") || contains(line, "failed"))
             << line;
     EXPECT_EQ(firstMissingStep(lines, {"MainScore::0", "HandleRewardBasedVideoLoaded event received",
-                                       "replay: tap Watch Video Popup/Video at (0.00, -0.30)",
+                                       "replay: tap Watch Video Popup/Video at (-1.75, -0.35)",
                                        "HandleRewardBasedVideoOpened event received",
                                        "HandleRewardBasedVideoStarted event received",
                                        "HandleRewardBasedVideoRewarded event received for 200 coins",
@@ -79,7 +79,7 @@ TEST(WatchVideoReplayTest, OfflineOnAndroidTheWatchButtonShowsItsNoticeAndPaysNo
     const Played offline = play({"--offline", "--platform", "android"});
     ASSERT_EQ(offline.run.code, 0) << offline.run.err;
     const std::vector<std::string> lines = linesOf(offline.run.out);
-    EXPECT_EQ(firstMissingStep(lines, {"replay: tap Watch Video Popup/Video at (0.00, -0.30)", "Running on UI thread"}),
+    EXPECT_EQ(firstMissingStep(lines, {"replay: tap Watch Video Popup/Video at (-1.75, -0.35)", "Running on UI thread"}),
               "");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "HandleRewardBasedVideoOpened event received"), 0);
     EXPECT_EQ(offline.saved.count("TotalScore") ? offline.saved.at("TotalScore") : 0, 0);

@@ -18,6 +18,7 @@
 #include "platform/gate/GrownUpsGate.h"
 #include "platform/gate/LinkGate.h"
 #include "platform/render/TextFit.h"
+#include "platform/text/NumberWords.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -108,21 +109,26 @@ TEST_F(CatalogueFitTest, EveryLabelOfEveryShippedSceneFitsItsBoxInEveryLanguage)
     }
 }
 
-TEST_F(CatalogueFitTest, EveryQuestionOfTheGateFitsInEveryLanguage) {
+TEST_F(CatalogueFitTest, EveryNumberTheGateMayAskFitsInEveryLanguage) {
     headless::BackendSettings settings;
     settings.contentDir = TB_CONTENT_DIR;
     headless::HeadlessBackend backend(settings);
     std::string error;
     ASSERT_TRUE(backend.loadScene(engine::LinkGate::kSceneName, error)) << error;
-    const engine::ObjectRef question = backend.engine().scene().findAny("Panel/Question");
-    ASSERT_TRUE(question);
-    const engine::TextLabel& label = *question->findComponent<engine::TextLabel>();
+    const engine::GrownUpsGate* gate = backend.engine().scene().findAny("Gate")->findComponent<engine::GrownUpsGate>();
+    ASSERT_NE(gate, nullptr);
+    const engine::TextLabel& label = *gate->question;
+    int asked = 0;
     for (const engine::Language& language : engine::languages()) {
         engine::testkit::LanguageScope scope(language);
-        for (int first = engine::GrownUpsGate::kSmallestPart; first <= engine::GrownUpsGate::kLargestPart; ++first)
-            for (int second = engine::GrownUpsGate::kSmallestPart; second <= engine::GrownUpsGate::kLargestPart; ++second)
-                expectFits("the gate's question", engine::GrownUpsGate::questionOf({first, second}), label.size, label.box);
+        for (int number = engine::GrownUpsGate::kSmallest; number <= engine::GrownUpsGate::kLargest; ++number) {
+            if (!engine::gateNumberAllowed(number)) continue;
+            expectFits("the gate's number " + std::to_string(number), engine::numberInWords(number), label.size,
+                       label.box);
+            ++asked;
+        }
     }
+    EXPECT_EQ(asked, 12 * 648);
 }
 
 TEST_F(CatalogueFitTest, EveryNoticeFitsAcrossTheWindowInEveryLanguage) {

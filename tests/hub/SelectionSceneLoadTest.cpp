@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ConsumeAbleAds.h"
 #include "effects/FanEffect.h"
 #include "effects/FishEffect.h"
 #include "effects/LeftArrowEffect.h"
@@ -29,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScrollView.h"
 #include "support/FixtureScenes.h"
@@ -375,6 +377,30 @@ TEST_F(SelectionSceneLoadTest, TheHintArrowsBobInPlaceWhileTheHallScrolls) {
     }
     EXPECT_LT(hall->_ContentParent->position().x, contentFrom.x - 5);
     for (const Watched& w : watched) EXPECT_GT(w.farthest, 0.9f * w.reach) << w.arrow->name();
+}
+
+}  // namespace
+
+namespace {
+
+// What the popup offers is shown without words, and the purse stays bright over its shade.
+TEST_F(SelectionSceneLoadTest, TheVideoPopupShowsAShortVideoFor200CoinsAndThePurseStaysOverItsShade) {
+    engine::Object& popup = *eng.scene().findAny("Watch Video Popup");
+    for (const char* picture : {"Short", "Arrow", "Reward", "Video"}) {
+        engine::ObjectRef part = popup.findChild(picture);
+        ASSERT_TRUE(part) << picture;
+        EXPECT_TRUE(pictureExists(part->findComponent<engine::Sprite>()->picture)) << picture;
+    }
+    EXPECT_EQ(popup.findChild("Reward/Amount")->findComponent<engine::TextLabel>()->text(),
+              std::to_string(game::ConsumeAbleAds::kVideoCoins));
+    int shade = 0;
+    forEachSprite(popup, [&](engine::Object&, engine::Sprite& s) { shade = std::max(shade, s.sortOrder); });
+    for (const char* purse : {"Coin Bar", "Coin Bar/Coin Icon", "Coin Template"}) {
+        SCOPED_TRACE(purse);
+        EXPECT_GT(eng.scene().findAny(purse)->findComponent<engine::Sprite>()->sortOrder, shade)
+            << "coins that arrive fly into a purse the shade does not dim";
+    }
+    EXPECT_GT(eng.scene().findAny("Coin Counter")->findComponent<engine::TextLabel>()->sortOrder, shade);
 }
 
 }  // namespace

@@ -136,6 +136,55 @@ TEST_F(MainMenuButtonsTest, TheRateUsButtonFoldsTheFanAndTheBackKeyClosesItsPane
     }
 }
 
+TEST_F(MainMenuButtonsTest, TheRatingIsStoredOnlyWhenItsLinkReallyOpens) {
+    enum class Leave { Closed, WrongAnswers, BackKey, Refused, Passed };
+    struct Case {
+        const char* name;
+        Leave leave;
+        int rateus;
+    };
+    const Case cases[] = {
+        {"gate closed", Leave::Closed, 0},
+        {"three wrong answers and the rest", Leave::WrongAnswers, 0},
+        {"back key at the gate", Leave::BackKey, 0},
+        {"the link cannot open", Leave::Refused, 0},
+        {"the grown-up went to rate", Leave::Passed, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testkit::TempDir fresh;
+        MenuRun run(fresh / "prefs.txt");
+        run.call("CloseGDPRPanel");
+        run.back();
+        if (c.leave == Leave::Refused) game::AdsIds::rates_us = "store.example/no-scheme";
+        run.call("RateUsLink");
+        switch (c.leave) {
+            case Leave::Closed:
+                run.eng.linkGate().gate()->close();
+                break;
+            case Leave::WrongAnswers:
+                for (int i = 0; i < engine::GrownUpsGate::kTriesBeforeRest; ++i) engine::testkit::answerGate(run.eng, false);
+                for (int i = 0; i < 32 * 4; ++i) run.eng.step(0.25);
+                break;
+            case Leave::BackKey:
+                run.back();
+                break;
+            case Leave::Refused:
+                break;
+            case Leave::Passed:
+                engine::testkit::answerGate(run.eng, true);
+                break;
+        }
+        run.eng.step(menus_test::kFrame);
+        EXPECT_FALSE(run.eng.linkGate().showing());
+        EXPECT_EQ(run.eng.prefs().getInt(game::prefkeys::RateUs, 0), c.rateus);
+        EXPECT_EQ(run.links->openedUrls().size(), static_cast<std::size_t>(c.rateus));
+        run.back();
+        EXPECT_EQ(run.panels(), c.rateus ? "001 open" : "010 open") << "the back key still offers the rating";
+        game::AdsIds::rates_us = "https://store.example/store/apps/details?id=com.tinybistro.game";
+    }
+}
+
 TEST_F(MainMenuButtonsTest, NoPanelOpensOverTheConsentPanel) {
     MenuRun run(dir / "prefs.txt");
     for (int press = 1; press <= 3; ++press) {

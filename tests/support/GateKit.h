@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/gate/LinkGate.h"
@@ -15,22 +16,25 @@ inline void addShippedGate(TextScenes& scenes) {
                readTextFile(std::filesystem::path(TB_CONTENT_DIR) / "scenes" / (std::string(LinkGate::kSceneName) + ".json")));
 }
 
-// The answer button with the right (or a wrong) answer of the gate that
-// shows, from 0; -1 when no gate shows. The gate's sum is drawn in its first frame.
-inline int gateButton(Engine& eng, bool right) {
+// What a grown-up types on the gate that shows: its number, or a wrong one
+// of three digits; empty when no gate shows. The number is drawn in the
+// gate's first frame.
+inline std::string gateAnswer(Engine& eng, bool right) {
     eng.step(1.0 / 60);
     GrownUpsGate* gate = eng.linkGate().gate();
-    if (!gate) return -1;
-    const int sum = gate->sum().first + gate->sum().second;
-    for (int i = 0; i < static_cast<int>(gate->answers.size()); ++i)
-        if ((gate->answerOn(i) == sum) == right) return i;
-    return -1;
+    if (!gate) return {};
+    const int number = gate->number();
+    return std::to_string(right ? number : (number == 987 ? 123 : 987));
 }
 
-// Answers the gate that shows, rightly or wrongly, and lets it go.
+// Types the answer on the gate's keys (straight to the gate, not by touch)
+// and gives it, then lets the gate go.
 inline void answerGate(Engine& eng, bool right) {
-    const int button = gateButton(eng, right);
-    if (GrownUpsGate* gate = eng.linkGate().gate(); gate && button >= 0) gate->answer(button);
+    const std::string typed = gateAnswer(eng, right);
+    if (GrownUpsGate* gate = eng.linkGate().gate()) {
+        for (char digit : typed) gate->key(digit - '0');
+        gate->key(GrownUpsGate::kEnter);
+    }
     eng.step(1.0 / 60);
 }
 

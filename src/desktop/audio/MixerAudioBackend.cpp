@@ -134,6 +134,13 @@ bool MixerAudioBackend::playing(int voice) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+void MixerAudioBackend::setVoiceVolume(int voice, float volume) {
+    for (Waiting& w : m_waiting)
+        if (w.voice == voice) w.volume = volume;
+    const int channel = channelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
 void MixerAudioBackend::setListenerVolume(float volume) { Mix_MasterVolume(mixerVolume(volume)); }
 
 void MixerAudioBackend::setPaused(bool paused) {

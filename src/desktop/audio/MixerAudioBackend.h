@@ -30,6 +30,7 @@ public:
     void setPaused(bool paused) override;
     // A voice still waiting for its clip starts paused.
     void setVoicePaused(int voice, bool paused) override;
+    void setVoiceVolume(int voice, float volume) override;
     // Starts the voices whose clips have been made since.
     void update(double) override;
 

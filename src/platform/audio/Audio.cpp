@@ -4,10 +4,14 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kVoicesBeforeTidy = 64;
+}  // namespace
+
 int SilentAudioBackend::play(const SoundClip& clip, float volume, bool loop) {
     const double length = m_lengths ? m_lengths(clip.name) : 1.0;
     const int id = m_nextVoice++;
-    m_voices.push_back({id, loop ? -1.0 : m_clock + length});
+    m_voices.push_back({id, loop ? -1.0 : m_clock + length, volume});
     if (m_played.size() >= kMostRemembered)
         m_played.erase(m_played.begin(), m_played.begin() + static_cast<std::ptrdiff_t>(kMostRemembered / 2));
     m_played.push_back({m_clock, clip.name, volume, loop});
@@ -27,6 +31,17 @@ void SilentAudioBackend::setVoicePaused(int voice, bool paused) {
         if (v.id == voice) v.paused = paused;
 }
 
+void SilentAudioBackend::setVoiceVolume(int voice, float volume) {
+    for (Voice& v : m_voices)
+        if (v.id == voice) v.volume = volume;
+}
+
+float SilentAudioBackend::voiceVolume(int voice) const {
+    for (const Voice& v : m_voices)
+        if (v.id == voice) return v.volume;
+    return -1;
+}
+
 void SilentAudioBackend::update(double realSeconds) {
     if (m_paused) return;
     m_clock += realSeconds;
@@ -41,6 +56,25 @@ Audio::Audio() : m_backend(std::make_unique<SilentAudioBackend>()) {}
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     m_backend = std::move(backend);
     m_backend->setListenerVolume(m_listenerVolume);
+}
+
+void Audio::setKindVolume(SoundKind kind, float volume) {
+    float& now = m_kindVolume[static_cast<int>(kind)];
+    now = std::clamp(volume, 0.0f, 1.0f);
+    std::erase_if(m_voices, [this](const Voice& v) { return !m_backend->playing(v.id); });
+    for (const Voice& v : m_voices)
+        if (v.kind == kind) m_backend->setVoiceVolume(v.id, v.volume * now);
+}
+
+int Audio::play(const SoundClip& clip, float volume, bool loop, SoundKind kind) {
+    const float own = std::clamp(volume, 0.0f, 1.0f);
+    const int voice = m_backend->play(clip, own * kindVolume(kind), loop);
+    // Short sounds end by themselves; they are let go at the next change or
+    // here, so the list holds what plays.
+    if (m_voices.size() >= kVoicesBeforeTidy)
+        std::erase_if(m_voices, [this](const Voice& v) { return !m_backend->playing(v.id); });
+    m_voices.push_back({voice, own, kind});
+    return voice;
 }
 
 void Audio::setListenerVolume(float volume) {

@@ -22,6 +22,9 @@ public:
     // One voice, as when a video takes the screen; it holds its place and
     // goes on where it stood. Resuming everything leaves such a voice paused.
     virtual void setVoicePaused(int voice, bool paused) = 0;
+    // A voice's own volume from 0 to 1 while it plays, as when a grown-up
+    // turns the music down; a voice that is over is let be.
+    virtual void setVoiceVolume(int voice, float volume) = 0;
     // Called once a frame with real seconds.
     virtual void update(double realSeconds) = 0;
 };
@@ -46,7 +49,11 @@ public:
     void setListenerVolume(float volume) override { m_listenerVolume = volume; }
     void setPaused(bool paused) override { m_paused = paused; }
     void setVoicePaused(int voice, bool paused) override;
+    void setVoiceVolume(int voice, float volume) override;
     void update(double realSeconds) override;
+
+    // What a voice was last set to, its volume at the start included; -1 when it is over.
+    float voiceVolume(int voice) const;
 
     // The plays so far, oldest first; past kMostRemembered the oldest half
     // is forgotten, so a run of days keeps its memory flat.
@@ -58,6 +65,7 @@ private:
     struct Voice {
         int id;
         double endsAt;  // negative: loops until stopped
+        float volume = 1;
         bool paused = false;
     };
     LengthLookup m_lengths;
@@ -69,6 +77,11 @@ private:
     int m_nextVoice = 1;
 };
 
+// Two kinds of sound, each with its own volume a grown-up sets: the music,
+// and every other sound (the effects).
+enum class SoundKind { Effect = 0, Music = 1 };
+constexpr int enumValueCount(SoundKind) { return 2; }
+
 class Audio {
 public:
     Audio();
@@ -79,9 +92,24 @@ public:
     float listenerVolume() const { return m_listenerVolume; }
     void setListenerVolume(float volume);
 
+    // The volume of a kind from 0 to 1, on top of each source's own; a
+    // change reaches the voices of that kind that play at once.
+    float kindVolume(SoundKind kind) const { return m_kindVolume[static_cast<int>(kind)]; }
+    void setKindVolume(SoundKind kind, float volume);
+    // Starts a voice at volume times its kind's volume, and keeps it in
+    // mind for later changes of that volume.
+    int play(const SoundClip& clip, float volume, bool loop, SoundKind kind);
+
 private:
+    struct Voice {
+        int id;
+        float volume;  // its own, before the kind's
+        SoundKind kind;
+    };
     std::unique_ptr<AudioBackend> m_backend;
     float m_listenerVolume = 1;
+    float m_kindVolume[2] = {1, 1};
+    std::vector<Voice> m_voices;  // only those that may still play
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ public:
     void setListenerVolume(float) override {}
     void setPaused(bool paused) override { m_target.setPaused(paused); }
     void setVoicePaused(int voice, bool paused) override { m_target.setVoicePaused(voice, paused); }
+    void setVoiceVolume(int voice, float volume) override { m_target.setVoiceVolume(voice, volume); }
     void update(double) override {}
 
 private:

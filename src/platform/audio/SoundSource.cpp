@@ -13,7 +13,8 @@ void SoundSource::declare(ClassDecl<SoundSource>& d) {
     d.field("clip", &SoundSource::clip)
         .field("volume", &SoundSource::volume)
         .field("loop", &SoundSource::loop)
-        .field("playOnAwake", &SoundSource::playOnAwake);
+        .field("playOnAwake", &SoundSource::playOnAwake)
+        .field("music", &SoundSource::music);
 }
 
 TB_REGISTER(SoundSource)
@@ -29,18 +30,18 @@ bool SoundSource::canPlay(const SoundClip& what) const {
 
 void SoundSource::play() {
     if (!canPlay(clip)) return;
-    AudioBackend& backend = engine().audio().backend();
-    if (m_voices->main) backend.stop(m_voices->main);
-    m_voices->main = backend.play(clip, std::clamp(volume, 0.0f, 1.0f), loop);
+    Audio& audio = engine().audio();
+    if (m_voices->main) audio.backend().stop(m_voices->main);
+    m_voices->main = audio.play(clip, volume, loop, kind());
 }
 
 void SoundSource::playOneShot(float volumeScale) { playOneShot(clip, volumeScale); }
 
 void SoundSource::playOneShot(const SoundClip& oneShot, float volumeScale) {
     if (!canPlay(oneShot)) return;
-    AudioBackend& backend = engine().audio().backend();
-    std::erase_if(m_voices->oneShots, [&backend](int voice) { return !backend.playing(voice); });
-    m_voices->oneShots.push_back(backend.play(oneShot, std::clamp(volume * volumeScale, 0.0f, 1.0f), false));
+    Audio& audio = engine().audio();
+    std::erase_if(m_voices->oneShots, [&audio](int voice) { return !audio.backend().playing(voice); });
+    m_voices->oneShots.push_back(audio.play(oneShot, volume * volumeScale, false, kind()));
 }
 
 void SoundSource::stop() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/reflect/ClassDecl.h"
 #include "platform/render/FreshOnCopy.h"
@@ -26,6 +27,8 @@ public:
     // Plays clip when the source starts, and again each time it is enabled
     // after a disable. Without a clip it quietly plays nothing.
     bool playOnAwake = true;
+    // Music follows the music volume, every other sound the effects volume.
+    bool music = false;
 
     // A source without a clip, or one that is disabled, writes one log line
     // and plays nothing.
@@ -46,6 +49,7 @@ public:
     void onDestroy() override;
 
 private:
+    SoundKind kind() const { return music ? SoundKind::Music : SoundKind::Effect; }
     struct Voices {
         int main = 0;  // 0: none
         std::vector<int> oneShots;

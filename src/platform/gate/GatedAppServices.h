@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/services/AppServices.h"
@@ -23,7 +24,9 @@ public:
     AppServices& inner() { return *m_inner; }
 
     // True when the gate shows (the link opens later, if at all).
-    bool openUrl(std::string_view url) override;
+    bool openUrl(std::string_view url) override { return openUrl(url, {}); }
+    // The same; opened runs once the link has really opened, past the gate.
+    bool openUrl(std::string_view url, std::function<void()> opened);
 
     void quit() override { m_inner->quit(); }
     bool quitRequested() const override { return m_inner->quitRequested(); }

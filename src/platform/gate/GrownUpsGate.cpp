@@ -1,12 +1,9 @@
 #include "platform/gate/GrownUpsGate.h"
 
-#include <algorithm>
-
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "platform/text/NumberWords.h"
-#include "platform/text/Translate.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace engine {
@@ -14,22 +11,34 @@ namespace engine {
 namespace {
 constexpr float kPopSeconds = 0.35f;
 constexpr float kPopFrom = 0.6f;
+constexpr float kShakeSeconds = 0.4f;
+constexpr float kShakeDegrees = 8.0f;
 }  // namespace
+
+bool gateNumberAllowed(int number) {
+    if (number < GrownUpsGate::kSmallest || number > GrownUpsGate::kLargest) return false;
+    const int a = number / 100, b = number / 10 % 10, c = number % 10;
+    return a != b && b != c && a != c;
+}
 
 void GrownUpsGate::declare(ClassDecl<GrownUpsGate>& d) {
     d.field("question", &GrownUpsGate::question)
-        .field("answers", &GrownUpsGate::answers)
+        .field("entry", &GrownUpsGate::entry)
         .field("panel", &GrownUpsGate::panel)
-        .method("answer", &GrownUpsGate::answer)
+        .field("asking", &GrownUpsGate::asking)
+        .field("resting", &GrownUpsGate::resting)
+        .method("key", &GrownUpsGate::key)
         .method("close", &GrownUpsGate::close);
 }
 
 TB_REGISTER(GrownUpsGate)
 
 void GrownUpsGate::start() {
-    pickSum();
-    dealAnswers();
-    question->setText(questionOf(m_sum));
+    pickNumber();
+    question->setText(numberInWords(m_number));
+    showEntry();
+    if (resting) resting->setActive(false);
+    if (m_startResting) rest();
     if (panel) {
         TweenOptions pop;
         pop.ease = Ease::EaseOutBack;
@@ -38,44 +47,57 @@ void GrownUpsGate::start() {
     }
 }
 
-std::string GrownUpsGate::questionOf(Sum sum) {
-    return fillIn(tr("What is {first} plus {second}?"),
-                  {{"first", numberInWords(sum.first)}, {"second", numberInWords(sum.second)}});
-}
-
-void GrownUpsGate::pickSum() {
+void GrownUpsGate::pickNumber() {
     Random& random = engine().random();
     do {
-        m_sum.first = random.range(kSmallestPart, kLargestPart + 1);
-        m_sum.second = random.range(kSmallestPart, kLargestPart + 1);
-    } while (m_sum == m_avoid);
+        m_number = random.range(kSmallest, kLargest + 1);
+    } while (!gateNumberAllowed(m_number) || m_number == m_avoid);
 }
 
-void GrownUpsGate::dealAnswers() {
-    Random& random = engine().random();
-    const int right = m_sum.first + m_sum.second;
-    // Wrong answers lie near the right one, so none gives itself away.
-    std::vector<int> wrong;
-    for (int n = std::max(10, right - 4); n <= std::min(19, right + 4); ++n)
-        if (n != right) wrong.push_back(n);
-    for (std::size_t i = wrong.size(); i > 1; --i)
-        std::swap(wrong[i - 1], wrong[static_cast<std::size_t>(random.range(0, static_cast<int>(i)))]);
-    const std::size_t buttons = static_cast<std::size_t>(answers.size());
-    m_numbers.assign(wrong.begin(), wrong.begin() + static_cast<long>(std::min(wrong.size(), buttons > 0 ? buttons - 1 : 0)));
-    if (buttons > 0) m_numbers.insert(m_numbers.begin() + random.range(0, static_cast<int>(m_numbers.size()) + 1), right);
-    for (long i = 0; i < answers.size(); ++i) {
-        const bool dealt = i < static_cast<long>(m_numbers.size());
-        answers[i]->setText(dealt ? std::to_string(m_numbers[static_cast<std::size_t>(i)]) : "");
+void GrownUpsGate::showEntry() {
+    // Empty places show how many digits the answer has.
+    std::string shown;
+    for (std::size_t i = 0; i < std::max<std::size_t>(3, m_typed.size()); ++i) {
+        if (i) shown += ' ';
+        shown += i < m_typed.size() ? m_typed[i] : '_';
     }
+    entry->setText(shown);
 }
 
-int GrownUpsGate::answerOn(int button) const {
-    return button >= 0 && button < static_cast<int>(m_numbers.size()) ? m_numbers[static_cast<std::size_t>(button)] : -1;
+void GrownUpsGate::key(int key) {
+    if (m_outcome != Outcome::Waiting || m_resting) return;
+    if (key >= 0 && key <= 9) {
+        if (m_typed.size() < kLongestEntry) m_typed += static_cast<char>('0' + key);
+    } else if (key == kDelete) {
+        if (!m_typed.empty()) m_typed.pop_back();
+    } else if (key == kEnter) {
+        answer();
+    }
+    showEntry();
 }
 
-void GrownUpsGate::answer(int button) {
-    if (m_outcome != Outcome::Waiting) return;
-    m_outcome = answerOn(button) == m_sum.first + m_sum.second ? Outcome::Passed : Outcome::Failed;
+void GrownUpsGate::answer() {
+    // Nothing typed is no answer.
+    if (m_typed.empty()) return;
+    if (m_typed == std::to_string(m_number)) {
+        m_outcome = Outcome::Passed;
+        return;
+    }
+    ++m_wrong;
+    m_typed.clear();
+    // The empty places wobble: not that one.
+    engine().tweens().punchRotation(entry->object(), Vec3{0, 0, kShakeDegrees}, kShakeSeconds);
+}
+
+void GrownUpsGate::rest() {
+    m_resting = true;
+    m_typed.clear();
+    if (asking) asking->setActive(false);
+    if (resting) resting->setActive(true);
+}
+
+void GrownUpsGate::endRest() {
+    if (m_outcome == Outcome::Waiting) m_outcome = Outcome::Rested;
 }
 
 void GrownUpsGate::close() {

@@ -7,23 +7,43 @@
 
 namespace engine {
 
-bool LinkGate::ask(std::function<void()> open) {
+double LinkGate::restLeft() const {
+    const double left = m_restUntil - m_game.time().realTime;
+    return left > 0 ? left : 0;
+}
+
+bool LinkGate::watch() {
+    GrownUpsGate* gate = m_gate.get();
+    if (!gate) return false;
+    m_outcome = gate->outcome();
+    m_lastNumber = gate->number();
+    m_wrong += gate->wrongAnswers() - m_wrongSeen;
+    m_wrongSeen = gate->wrongAnswers();
+    if (m_outcome == GrownUpsGate::Outcome::Passed) m_wrong = 0;
+    if (!gate->isResting() && m_wrong >= GrownUpsGate::kTriesBeforeRest) {
+        m_wrong = 0;
+        m_restUntil = m_game.time().realTime + GrownUpsGate::kRestSeconds;
+        gate->rest();
+    }
+    if (gate->isResting() && restLeft() <= 0) {
+        gate->endRest();
+        m_outcome = gate->outcome();
+    }
+    return m_outcome == GrownUpsGate::Outcome::Waiting;
+}
+
+bool LinkGate::ask(std::function<void()> passed) {
     OverlayStage::Overlay overlay;
     overlay.scene = kSceneName;
-    // A new question each time, the same in every replay of a run.
+    // A new number each time, the same in every replay of a run.
     overlay.seed = m_game.random().next();
     // Read after each frame: once the gate ends its scene is gone.
-    overlay.afterFrame = [this](Engine&) {
-        if (!m_gate) return false;
-        m_outcome = m_gate->outcome();
-        m_lastSum = m_gate->sum();
-        return m_outcome == GrownUpsGate::Outcome::Waiting;
-    };
+    overlay.afterFrame = [this](Engine&) { return watch(); };
     overlay.onEnded = [this] {
-        auto openLink = std::move(m_open);
+        auto open = std::move(m_open);
         m_open = {};
         m_gate = {};
-        if (m_outcome == GrownUpsGate::Outcome::Passed && openLink) openLink();
+        if (m_outcome == GrownUpsGate::Outcome::Passed && open) open();
     };
     if (!m_overlay.open(std::move(overlay))) {
         debugLog().write("The grown-ups gate cannot show, so the link stays closed");
@@ -31,11 +51,13 @@ bool LinkGate::ask(std::function<void()> open) {
     }
     GrownUpsGate* gate = m_overlay.runner<GrownUpsGate>("the link stays closed");
     if (!gate) return false;
-    gate->avoid(m_lastSum);
+    gate->avoid(m_lastNumber);
+    if (restLeft() > 0) gate->startResting();
     m_gate = Ref<GrownUpsGate>(gate);
     m_outcome = GrownUpsGate::Outcome::Waiting;
-    m_open = std::move(open);
-    // The sum is drawn when the gate starts, in its first frame.
+    m_wrongSeen = 0;
+    m_open = std::move(passed);
+    // The number is drawn when the gate starts, in its first frame.
     return true;
 }
 

@@ -77,6 +77,8 @@ public:
 
     Activity& currentActivity() { return m_activity; }
     const ToastBoard& toasts() const { return m_toasts; }
+    // A scene change: the toast that waits goes, the one that shows stays its time.
+    void dropWaitingToasts(double now) { m_toasts.dropWaiting(now); }
 
 private:
     ToastBoard m_toasts;

@@ -28,6 +28,9 @@ bool OverlayStage::open(Overlay overlay) {
     auto nested = std::make_unique<Engine>(config);
     nested->setSceneSource(m_game.sceneSource());
     nested->audio().setBackend(std::make_unique<SharedAudioBackend>(m_game.audio().backend()));
+    // The video's and the gate's sounds follow the volumes the grown-up set.
+    for (const SoundKind kind : {SoundKind::Effect, SoundKind::Music})
+        nested->audio().setKindVolume(kind, m_game.audio().kindVolume(kind));
     nested->setScreenSize(m_game.screenSize());
     // A scene that cannot be read says why in the log.
     if (!nested->loadSceneNow(overlay.scene)) return false;

@@ -57,7 +57,7 @@ mergeInto(LibraryManager.library, {
       gain.gain.value = volume;
       source.connect(gain);
       gain.connect(TB.master);
-      var playing = { source: source, clip: clip, volume: volume, loop: loop, startedAt: TB.audio.currentTime - (offset || 0) };
+      var playing = { source: source, gain: gain, clip: clip, volume: volume, loop: loop, startedAt: TB.audio.currentTime - (offset || 0) };
       source.onended = function () { if (TB.voices.get(voice) === playing) TB.voices.delete(voice); };
       TB.voices.set(voice, playing);
       source.start(0, offset || 0);
@@ -339,6 +339,15 @@ mergeInto(LibraryManager.library, {
     } else if (!paused && !playing.source) {
       TB.start(voice, playing.clip, playing.volume, playing.loop, playing.offset);
     }
+  },
+
+  tb_audio_voice_volume__deps: ['$TB'],
+  tb_audio_voice_volume: function (voice, volume) {
+    var playing = TB.voices.get(voice);
+    if (!playing) return;
+    // Kept for a voice that pauses and starts again where it stood.
+    playing.volume = volume;
+    if (playing.gain) playing.gain.gain.value = volume;
   },
 
   tb_audio_volume__deps: ['$TB'],

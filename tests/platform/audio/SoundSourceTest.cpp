@@ -289,3 +289,30 @@ TEST_F(SoundSourceTest, NothingToPlayWritesOneLineAndPlaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundSourceTest, MusicAndEffectsFollowTheirOwnVolumeAlsoWhileTheyPlay) {
+    SoundSource& music = source("music", true);
+    music.music = true;
+    music.volume = 0.8f;
+    SoundSource& effect = source("chime", true);
+    effect.volume = 0.5f;
+    music.play();
+    effect.play();
+    eng.audio().setKindVolume(SoundKind::Music, 0.25f);
+    EXPECT_FLOAT_EQ(audio->voiceVolume(audio->voices[0]), 0.2f) << "the music that plays turns down at once";
+    EXPECT_FLOAT_EQ(audio->voiceVolume(audio->voices[1]), 0.5f) << "the effects keep theirs";
+    eng.audio().setKindVolume(SoundKind::Effect, 0.5f);
+    EXPECT_FLOAT_EQ(audio->voiceVolume(audio->voices[1]), 0.25f);
+    effect.playOneShot(SoundClip{"ding"}, 0.5f);
+    EXPECT_FLOAT_EQ(audio->played().back().volume, 0.125f) << "a new sound starts at its kind's volume";
+    eng.audio().setKindVolume(SoundKind::Music, 2.0f);
+    EXPECT_FLOAT_EQ(eng.audio().kindVolume(SoundKind::Music), 1.0f);
+    EXPECT_FLOAT_EQ(audio->voiceVolume(audio->voices[0]), 0.8f) << "and back up to the source's own";
+    music.stop();
+    eng.audio().setKindVolume(SoundKind::Music, 0.5f);
+    EXPECT_FLOAT_EQ(audio->voiceVolume(audio->voices[0]), -1) << "a stopped voice is let be";
+}
+
+}  // namespace

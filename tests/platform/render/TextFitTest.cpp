@@ -76,13 +76,24 @@ const char* kPanel = R"({ "objects": [
       { "name": "Word", "position": [1.5, 0, 0],
         "components": [ { "type": "TextLabel", "text": "Stay", "anchor": 0, "box": [3, 1] } ] } ] } ] })";
 
-TEST(ReadingOrderTest, RightToLeftMirrorsTheListedObjectsAndTheirAnchorsAndAChangeBackUndoesIt) {
+// The panel above, loaded in a language.
+struct PanelScene {
+    explicit PanelScene(const char* code) : scope(*engine::languageByCode(code)) {
+        scenes.add("Panel", kPanel);
+        eng.setSceneSource(&scenes);
+        loaded = eng.loadSceneNow("Panel");
+    }
     engine::testkit::TextScenes scenes;
-    scenes.add("Panel", kPanel);
     engine::Engine eng;
-    eng.setSceneSource(&scenes);
-    engine::testkit::LanguageScope scope(*engine::languageByCode("ar"));
-    ASSERT_TRUE(eng.loadSceneNow("Panel"));
+    engine::testkit::LanguageScope scope;
+    bool loaded = false;
+};
+
+TEST(ReadingOrderTest, RightToLeftMirrorsTheListedObjectsAndTheirAnchorsAndAChangeBackUndoesIt) {
+    PanelScene panel("ar");
+    ASSERT_TRUE(panel.loaded);
+    engine::Engine& eng = panel.eng;
+    engine::testkit::LanguageScope& scope = panel.scope;
     engine::Object& leave = *eng.scene().findAny("Panel/Leave");
     engine::Object& stay = *eng.scene().findAny("Panel/Stay");
     engine::Object& word = *eng.scene().findAny("Panel/Word");
@@ -105,13 +116,9 @@ TEST(ReadingOrderTest, RightToLeftMirrorsTheListedObjectsAndTheirAnchorsAndAChan
 }
 
 TEST(ReadingOrderTest, ATextSetByTheGameIsShownAsItIs) {
-    engine::testkit::TextScenes scenes;
-    scenes.add("Panel", kPanel);
-    engine::Engine eng;
-    eng.setSceneSource(&scenes);
-    engine::testkit::LanguageScope scope(*engine::languageByCode("fr"));
-    ASSERT_TRUE(eng.loadSceneNow("Panel"));
-    engine::TextLabel& label = *eng.scene().findAny("Panel/Word")->findComponent<engine::TextLabel>();
+    PanelScene panel("fr");
+    ASSERT_TRUE(panel.loaded);
+    engine::TextLabel& label = *panel.eng.scene().findAny("Panel/Word")->findComponent<engine::TextLabel>();
     EXPECT_EQ(label.text(), "Stay") << "the key stays English";
     EXPECT_EQ(label.shown(), "Rester");
     label.setText("Stay");
