@@ -36,6 +36,7 @@ const char* environment(const char* name) { return std::getenv(name); }
 void startLanguage(const HeadlessOptions& options, engine::Engine& engine, std::ostream& err) {
     const engine::Language* system =
         options.followSystemLanguage ? engine::languageFromEnvironment(environment) : nullptr;
+    engine::setSystemLanguage(system);
     const engine::Language& language =
         engine::startingLanguage(options.lang, engine.prefs().getInt(engine::kLanguagePrefKey, 0), system);
     std::string problem;

@@ -60,9 +60,10 @@ WebGame::WebGame(const PageOptions& options)
 
 void WebGame::startLanguage() {
     engine::Engine& engine = m_backend->engine();
+    const engine::Language* browser = engine::matchFirst(m_options.browserLanguages);
+    engine::setSystemLanguage(browser);
     const engine::Language& language =
-        engine::startingLanguage(m_options.run.lang, engine.prefs().getInt(engine::kLanguagePrefKey, 0),
-                                 engine::matchFirst(m_options.browserLanguages));
+        engine::startingLanguage(m_options.run.lang, engine.prefs().getInt(engine::kLanguagePrefKey, 0), browser);
     std::string problem;
     engine::useLanguage(language, m_options.run.contentDir, problem);
     if (!problem.empty()) std::cerr << problem << '\n';

@@ -14,6 +14,7 @@
 #include "desktop/TextureCache.h"
 #include "desktop/ToastPainter.h"
 #include "frame/BuildOrder.h"
+#include "menus/LanguageRow.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/gate/GrownUpsGate.h"
 #include "platform/gate/LinkGate.h"
@@ -129,6 +130,20 @@ TEST_F(CatalogueFitTest, EveryNumberTheGateMayAskFitsInEveryLanguage) {
         }
     }
     EXPECT_EQ(asked, 12 * 648);
+}
+
+TEST_F(CatalogueFitTest, EveryChoiceOfTheLanguageRowFitsInEveryLanguage) {
+    engine::Engine eng;
+    engine::Object& corner = eng.scene().createObject("Corner");
+    const game::LanguageRow& row = game::LanguageRow::place(eng.scene(), corner, {}, game::LanguageRow::kWidth, 0);
+    const engine::TextLabel& label = *row.name;
+    for (const engine::Language& language : engine::languages()) {
+        engine::testkit::LanguageScope scope(language);
+        expectFits("the device's language", engine::fillIn(engine::tr("Like the device: {language}"), {{"language", language.ownName}}),
+                   label.size, label.box);
+        for (const engine::Language& other : engine::languages())
+            expectFits("a language's name", other.ownName, label.size, label.box);
+    }
 }
 
 TEST_F(CatalogueFitTest, EveryNoticeFitsAcrossTheWindowInEveryLanguage) {

@@ -12,6 +12,8 @@ namespace {
 
 struct Reading {
     const Language* language = &english();
+    const Language* system = nullptr;
+    std::filesystem::path contentDir;
     PoCatalogue catalogue;
     int changes = 0;
 };
@@ -66,6 +68,7 @@ int languageChanges() { return reading().changes; }
 void useLanguage(const Language& language, const std::filesystem::path& contentDir, std::string& problem) {
     Reading& r = reading();
     r.language = &language;
+    r.contentDir = contentDir;
     r.catalogue = PoCatalogue{};
     ++r.changes;
     if (&language == &english()) return;
@@ -84,6 +87,15 @@ void useLanguage(const Language& language, const std::filesystem::path& contentD
     }
     r.catalogue = std::move(parse.catalogue);
 }
+
+void switchLanguage(const Language& language, std::string& problem) {
+    const std::filesystem::path contentDir = reading().contentDir;
+    useLanguage(language, contentDir, problem);
+}
+
+const Language* systemLanguage() { return reading().system; }
+
+void setSystemLanguage(const Language* language) { reading().system = language; }
 
 const Language& startingLanguage(std::string_view commandLine, int savedPrefId, const Language* system) {
     if (const Language* asked = matchLanguage(commandLine)) return *asked;

@@ -38,6 +38,13 @@ int languageChanges();
 // English) and problem says why.
 void useLanguage(const Language& language, const std::filesystem::path& contentDir, std::string& problem);
 
+// Shows texts in language from the content folder last used.
+void switchLanguage(const Language& language, std::string& problem);
+// The language the system or the browser asks for, as the run found it at its
+// start (null: none the game speaks, or a run that follows no system).
+const Language* systemLanguage();
+void setSystemLanguage(const Language* language);
+
 // The preference store's key of the grown-ups' choice: a Language's prefId,
 // 0 (or none) to follow the system.
 inline constexpr const char* kLanguagePrefKey = "Language";
