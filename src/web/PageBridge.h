@@ -63,7 +63,7 @@ void tb_page_still();
 void tb_page_quit();
 // The browser's languages, most wanted first, one a line (navigator.languages).
 char* tb_page_languages();
-// The page's own words in the game's language: its full-screen button and the
-// note shown when the game ends.
-void tb_page_speak(const char* code, int rightToLeft, const char* fullScreen, const char* thanks);
+// The page's own words in the game's language: its title, its full-screen
+// button and the note shown when the game ends.
+void tb_page_speak(const char* code, int rightToLeft, const char* title, const char* fullScreen, const char* thanks);
 }

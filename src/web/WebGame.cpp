@@ -68,7 +68,8 @@ void WebGame::startLanguage() {
     engine::useLanguage(language, m_options.run.contentDir, problem);
     if (!problem.empty()) std::cerr << problem << '\n';
     const std::string code(language.code);
-    tb_page_speak(code.c_str(), engine::rightToLeft(language) ? 1 : 0, engine::tr("Full screen").c_str(),
+    tb_page_speak(code.c_str(), engine::rightToLeft(language) ? 1 : 0, engine::tr("Tiny Bistro").c_str(),
+                  engine::tr("Full screen").c_str(),
                   engine::tr("Thank you for playing! Tap to play again.").c_str());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "headless/CommandLineRun.h"
 #include "headless/HeadlessOptions.h"
+#include "platform/text/Translate.h"
 #include "support/GameBinary.h"
 #include "support/TempDir.h"
 
@@ -150,6 +152,41 @@ TEST(CommandLineRunTest, TheGameBinaryReplaysTheSameWayEachTime) {
     EXPECT_EQ(broken.code, 2);
     EXPECT_EQ(broken.out, "");
     EXPECT_NE(broken.err.find("broken.txt:3: missing action after the time"), std::string::npos) << broken.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The language a run ends in, and what it said; English again afterwards.
+struct LanguageRun {
+    Outcome run;
+    std::string code;
+};
+LanguageRun runInLanguage(std::vector<std::string> args, const fs::path& content, const std::string& scene) {
+    args.insert(args.end(), {"--headless", "--content", content.string(), "--scene", scene, "--until", "0.1"});
+    LanguageRun result;
+    result.run = runInProcess(args, {{scene}, content});
+    result.code = std::string(engine::readingLanguage().code);
+    std::string ignored;
+    engine::useLanguage(engine::english(), {}, ignored);
+    return result;
+}
+
+TEST(CommandLineRunTest, TheRunShowsItsTextsInTheLanguageAskedForAndSaysWhenItsCatalogueIsMissing) {
+    const LanguageRun german = runInLanguage({"--lang", "de"}, TB_CONTENT_DIR, "Splash");
+    EXPECT_EQ(german.code, "de");
+    EXPECT_EQ(german.run.err, "");
+    // Headless, without --lang, a run does not follow the system: the same everywhere.
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    const LanguageRun plain = runInLanguage({}, TB_CONTENT_DIR, "Splash");
+    unsetenv("LC_ALL");
+    EXPECT_EQ(plain.code, "en");
+    // A content folder without catalogues still plays, in English words.
+    const LanguageRun missing = runInLanguage({"--lang", "ja"}, kContent, "Lobby");
+    EXPECT_EQ(missing.run.code, headless::kExitDone);
+    EXPECT_EQ(missing.run.err, "tinybistro: no catalogue " + (kContent / "locale" / "ja.po").string() +
+                                   "; its texts show in English\n");
 }
 
 }  // namespace

@@ -28,8 +28,9 @@
     },
     thanks: 'Thank you for playing! Tap to play again.',
     // The game's language, from the game.
-    speak: function (code, rightToLeft, fullScreen, thanks) {
+    speak: function (code, rightToLeft, title, fullScreen, thanks) {
       document.documentElement.lang = code.replace('_', '-');
+      document.title = title;
       document.documentElement.dir = rightToLeft ? 'rtl' : 'ltr';
       var button = document.getElementById('full-screen');
       if (button) button.setAttribute('aria-label', fullScreen);

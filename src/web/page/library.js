@@ -428,8 +428,9 @@ mergeInto(LibraryManager.library, {
     return TB.string(list.join('\n'));
   },
 
-  tb_page_speak: function (code, rightToLeft, fullScreen, thanks) {
+  tb_page_speak: function (code, rightToLeft, title, fullScreen, thanks) {
     if (window.tinyBistroPage)
-      window.tinyBistroPage.speak(UTF8ToString(code), rightToLeft !== 0, UTF8ToString(fullScreen), UTF8ToString(thanks));
+      window.tinyBistroPage.speak(UTF8ToString(code), rightToLeft !== 0, UTF8ToString(title), UTF8ToString(fullScreen),
+        UTF8ToString(thanks));
   },
 });
