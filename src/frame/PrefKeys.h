@@ -15,7 +15,15 @@ inline constexpr const char* ActiveCharacter = "ActiveCharacter";  // default 0
 inline constexpr const char* Privacy = "privacy";        // default 0
 inline constexpr const char* RateUs = "rateus";          // default 0
 
+// The grown-ups' corner, beside the keys above; a file without them reads as
+// before (full volumes, no play-time break).
+inline constexpr const char* MusicVolume = "MusicVolume";  // percent, default 100
+inline constexpr const char* SoundVolume = "SoundVolume";  // percent, default 100
+inline constexpr const char* PlayBreak = "PlayBreak";      // minutes of play before the break, 0 (off) by default
+inline constexpr const char* BreakDue = "BreakDue";        // 1 while the good night waits for a grown-up, default 0
+
 inline constexpr int kChoiceDefault = 1;
+inline constexpr int kFullVolume = 100;
 
 // The roster keys carry their position 0 to 7 in decimal digits.
 inline std::string characterId(int position) { return "SetCharacetrId" + std::to_string(position); }

@@ -103,6 +103,7 @@ void LevelSelection::start() {
 
     const int served = GameManager::Instance().ActiveChars;
     if (served <= 0) return;
+    m_serving = true;
     setHallScrolling(engine(), false);
     startRoutine(MoveScrollToCharacter(served));
     AssignSelectedSprite(served);
@@ -291,6 +292,7 @@ void LevelSelection::FoodEatAnimStop(int no) {
 }
 
 void LevelSelection::DustActive() {
+    m_serving = false;
     const int s = SelectedItem;
     FoodPlate->setActive(false);
     engine().tweens().fade(*TableDust[s]->getComponent<engine::Sprite>(), 1, 1);

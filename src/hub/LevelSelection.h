@@ -81,6 +81,8 @@ public:
     void DustActive();
     void DustCleanerWorkingComplete();
 
+    // From a start with a dish to serve until it has been eaten.
+    bool servingUnderWay() const { return m_serving; }
     // The slot being served, 0 until the scroll routine has reached it.
     int selectedItem() const { return SelectedItem; }
     int selectedCup() const { return _SelectedCup; }
@@ -100,6 +102,7 @@ private:
     void openLevel(int slot, int dish);
 
     int SelectedItem = 0;
+    bool m_serving = false;
     int _SelectedCup = 1;
     int _SelectedShake = 1;
     int _SelectedMeat = 1;

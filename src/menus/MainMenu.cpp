@@ -9,6 +9,7 @@ namespace game {
 void MainMenu::declare(engine::ClassDecl<MainMenu>& d) {
     d.field("SettingBtn", &MainMenu::SettingBtn)
         .field("SettingAllBtn", &MainMenu::SettingAllBtn)
+        .field("GrownUpsBtn", &MainMenu::GrownUpsBtn)
         .method("SettingsAnim", &MainMenu::SettingsAnim)
         .method("SettingBtnHandleOn", &MainMenu::SettingBtnHandleOn)
         .method("SettingBtnHandleOff", &MainMenu::SettingBtnHandleOff)
@@ -31,6 +32,7 @@ void MainMenu::openFan() {
     moveFanButton(0, kOpenPlaces[0], 0, engine::Ease::EaseOutBack, "");
     moveFanButton(1, kOpenPlaces[1], kFanStagger, engine::Ease::EaseOutBack, "");
     moveFanButton(2, kOpenPlaces[2], 2 * kFanStagger, engine::Ease::EaseOutBack, "SettingBtnHandleOn");
+    moveGrownUpsBtn(kGrownUpsPlace, 2 * kFanStagger, engine::Ease::EaseOutBack);
     turnSettingBtn(kOpenTurn, engine::Ease::EaseInBack);
 }
 
@@ -39,15 +41,24 @@ void MainMenu::foldFan() {
     moveFanButton(0, kFoldPoint, 2 * kFanStagger, engine::Ease::EaseInBack, "");
     moveFanButton(1, kFoldPoint, kFanStagger, engine::Ease::EaseInBack, "");
     moveFanButton(2, kFoldPoint, 0, engine::Ease::EaseInBack, "SettingBtnHandleOff");
+    moveGrownUpsBtn(kFoldPoint, 0, engine::Ease::EaseInBack);
     turnSettingBtn(0, engine::Ease::EaseOutBack);
 }
 
 void MainMenu::moveFanButton(int index, engine::Vec2 place, float delay, engine::Ease ease, const char* onComplete) {
+    moveTo(*SettingAllBtn[index], place, delay, ease, onComplete);
+}
+
+void MainMenu::moveGrownUpsBtn(engine::Vec2 place, float delay, engine::Ease ease) {
+    if (GrownUpsBtn) moveTo(*GrownUpsBtn, place, delay, ease, "");
+}
+
+void MainMenu::moveTo(engine::Object& button, engine::Vec2 place, float delay, engine::Ease ease, const char* onComplete) {
     engine::TweenOptions options =
         engine::TweenOptions{}.toXY(place.x, place.y).over(kFanSeconds).eased(ease).completing(objectRef(), onComplete);
     options.delay = delay;
     options.local = true;
-    engine().tweens().moveTo(*SettingAllBtn[index], options);
+    engine().tweens().moveTo(button, options);
 }
 
 void MainMenu::turnSettingBtn(float degrees, engine::Ease ease) {
@@ -69,6 +80,7 @@ void MainMenu::SettingBtnHandleOff() {
 
 void MainMenu::setFanTapsEnabled(bool enabled) {
     for (const engine::ObjectRef& button : SettingAllBtn) setTapEnabled(*button, enabled);
+    if (GrownUpsBtn) setTapEnabled(*GrownUpsBtn, enabled);
 }
 
 void MainMenu::Play() { engine().loadScene(banner::kHallScene); }

@@ -26,12 +26,16 @@ public:
     // Where the folded fan buttons gather.
     static constexpr engine::Vec2 kFoldPoint{5.92f, 3.13f};
     static constexpr float kOpenTurn = 80.0f;
+    // The grown-ups' sign flies out with the outermost fan button, beyond it.
+    static constexpr engine::Vec2 kGrownUpsPlace{4.0f, 3.3f};
 
     // The menu of the loaded scene, set when it starts.
     static inline engine::Ref<MainMenu> instance;
 
     engine::ObjectRef SettingBtn;
     engine::Array<engine::ObjectRef> SettingAllBtn;
+    // The way to the grown-ups' corner, a fan button of its own (may be unset).
+    engine::ObjectRef GrownUpsBtn;
 
     void start() override;
 
@@ -44,6 +48,8 @@ private:
     void openFan();
     void foldFan();
     void moveFanButton(int index, engine::Vec2 place, float delay, engine::Ease ease, const char* onComplete);
+    void moveGrownUpsBtn(engine::Vec2 place, float delay, engine::Ease ease);
+    void moveTo(engine::Object& button, engine::Vec2 place, float delay, engine::Ease ease, const char* onComplete);
     void turnSettingBtn(float degrees, engine::Ease ease);
     void setFanTapsEnabled(bool enabled);
 };

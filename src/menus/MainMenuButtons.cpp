@@ -3,6 +3,7 @@
 #include "ads/AdsIds.h"
 #include "frame/PrefKeys.h"
 #include "frame/TapButton.h"
+#include "menus/GrownUpsCorner.h"
 #include "menus/MainMenu.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
@@ -45,6 +46,11 @@ bool MainMenuButtons::panelShowing() const {
 
 void MainMenuButtons::update() {
     if (!engine().input().backKeyDown()) return;
+    // The grown-ups' corner takes the key while it shows.
+    if (GrownUpsCorner* corner = object().findComponent<GrownUpsCorner>(); corner && corner->showing()) {
+        corner->back();
+        return;
+    }
     // One panel at a time: with any panel up (the consent included, or one the fan opened) the back key
     // closes the rate-us and exit panels and opens none.
     if (ispanel || panelShowing()) {

@@ -39,6 +39,8 @@ const std::map<std::string, Plan> kPlans = {
     {"music", {64 * 60.0 / 144, 2}},
     // The house video's tune: 30 beats at 120 a minute, and the last chord's release.
     {"video-music", {15.05, 2}},
+    // The good night's lullaby: 32 beats at 66 a minute, made to loop.
+    {"lullaby", {32 * 60.0 / 66, 2}},
     // The kitchen.
     {"pour", {4.0, 1}},
     {"boil", {3.0, 1}},
