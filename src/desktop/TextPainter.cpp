@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/DebugLog.h"
 #include "platform/render/RasterSize.h"
@@ -17,6 +18,34 @@ bool isArabic(char32_t c) { return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 
 bool isJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
 
 std::size_t scriptIndex(engine::Script script) { return static_cast<std::size_t>(script); }
+
+bool isDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9); }
+
+// SDL_ttf lays a right-to-left line out glyph by glyph, with no bidirectional
+// pass: a number would read backwards. Turning each run of digits round first
+// puts it back, as the browser's own bidirectional layout shows it.
+std::string numbersLeftToRight(std::string_view text) {
+    std::string out;
+    std::vector<std::string_view> run;
+    auto flush = [&] {
+        for (auto it = run.rbegin(); it != run.rend(); ++it) out += *it;
+        run.clear();
+    };
+    std::size_t at = 0;
+    for (char32_t c : engine::codePoints(text)) {
+        const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        const std::string_view piece = text.substr(at, length);
+        at += length;
+        if (isDigit(c)) {
+            run.push_back(piece);
+            continue;
+        }
+        flush();
+        out += piece;
+    }
+    flush();
+    return out;
+}
 
 }  // namespace
 
@@ -76,6 +105,10 @@ TTF_Font* TextPainter::fontFor(std::string_view text) {
     return latin;
 }
 
+std::string TextPainter::shapedOrder(std::string_view text) {
+    return scriptOf(text) == engine::Script::Arabic ? numbersLeftToRight(text) : std::string(text);
+}
+
 int TextPainter::pixelSize(std::string_view text, float pixels) {
     const int exact = pixels > 1 ? static_cast<int>(std::min<float>(std::lround(pixels), engine::kLargestRaster)) : 1;
     m_key.assign("size:");
@@ -104,7 +137,7 @@ const TextureCache::Entry* TextPainter::line(std::string_view text, int pixelSiz
     TTF_Font* font = fontFor(text);
     if (!font || TTF_SetFontSize(font, pixelSize) != 0) return nullptr;
     // In its own colour: copied as it is, not tinted pixel by pixel.
-    const std::string line(text);
+    const std::string line = shapedOrder(text);
     return m_cache.add(m_key, TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
 }
 
@@ -114,7 +147,7 @@ engine::TextMeasure TextPainter::measure() {
         TTF_Font* font = fontFor(text);
         int w = 0, h = 0;
         if (!font || TTF_SetFontSize(font, pixels) != 0) return 0.0f;
-        const std::string line(text);
+        const std::string line = shapedOrder(text);
         if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0.0f;
         return static_cast<float>(w);
     };

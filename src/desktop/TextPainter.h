@@ -38,6 +38,8 @@ public:
 private:
     // The font a line is drawn in, set up for its direction; null: none.
     TTF_Font* fontFor(std::string_view text);
+    // The line in the order SDL_ttf is to lay it out in.
+    static std::string shapedOrder(std::string_view text);
 
     TextureCache& m_cache;
     std::array<TTF_Font*, 3> m_fonts{};  // by engine::Script

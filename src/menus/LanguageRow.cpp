@@ -20,12 +20,15 @@ constexpr float kNameSize = 0.5f;
 }  // namespace
 
 void LanguageRow::declare(engine::ClassDecl<LanguageRow>& d) {
-    d.field("name", &LanguageRow::name).method("Step", &LanguageRow::Step);
+    d.field("width", &LanguageRow::width).field("sortOrder", &LanguageRow::sortOrder).method("Step", &LanguageRow::Step);
 }
 
 TB_REGISTER(LanguageRow)
 
-void LanguageRow::start() { show(); }
+void LanguageRow::start() {
+    build();
+    show();
+}
 
 int LanguageRow::choiceAfter(int prefId, int direction) {
     const auto all = engine::languages();
@@ -51,10 +54,44 @@ void LanguageRow::show() {
     if (!name) return;
     const int chosen = engine().prefs().getInt(engine::kLanguagePrefKey, 0);
     const engine::Language* language = engine::languageByPrefId(chosen);
-    // The device's language says so, in the language it is.
-    name->setText(language ? std::string(language->ownName)
-                           : engine::fillIn(engine::tr("Like the device: {language}"),
-                                            {{"language", engine::readingLanguage().ownName}}));
+    // A language's own name in its own letters; the device's in the reader's words
+    // (one line is drawn in one font: no name of another script beside them).
+    name->setText(language ? std::string(language->ownName) : engine::tr("Like the device"));
+    // "After" on the side the eye reads on to.
+    const float reading = engine::rightToLeft(engine::readingLanguage()) ? -1.0f : 1.0f;
+    for (int i = 0; i < 2; ++i) {
+        engine::Object* arrow = m_arrows[i].get();
+        if (!arrow) continue;
+        const float side = (i == 0 ? -1.0f : 1.0f) * reading;
+        arrow->setLocalPosition({side * (width - kArrowTouch) / 2, 0, 0});
+        if (engine::Sprite* sprite = arrow->findComponent<engine::Sprite>()) sprite->flipX = side < 0;
+    }
+}
+
+void LanguageRow::build() {
+    if (name) return;
+    engine::Scene& scene = engine().scene();
+    engine::Object& label = scene.createObject("Name", &object());
+    engine::TextLabel& text = label.addComponent<engine::TextLabel>();
+    text.size = kNameSize;
+    text.color = engine::Color{0.23f, 0.27f, 0.38f, 1};
+    text.sortOrder = sortOrder + 1;
+    text.box = {width - 2 * kArrowTouch - 0.3f, 0.7f};
+    name = engine::Ref<engine::TextLabel>(&text);
+    for (int i = 0; i < 2; ++i) {
+        engine::Object& arrow = scene.createObject(i == 0 ? "Before" : "After", &object());
+        engine::Sprite& sprite = arrow.addComponent<engine::Sprite>();
+        sprite.picture.name = "menu/arrow";
+        sprite.size = {kArrowSize, kArrowSize};
+        sprite.sortOrder = sortOrder;
+        arrow.addComponent<engine::BoxCollider>().size = {kArrowTouch, kArrowTouch, 0.2f};
+        TapButton& button = arrow.addComponent<TapButton>();
+        button.targetObject = engine::ObjectRef(&object());
+        button.TouchUp = "Step";
+        button.ObjectNumber = i == 0 ? -1 : 1;
+        button.buttonPressedSound.name = "tap";
+        m_arrows[i] = engine::ObjectRef(&arrow);
+    }
 }
 
 LanguageRow& LanguageRow::place(engine::Scene& scene, engine::Object& parent, engine::Vec3 at, float width,
@@ -62,28 +99,8 @@ LanguageRow& LanguageRow::place(engine::Scene& scene, engine::Object& parent, en
     engine::Object& row = scene.createObject("Language Row", &parent);
     row.setLocalPosition(at);
     LanguageRow& choice = row.addComponent<LanguageRow>();
-    engine::Object& label = scene.createObject("Name", &row);
-    engine::TextLabel& text = label.addComponent<engine::TextLabel>();
-    text.size = kNameSize;
-    text.color = engine::Color{0.42f, 0.27f, 0.2f, 1};
-    text.sortOrder = sortOrder + 1;
-    text.box = {width - 2 * kArrowTouch - 0.3f, 0.7f};
-    choice.name = engine::Ref<engine::TextLabel>(&text);
-    for (const int direction : {-1, 1}) {
-        engine::Object& arrow = scene.createObject(direction < 0 ? "Before" : "After", &row);
-        arrow.setLocalPosition({static_cast<float>(direction) * (width - kArrowTouch) / 2, 0, 0});
-        engine::Sprite& sprite = arrow.addComponent<engine::Sprite>();
-        sprite.picture.name = "menu/arrow";
-        sprite.size = {kArrowSize, kArrowSize};
-        sprite.flipX = direction < 0;
-        sprite.sortOrder = sortOrder;
-        arrow.addComponent<engine::BoxCollider>().size = {kArrowTouch, kArrowTouch, 0.2f};
-        TapButton& button = arrow.addComponent<TapButton>();
-        button.targetObject = engine::ObjectRef(&row);
-        button.TouchUp = "Step";
-        button.ObjectNumber = direction;
-        button.buttonPressedSound.name = "tap";
-    }
+    choice.width = width;
+    choice.sortOrder = sortOrder;
     return choice;
 }
 

@@ -135,12 +135,12 @@ TEST_F(CatalogueFitTest, EveryNumberTheGateMayAskFitsInEveryLanguage) {
 TEST_F(CatalogueFitTest, EveryChoiceOfTheLanguageRowFitsInEveryLanguage) {
     engine::Engine eng;
     engine::Object& corner = eng.scene().createObject("Corner");
-    const game::LanguageRow& row = game::LanguageRow::place(eng.scene(), corner, {}, game::LanguageRow::kWidth, 0);
+    game::LanguageRow& row = game::LanguageRow::place(eng.scene(), corner, {}, game::LanguageRow::kWidth, 0);
+    row.build();
     const engine::TextLabel& label = *row.name;
     for (const engine::Language& language : engine::languages()) {
         engine::testkit::LanguageScope scope(language);
-        expectFits("the device's language", engine::fillIn(engine::tr("Like the device: {language}"), {{"language", language.ownName}}),
-                   label.size, label.box);
+        expectFits("the device's language", engine::tr("Like the device"), label.size, label.box);
         for (const engine::Language& other : engine::languages())
             expectFits("a language's name", other.ownName, label.size, label.box);
     }

@@ -53,7 +53,7 @@ TEST(LanguageRowTest, EachArrowStepsThroughTheDevicesLanguageAndEveryLanguageSho
     {
         CornerRow corner(dir / "prefs.txt");
         engine::setSystemLanguage(engine::languageByCode("nl"));
-        EXPECT_EQ(corner.shown(), "Like the device: English");
+        EXPECT_EQ(corner.shown(), "Like the device");
         corner.tap("After");
         EXPECT_EQ(corner.shown(), "English");
         EXPECT_EQ(corner.eng.prefs().getInt(engine::kLanguagePrefKey, -1), 1);
@@ -64,7 +64,7 @@ TEST(LanguageRowTest, EachArrowStepsThroughTheDevicesLanguageAndEveryLanguageSho
         corner.tap("Before");
         corner.tap("Before");
         EXPECT_EQ(engine::readingLanguage().code, "nl") << "the device's language again";
-        EXPECT_EQ(corner.shown(), "Like the device: Nederlands");
+        EXPECT_EQ(corner.shown(), "Zoals het apparaat") << "in the words of the language it is";
         EXPECT_EQ(corner.eng.prefs().getInt(engine::kLanguagePrefKey, -1), 0);
         corner.tap("Before");
         EXPECT_EQ(corner.shown(), "日本語") << "round from the first to the last";
