@@ -67,10 +67,15 @@ void WebGame::startLanguage() {
     std::string problem;
     engine::useLanguage(language, m_options.run.contentDir, problem);
     if (!problem.empty()) std::cerr << problem << '\n';
+    speakPage();
+}
+
+void WebGame::speakPage() {
+    m_pageSpeaks = engine::languageChanges();
+    const engine::Language& language = engine::readingLanguage();
     const std::string code(language.code);
     tb_page_speak(code.c_str(), engine::rightToLeft(language) ? 1 : 0, engine::tr("Tiny Bistro").c_str(),
-                  engine::tr("Full screen").c_str(),
-                  engine::tr("Thank you for playing! Tap to play again.").c_str());
+                  engine::tr("Full screen").c_str(), engine::tr("Thank you for playing! Tap to play again.").c_str());
 }
 
 bool WebGame::start(std::string& error) {
@@ -148,6 +153,8 @@ bool WebGame::frame(double nowMs) {
     if (m_replay) m_replay->feed(engine, m_runTime);
     engine.step(seconds);
     m_runTime += seconds;
+    // The grown-ups may have chosen another language in the corner.
+    if (m_pageSpeaks != engine::languageChanges()) speakPage();
     if (app.quitRequested()) {
         engine.audio().backend().setPaused(true);
         tb_page_quit();

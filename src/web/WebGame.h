@@ -36,6 +36,8 @@ public:
 private:
     // ?lang=, else the grown-ups' choice, else the browser's; the page speaks it too.
     void startLanguage();
+    // The page's own words in the language texts show in now.
+    void speakPage();
     PageLayout layout() const;
     std::string pagePointOf(const std::string& target);
     void draw(const PageLayout& layout);
@@ -54,6 +56,7 @@ private:
     double m_runTime = 0;
     bool m_drawn = false;
     bool m_stillReached = false;
+    int m_pageSpeaks = -1;  // the language change the page's words are in
 };
 
 }  // namespace web
