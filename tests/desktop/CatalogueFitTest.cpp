@@ -3,6 +3,7 @@
 // drawn from glyphs the font has.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "headless/HeadlessBackend.h"
 #include "platform/gate/GrownUpsGate.h"
 #include "platform/gate/LinkGate.h"
+#include "platform/render/GameArea.h"
 #include "platform/render/TextFit.h"
 #include "platform/text/NumberWords.h"
 #include "platform/render/TextLabel.h"
@@ -106,6 +108,62 @@ TEST_F(CatalogueFitTest, EveryLabelOfEveryShippedSceneFitsItsBoxInEveryLanguage)
                 }
             });
             EXPECT_GT(labels, 0) << scene;
+        }
+    }
+}
+
+// As the window draws them: each panel and page of the menu shown alone and
+// drawn offscreen at 1280 x 720 in each language, every label that shows laid
+// out by the renderer itself at its place and scale.
+TEST_F(CatalogueFitTest, EveryPanelAndPageOfTheMenuDrawnInEveryLanguageKeepsItsTextsInTheirBoxes) {
+    headless::BackendSettings settings;
+    settings.contentDir = TB_CONTENT_DIR;
+    headless::HeadlessBackend backend(settings);
+    std::string error;
+    ASSERT_TRUE(backend.loadScene("MainMenu", error)) << error;
+    engine::Engine& eng = backend.engine();
+    const engine::GameArea area = engine::GameArea::fit(kAreaWidth, kAreaHeight);
+    eng.setScreenSize(area.size());
+    eng.step(1.0 / 60);
+    desktop::OffscreenCanvas canvas(static_cast<int>(kAreaWidth), static_cast<int>(kAreaHeight));
+    desktop::SceneRenderer renderer(canvas.renderer(), std::filesystem::path(TB_CONTENT_DIR) / "art",
+                                    desktop::findFontFiles());
+    renderer.setSoftwareTarget(canvas.surface());
+    const auto object = [&](const char* path) -> engine::Object& { return *eng.scene().findAny(path); };
+    const char* const panels[] = {"Rate Panel", "Exit Panel", "Privacy Panel", "Grown-ups Corner"};
+    // What shows in turn: a panel, or a page of the corner (the others of it away).
+    const struct {
+        const char* panel;
+        const char* page;
+    } shows[] = {{"Rate Panel", nullptr},
+                 {"Exit Panel", nullptr},
+                 {"Privacy Panel", nullptr},
+                 {"Grown-ups Corner", "Grown-ups Corner/Rows"},
+                 {"Grown-ups Corner", "Grown-ups Corner/Confirm"},
+                 {"Grown-ups Corner", "Grown-ups Corner/Keeps"}};
+    for (const engine::Language& language : engine::languages()) {
+        engine::testkit::LanguageScope scope(language);
+        for (const auto& show : shows) {
+            for (const char* panel : panels) object(panel).setActive(std::string(panel) == show.panel);
+            for (const char* page : {"Grown-ups Corner/Rows", "Grown-ups Corner/Confirm", "Grown-ups Corner/Keeps"})
+                object(page).setActive(show.page && std::string(page) == show.page);
+            // The corner's language row makes itself as it starts, and mirrored objects follow the language.
+            eng.step(1.0 / 60);
+            renderer.draw(eng, area);
+            int shown = 0;
+            const engine::Object& root = object(show.page ? show.page : show.panel);
+            eng.scene().forEachObject([&](engine::Object& o) {
+                if (!o.activeInHierarchy() || (&o != &root && !o.isChildOf(root))) return;
+                for (engine::TextLabel* label : o.findComponents<engine::TextLabel>()) {
+                    if (label->shown().empty()) continue;
+                    ++shown;
+                    SCOPED_TRACE(std::string(language.code) + ": " + o.path() + ": \"" + std::string(label->shown()) + "\"");
+                    const engine::FittedText& fit = renderer.labelFit(*label, eng);
+                    EXPECT_TRUE(fit.fits) << fit.width << " x " << fit.height;
+                    for (const std::string& line : fit.lines) EXPECT_EQ(utf8(renderer.text().missingGlyphs(line)), "");
+                }
+            });
+            EXPECT_GT(shown, 0) << (show.page ? show.page : show.panel);
         }
     }
 }
