@@ -43,7 +43,7 @@ bool PlayBreak::calm() const {
 
 void PlayBreak::update() {
     engine::Engine& game = engine();
-    if (game.sceneName() == kGoodNightScene) return;
+    if (m_held || game.sceneName() == kGoodNightScene) return;
     const int minutes = grownups::breakMinutes(game.prefs());
     if (!m_due && game.prefs().getInt(prefkeys::BreakDue, 0) != 0) m_due = true;
     if (!m_due) {

@@ -32,6 +32,8 @@ public:
     bool due() const { return m_due; }
     // A grown-up has set the break anew or let the child play on: counting starts again.
     void restart();
+    // While a grown-up is in the grown-ups' corner: no play is counted and the break waits.
+    void setHeld(bool held) { m_held = held; }
 
     void awake() override;
     void update() override;
@@ -42,6 +44,7 @@ private:
     double m_played = 0;
     double m_calmFor = 0;
     bool m_due = false;
+    bool m_held = false;
 };
 
 }  // namespace game

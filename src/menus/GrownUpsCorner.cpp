@@ -63,13 +63,24 @@ void GrownUpsCorner::OpenCorner() {
 
 void GrownUpsCorner::show() {
     Corner->setActive(true);
+    holdBreak(true);
     showPage(Confirm, false);
     showPage(Keeps, false);
     StartOverNote->setText("");
     refresh();
 }
 
-void GrownUpsCorner::CloseCorner() { Corner->setActive(false); }
+void GrownUpsCorner::CloseCorner() {
+    Corner->setActive(false);
+    holdBreak(false);
+}
+
+void GrownUpsCorner::onDestroy() { holdBreak(false); }
+
+void GrownUpsCorner::holdBreak(bool held) {
+    // Time in the corner is a grown-up's, not play.
+    if (PlayBreak* clock = PlayBreak::instance.get()) clock->setHeld(held);
+}
 
 void GrownUpsCorner::back() {
     if (Confirm->activeSelf())
@@ -134,7 +145,7 @@ void GrownUpsCorner::StartOverAsk() { showPage(Confirm, true); }
 void GrownUpsCorner::StartOverYes() {
     grownups::startOver(engine().prefs());
     showPage(Confirm, false);
-    StartOverNote->setText(engine::tr("Done: the next child starts afresh"));
+    StartOverNote->setText(engine::tr("Done: a fresh start"));
 }
 
 void GrownUpsCorner::StartOverNo() { showPage(Confirm, false); }

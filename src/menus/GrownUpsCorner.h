@@ -58,8 +58,11 @@ public:
     void KeepsShow();
     void KeepsHide();
 
+    void onDestroy() override;
+
 private:
     void show();
+    void holdBreak(bool held);
     void showPage(engine::ObjectRef& page, bool on);
     void stepVolume(engine::SoundKind kind, int by);
     void refresh();

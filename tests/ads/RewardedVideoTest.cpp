@@ -231,12 +231,10 @@ TEST_F(RewardedVideoTest, NetworksSwappedAToBAndBackToAPayOneRewardOnce) {
     ScriptedVideo& scripted = network->video;
     hall.eng.videos().setUnit(std::move(network));
     hall.load("Selection");
-    // Read before the swap back: the swap destroys the scripted network with its video.
-    const std::size_t requested = scripted.requests.size();
-    hall.eng.videos().setUnit(nullptr);  // back to the house network's video
+    EXPECT_EQ(scripted.requests.size(), 1u) << "the hall asked the swapped-in network";
+    hall.eng.videos().setUnit(nullptr);  // back to the house network's video; the other one is gone
     hall.load("Selection");
     settle(hall);
-    EXPECT_EQ(requested, 1u);
     hall.tapWatch();
     hall.playVideo();
     EXPECT_EQ(count(hall.log.lines(), "HandleRewardBasedVideoRewarded event received for 200 coins"), 1);

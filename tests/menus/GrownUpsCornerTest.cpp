@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/GrownUpsSettings.h"
+#include "frame/PlayBreak.h"
 #include "frame/PrefKeys.h"
 #include "frame/TapButton.h"
 #include "menus/MainMenuButtons.h"
@@ -15,6 +17,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/PrefStore.h"
+#include "support/GameBinary.h"
 #include "support/LogCapture.h"
 #include "support/ShippedGame.h"
 #include "support/TempDir.h"
@@ -115,6 +118,20 @@ TEST_F(GrownUpsCornerTest, VolumesAndTheBreakAreSavedAppliedAtOnceAndKeptForTheN
     }
 }
 
+TEST_F(GrownUpsCornerTest, TimeInTheCornerIsNotPlayAndTheBreakWaitsForTheGrownUp) {
+    CornerRun run(dir / "prefs.txt");
+    run.openCorner();
+    run.tap(std::string(kRows) + "Break/10");
+    for (int i = 0; i < 12 * 60 * 2; ++i) run.eng.step(0.5);
+    EXPECT_EQ(run.eng.sceneName(), "MainMenu") << "no good night under a grown-up's hands";
+    EXPECT_TRUE(run.cornerShows());
+    run.tap("Grown-ups Corner/Close");
+    for (int i = 0; i < 9 * 60 * 2; ++i) run.eng.step(0.5);
+    EXPECT_EQ(run.eng.sceneName(), "MainMenu") << "the ten minutes count from the corner's close";
+    for (int i = 0; i < 70 * 2; ++i) run.eng.step(0.5);
+    EXPECT_EQ(run.eng.sceneName(), game::PlayBreak::kGoodNightScene);
+}
+
 TEST_F(GrownUpsCornerTest, TheMusicSwitchOfTheFanAndOfTheCornerAreOne) {
     CornerRun run(dir / "prefs.txt");
     run.openCorner();
@@ -183,6 +200,37 @@ TEST_F(GrownUpsCornerTest, WhatTheGameKeepsIsAPageTheBackKeyClosesBeforeTheCorne
     run.tap("Grown-ups Corner/Close");
     EXPECT_FALSE(run.cornerShows());
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The committed replay that the browser test also plays: the game binary
+// through the gate into the corner, and what it kept for the next run.
+TEST(GrownUpsCornerReplayTest, TheGameBinaryReplaysThroughTheGateIntoTheCornerAndKeepsItsSettings) {
+    engine::testkit::TempDir dir;
+    const std::string prefs = (dir / "prefs.txt").string();
+    const std::string data = std::string(TB_TEST_DATA_DIR) + "/web/";
+    const engine::testkit::BinaryOutcome first = engine::testkit::runGameBinary(
+        {"--headless", "--scene", "MainMenu", "--replay", data + "corner.txt", "--prefs", prefs, "--until", "10", "--log"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_NE(first.out.find("Grown-ups Corner/Rows/Music/Steps/Step 4 active=1"), std::string::npos) << "the corner showed";
+    const engine::testkit::BinaryOutcome next = engine::testkit::runGameBinary(
+        {"--headless", "--scene", "MainMenu", "--replay", data + "corner-again.txt", "--prefs", prefs, "--until", "8",
+         "--log"});
+    ASSERT_EQ(next.code, 0) << next.err;
+    // The music two steps softer, the 20 minutes chosen.
+    const std::pair<const char*, const char*> shown[] = {
+        {"Grown-ups Corner/Rows/Music/Steps/Step 3 active=1", "pic=menu/step-on"},
+        {"Grown-ups Corner/Rows/Music/Steps/Step 4 active=1", "pic=menu/step-off"},
+        {"Grown-ups Corner/Rows/Break/20 active=1", "pic=menu/choice-on"},
+    };
+    for (const auto& [object, picture] : shown) {
+        const std::size_t at = next.out.find(object);
+        ASSERT_NE(at, std::string::npos) << object;
+        EXPECT_NE(next.out.substr(at, next.out.find('\n', at) - at).find(picture), std::string::npos) << object;
+    }
 }
 
 }  // namespace

@@ -289,6 +289,34 @@ await test('the consent panel in Arabic and Japanese reads as the native one, fr
   await page.browserContext().close();
 });
 
+// The corner past the gate, as the native game plays the same replay; what it
+// sets stays in the browser's storage and the next run shows it.
+await test('the grown-ups corner keeps its settings in the browser storage for the next run', async () => {
+  const page = await freshPage();
+  await page.goto(origin + '/?scene=MainMenu&replay=/test-data/web/corner.txt&at=10');
+  await still(page);
+  const web = (await output(page)).join('\n') + '\n';
+  const expected = native('--headless', '--scene', 'MainMenu', '--replay', path.join(data, 'web/corner.txt'),
+    '--until', '10', '--log');
+  if (web !== expected) {
+    fs.writeFileSync(path.join(out, 'corner.web.txt'), web);
+    fs.writeFileSync(path.join(out, 'corner.native.txt'), expected);
+  }
+  check(web === expected, `the corner in the browser differs from the native run (both in ${out})`);
+  const kept = await page.evaluate(() => window.localStorage.getItem('tinybistro-prefs'));
+  check(/\nMusicVolume=60\n/.test(kept) && /\nSoundVolume=80\n/.test(kept) && /\nPlayBreak=20\n/.test(kept),
+    `the corner left ${JSON.stringify(kept)} in the browser's storage`);
+  await page.goto(origin + '/?scene=MainMenu&replay=/test-data/web/corner-again.txt&at=8');
+  await still(page);
+  const again = await output(page);
+  check(again.some((l) => /Music\/Steps\/Step 4 active=1 .*pic=menu\/step-off$/.test(l)) &&
+    again.some((l) => /Music\/Steps\/Step 3 active=1 .*pic=menu\/step-on$/.test(l)) &&
+    again.some((l) => /Break\/20 active=1 .*pic=menu\/choice-on$/.test(l)),
+    'the next run does not show the kept volumes and break');
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
+});
+
 await test('with the network cut after the first load, a reload still plays', async () => {
   const page = await freshPage();
   await page.goto(origin + '/');

@@ -131,6 +131,50 @@ TEST_F(MixerAudioBackendTest, SourceAndListenerVolumesReachTheMixer) {
     EXPECT_EQ(playingChannelCount(), 0);
 }
 
+TEST_F(MixerAudioBackendTest, TheMusicVolumeReachesTheMusicThatPlaysAndOneStillWaitingForItsClip) {
+    {
+        engine::Engine eng;
+        eng.audio().setBackend(std::move(backend));
+        auto& music = eng.scene().createObject("bgsound").addComponent<engine::SoundSource>();
+        music.clip = SoundClip{"music"};
+        music.loop = true;
+        music.music = true;
+        music.playOnAwake = false;
+        auto& effect = eng.scene().createObject("speaker").addComponent<engine::SoundSource>();
+        effect.clip = SoundClip{"ding"};
+        effect.playOnAwake = false;
+        eng.step(1.0 / 60);
+        music.play();
+        ASSERT_EQ(playingChannelCount(), 1);
+        const int musicChannel = firstPlayingChannel();
+        eng.audio().setKindVolume(engine::SoundKind::Music, 0.5f);
+        EXPECT_EQ(Mix_Volume(musicChannel, -1), MIX_MAX_VOLUME / 2) << "at once, while it plays";
+        eng.audio().setKindVolume(engine::SoundKind::Effect, 0.25f);
+        EXPECT_EQ(Mix_Volume(musicChannel, -1), MIX_MAX_VOLUME / 2) << "the effects' volume leaves it";
+        effect.play();
+        ASSERT_EQ(playingChannelCount(), 2);
+        for (int c = 0; c < Mix_AllocateChannels(-1); ++c) {
+            if (Mix_Playing(c) && c != musicChannel) {
+                EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME / 4) << "a new effect starts at the effects' volume";
+            }
+        }
+
+    }
+    // A voice still waiting for its clip starts at the volume set meanwhile.
+    std::string problem;
+    auto device = desktop::MixerDevice::open(problem);
+    ASSERT_TRUE(device) << problem;
+    auto bakery = std::make_unique<engine::ClipBakery>(kSounds, engine::ClipBakery::Start::Held);
+    engine::ClipBakery& clips = *bakery;
+    desktop::MixerAudioBackend held(std::move(device), std::move(bakery));
+    const int waiting = held.play(SoundClip{"music"}, 1, true);
+    held.setVoiceVolume(waiting, 0.5f);
+    clips.finish();
+    held.update(0);
+    ASSERT_EQ(playingChannelCount(), 1);
+    EXPECT_EQ(Mix_Volume(firstPlayingChannel(), -1), MIX_MAX_VOLUME / 2);
+}
+
 TEST_F(MixerAudioBackendTest, PauseHoldsEveryVoiceAndResumeLetsThemGoOn) {
     const int music = backend->play(SoundClip{"music"}, 1, true);
     backend->play(SoundClip{"ding"}, 1, false);
