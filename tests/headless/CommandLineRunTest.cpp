@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless/CommandLineRun.h"
+#include "headless/HeadlessBackend.h"
 #include "headless/HeadlessOptions.h"
 #include "platform/text/Translate.h"
 #include "support/GameBinary.h"
@@ -187,6 +188,36 @@ TEST(CommandLineRunTest, TheRunShowsItsTextsInTheLanguageAskedForAndSaysWhenItsC
     EXPECT_EQ(missing.run.code, headless::kExitDone);
     EXPECT_EQ(missing.run.err, "tinybistro: no catalogue " + (kContent / "locale" / "ja.po").string() +
                                    "; its texts show in English\n");
+}
+
+TEST(CommandLineRunTest, AWindowsRunFollowsTheSystemsLanguageUnlessTheGrownUpsChoseOne) {
+    TempDir dir;
+    const auto languageOf = [&](const char* lang, const char* saved) {
+        headless::HeadlessOptions options;
+        options.contentDir = TB_CONTENT_DIR;
+        options.followSystemLanguage = true;
+        options.prefs = dir / "prefs.txt";
+        std::filesystem::remove(*options.prefs);
+        if (*saved) engine::testkit::writeTextFile(*options.prefs, saved);
+        headless::BackendSettings settings;
+        settings.contentDir = TB_CONTENT_DIR;
+        settings.prefsFile = options.prefs;
+        headless::HeadlessBackend backend(settings);
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", lang, 1);
+        std::ostringstream err;
+        headless::startLanguage(options, backend.engine(), err);
+        unsetenv("LANG");
+        const std::string code(engine::readingLanguage().code);
+        std::string ignored;
+        engine::useLanguage(engine::english(), {}, ignored);
+        return code;
+    };
+    EXPECT_EQ(languageOf("it_IT.UTF-8", ""), "it");
+    EXPECT_EQ(languageOf("pt_PT.UTF-8", ""), "pt_BR") << "the language in another region";
+    EXPECT_EQ(languageOf("sv_SE.UTF-8", ""), "en") << "one the game does not speak";
+    EXPECT_EQ(languageOf("it_IT.UTF-8", "tinybistro-prefs 1\nLanguage=4\nend 1\n"), "es");
 }
 
 }  // namespace
