@@ -87,8 +87,7 @@ const TexelSpan* spansOf(const TextureCache::Entry& texture) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
-                             const FontFiles& fonts)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir, const FontFiles& fonts)
     : m_renderer(renderer),
       m_cache(renderer),
       m_pictures(m_cache, std::move(artDir)),
@@ -365,8 +364,8 @@ void SceneRenderer::drawItem(const engine::TextLabel& label) {
         if (!line) continue;
         m_shape.clear();
         engine::appendWholePicture(m_shape, {}, false);
-        drawShape(line, m_view.placeLabel(label, fit, i, pixels, line->width, line->height),
-                  {255, 255, 255, colour.a}, m_shape);
+        drawShape(line, m_view.placeLabel(label, fit, i, pixels, line->width, line->height), {255, 255, 255, colour.a},
+                  m_shape);
     }
 }
 

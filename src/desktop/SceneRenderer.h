@@ -40,8 +40,7 @@ namespace desktop {
 // magenta box.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
-                  const FontFiles& fonts);
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir, const FontFiles& fonts);
 
     // The engine's screen size should be the area's size, as input uses it.
     void draw(engine::Engine& engine, const engine::GameArea& area);

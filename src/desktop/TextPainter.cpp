@@ -19,7 +19,9 @@ bool isJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF0
 
 std::size_t scriptIndex(engine::Script script) { return static_cast<std::size_t>(script); }
 
-bool isDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9); }
+bool isDigit(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
 
 // SDL_ttf lays a right-to-left line out glyph by glyph, with no bidirectional
 // pass: a number would read backwards. Turning each run of digits round first
@@ -73,9 +75,11 @@ TextPainter::TextPainter(TextureCache& cache, const FontFiles& fonts) : m_cache(
         return;
     }
     // Japanese is the collection's first face.
-    if (fonts.arabic) m_fonts[scriptIndex(engine::Script::Arabic)] = TTF_OpenFont(fonts.arabic->string().c_str(), kOpenSize);
+    if (fonts.arabic)
+        m_fonts[scriptIndex(engine::Script::Arabic)] = TTF_OpenFont(fonts.arabic->string().c_str(), kOpenSize);
     if (fonts.japanese)
-        m_fonts[scriptIndex(engine::Script::Japanese)] = TTF_OpenFontIndex(fonts.japanese->string().c_str(), kOpenSize, 0);
+        m_fonts[scriptIndex(engine::Script::Japanese)] =
+            TTF_OpenFontIndex(fonts.japanese->string().c_str(), kOpenSize, 0);
     if (TTF_Font* arabic = m_fonts[scriptIndex(engine::Script::Arabic)]) {
         TTF_SetFontDirection(arabic, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(arabic, "Arab");

@@ -42,7 +42,8 @@ void ToastPainter::draw(const engine::ToastBoard& board, double now, const engin
     // The notices are English on the board (the game's record), the reader's language here.
     const int pixels = textPixels(area.height);
     const engine::FittedText fit = fitLine(m_text, engine::lookup({}, toast->text), pixels, area.width);
-    const auto* line = fit.lines.empty() ? nullptr : m_text.line(fit.lines.front(), fit.pixels, SDL_Color{255, 255, 255, 255});
+    const auto* line =
+        fit.lines.empty() ? nullptr : m_text.line(fit.lines.front(), fit.pixels, SDL_Color{255, 255, 255, 255});
     const int height = line ? static_cast<int>(std::lround(line->height * 1.7)) : pixels * 2;
     const int width = (line ? line->width : pixels * 8) + height;
     const SDL_FRect bubble{area.x + (area.width - static_cast<float>(width)) / 2,

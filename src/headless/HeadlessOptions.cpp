@@ -178,7 +178,9 @@ std::string usageText() {
            "  --log             print each debug-log line as \"[seconds] text\"\n"
            "  --dump            print every object's state at the end\n"
            "  --content DIR     the content folder (default: the installed one, else the one beside the program)\n"
-           "  --lang CODE       show the texts in this language: " + languageCodes() + "\n"
+           "  --lang CODE       show the texts in this language: " +
+           languageCodes() +
+           "\n"
            "                    (default: the grown-ups' choice in the game, else English)\n"
            "  --offline         the game sees no internet connection\n"
            "  --platform KIND   the platform the game is told it runs on: android, desktop, browser or headless\n"

@@ -20,7 +20,9 @@ constexpr float kNameSize = 0.5f;
 }  // namespace
 
 void LanguageRow::declare(engine::ClassDecl<LanguageRow>& d) {
-    d.field("width", &LanguageRow::width).field("sortOrder", &LanguageRow::sortOrder).method("Step", &LanguageRow::Step);
+    d.field("width", &LanguageRow::width)
+        .field("sortOrder", &LanguageRow::sortOrder)
+        .method("Step", &LanguageRow::Step);
 }
 
 TB_REGISTER(LanguageRow)

@@ -8,27 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "ads/ConsumeAbleAds.h"
+#include "ads/WatchVideo.h"
 #include "desktop/FontFile.h"
+#include "desktop/GrownUpsNotice.h"
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/TextPainter.h"
 #include "desktop/TextureCache.h"
 #include "desktop/ToastPainter.h"
 #include "frame/BuildOrder.h"
-#include "menus/LanguageRow.h"
 #include "headless/HeadlessBackend.h"
+#include "menus/LanguageRow.h"
 #include "platform/gate/GrownUpsGate.h"
 #include "platform/gate/LinkGate.h"
 #include "platform/render/GameArea.h"
 #include "platform/render/TextFit.h"
-#include "platform/text/NumberWords.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/NumberWords.h"
 #include "support/LanguageScope.h"
-#include "desktop/GrownUpsNotice.h"
-#include "ads/ConsumeAbleAds.h"
-#include "ads/WatchVideo.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ protected:
         if (hasLetter(text)) {
             EXPECT_TRUE(box.x > 0 && box.y > 0) << "a text for people needs a box";
         }
-        const engine::FittedText fit =
-            engine::fitText(text, size * kPixelsPerUnit, box.x * kPixelsPerUnit, box.y * kPixelsPerUnit, m_text.measure());
+        const engine::FittedText fit = engine::fitText(text, size * kPixelsPerUnit, box.x * kPixelsPerUnit,
+                                                       box.y * kPixelsPerUnit, m_text.measure());
         EXPECT_TRUE(fit.fits) << fit.width << " x " << fit.height << " pixels in a box of " << box.x * kPixelsPerUnit
                               << " x " << box.y * kPixelsPerUnit;
         for (const std::string& line : fit.lines)
@@ -157,7 +157,8 @@ TEST_F(CatalogueFitTest, EveryPanelAndPageOfTheMenuDrawnInEveryLanguageKeepsItsT
                 for (engine::TextLabel* label : o.findComponents<engine::TextLabel>()) {
                     if (label->shown().empty()) continue;
                     ++shown;
-                    SCOPED_TRACE(std::string(language.code) + ": " + o.path() + ": \"" + std::string(label->shown()) + "\"");
+                    SCOPED_TRACE(std::string(language.code) + ": " + o.path() + ": \"" + std::string(label->shown()) +
+                                 "\"");
                     const engine::FittedText& fit = renderer.labelFit(*label, eng);
                     EXPECT_TRUE(fit.fits) << fit.width << " x " << fit.height;
                     for (const std::string& line : fit.lines) EXPECT_EQ(utf8(renderer.text().missingGlyphs(line)), "");
@@ -208,11 +209,11 @@ TEST_F(CatalogueFitTest, EveryNoticeFitsAcrossTheWindowInEveryLanguage) {
     for (const engine::Language& language : engine::languages()) {
         engine::testkit::LanguageScope scope(language);
         const int toast = desktop::ToastPainter::textPixels(kAreaHeight);
-        const std::pair<const char*, int> notices[] = {{game::ConsumeAbleAds::kNoNetworkNotice, toast},
-                                                       {game::WatchVideo::kNoInternetNotice, toast},
-                                                       {game::WatchVideo::kNoVideoNotice, toast},
-                                                       {desktop::GrownUpsNotice::kText,
-                                                        desktop::SceneRenderer::noticePixels(kAreaHeight)}};
+        const std::pair<const char*, int> notices[] = {
+            {game::ConsumeAbleAds::kNoNetworkNotice, toast},
+            {game::WatchVideo::kNoInternetNotice, toast},
+            {game::WatchVideo::kNoVideoNotice, toast},
+            {desktop::GrownUpsNotice::kText, desktop::SceneRenderer::noticePixels(kAreaHeight)}};
         for (const auto& [notice, pixels] : notices) {
             const std::string shown = engine::tr(notice);
             SCOPED_TRACE(std::string(language.code) + ": \"" + shown + "\"");

@@ -186,8 +186,8 @@ TEST(CommandLineRunTest, TheRunShowsItsTextsInTheLanguageAskedForAndSaysWhenItsC
     // A content folder without catalogues still plays, in English words.
     const LanguageRun missing = runInLanguage({"--lang", "ja"}, kContent, "Lobby");
     EXPECT_EQ(missing.run.code, headless::kExitDone);
-    EXPECT_EQ(missing.run.err, "tinybistro: no catalogue " + (kContent / "locale" / "ja.po").string() +
-                                   "; its texts show in English\n");
+    EXPECT_EQ(missing.run.err,
+              "tinybistro: no catalogue " + (kContent / "locale" / "ja.po").string() + "; its texts show in English\n");
 }
 
 TEST(CommandLineRunTest, AWindowsRunFollowsTheSystemsLanguageUnlessTheGrownUpsChoseOne) {

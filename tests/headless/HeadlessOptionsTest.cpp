@@ -135,7 +135,8 @@ TEST(HeadlessOptionsTest, RejectsBadArgumentsAndSaysWhy) {
         {{"--headless", "--video-events", "ui"}, "--video-events needs main or worker, not \"ui\""},
         {{"--headless", "--lang", "../de"},
          "--lang needs one of en, de, fr, es, pt_BR, it, nl, pl, tr, ru, ar, ja, not \"../de\""},
-        {{"--headless", "--lang", "C"}, "--lang needs one of en, de, fr, es, pt_BR, it, nl, pl, tr, ru, ar, ja, not \"C\""},
+        {{"--headless", "--lang", "C"},
+         "--lang needs one of en, de, fr, es, pt_BR, it, nl, pl, tr, ru, ar, ja, not \"C\""},
         {{"--headless", "--offline", "--offline"}, "--offline is given twice"},
     };
     for (const auto& c : cases) {

@@ -34,7 +34,8 @@ public:
     }
     // A finger's tap on the arrow, as a grown-up's.
     void tap(const char* arrow) {
-        const engine::Vec2 at = game::testing::screenOf(eng, eng.scene().findAny(std::string("Corner/Language Row/") + arrow)->position());
+        const engine::Vec2 at =
+            game::testing::screenOf(eng, eng.scene().findAny(std::string("Corner/Language Row/") + arrow)->position());
         eng.input().touchDown(0, at);
         eng.step(1.0 / 60);
         eng.input().touchUp(0, at);
@@ -97,8 +98,9 @@ TEST(LanguageRowTest, APreferenceFileOfAnEarlierVersionLoadsAsItWasAndFollowsThe
     engine::FilePrefStore prefs(dir / "prefs.txt");
     EXPECT_EQ(prefs.getInt("TotalScore", 0), 340);
     EXPECT_FALSE(prefs.hasKey(engine::kLanguagePrefKey));
-    EXPECT_EQ(engine::startingLanguage({}, prefs.getInt(engine::kLanguagePrefKey, 0), engine::languageByCode("tr")).code,
-              "tr");
+    EXPECT_EQ(
+        engine::startingLanguage({}, prefs.getInt(engine::kLanguagePrefKey, 0), engine::languageByCode("tr")).code,
+        "tr");
     prefs.setInt(engine::kLanguagePrefKey, engine::languageByCode("pl")->prefId);
     engine::FilePrefStore again(dir / "prefs.txt");
     EXPECT_EQ(again.getInt("TotalScore", 0), 340) << "beside the other keys";

@@ -24,8 +24,7 @@ const FittedText& LabelLayout::fit(const TextLabel& label, const OutputView& vie
     m_key += text;
     if (const auto found = m_fits.find(m_key); found != m_fits.end()) return found->second;
     if (m_fits.size() >= kMostFits) m_fits.clear();
-    return m_fits.emplace(m_key, fitText(text, em, box.x, box.y, m_measure))
-        .first->second;
+    return m_fits.emplace(m_key, fitText(text, em, box.x, box.y, m_measure)).first->second;
 }
 
 }  // namespace engine

@@ -69,8 +69,8 @@ Vec2 OutputView::labelBox(const TextLabel& label) const {
     return {label.box.x * perUnit, label.box.y * perUnit};
 }
 
-Placement OutputView::placeLabel(const TextLabel& label, const FittedText& fit, std::size_t line, int pixels,
-                                 int width, int height) const {
+Placement OutputView::placeLabel(const TextLabel& label, const FittedText& fit, std::size_t line, int pixels, int width,
+                                 int height) const {
     const float perPixel = label.size * fit.scale / static_cast<float>(pixels);
     const Vec2 size = {static_cast<float>(width) * perPixel, static_cast<float>(height) * perPixel};
     const float left = label.anchor == TextAnchor::Left ? 0 : label.anchor == TextAnchor::Right ? -size.x : -size.x / 2;

@@ -19,16 +19,16 @@ std::size_t codePointLength(unsigned char lead) {
 
 // Marks that stay with the character before them (Japanese line-breaking rules).
 bool closesLine(std::string_view piece) {
-    static constexpr std::string_view kClosing[] = {"、", "。", "！", "？", "）", "」", "』", "ー", "ッ", "っ",
-                                                    "ャ", "ュ", "ョ", "ゃ", "ゅ", "ょ", "…", "!", "?", ".", ","};
+    static constexpr std::string_view kClosing[] = {"、", "。", "！", "？", "）", "」", "』", "ー", "ッ", "っ", "ャ",
+                                                    "ュ", "ョ", "ゃ", "ゅ", "ょ", "…",  "!",  "?",  ".",  ","};
     return std::find(std::begin(kClosing), std::end(kClosing), piece) != std::end(kClosing);
 }
 
 // Japanese is written without spaces: a line may break after any of its characters.
 bool writtenWithoutSpaces(std::string_view piece) {
-    const auto c = static_cast<unsigned char>(piece.front());
-    // U+3000 onwards: CJK punctuation, kana, ideographs, full-width forms.
-    return piece.size() == 3 && (c >= 0xE3 && c <= 0xEF);
+    const std::vector<char32_t> c = codePoints(piece);
+    // CJK punctuation, kana and ideographs; full-width forms.
+    return c.size() == 1 && ((c[0] >= 0x3000 && c[0] <= 0x9FFF) || (c[0] >= 0xFF00 && c[0] <= 0xFFEF));
 }
 
 // The places a line may break: after each space, or after a character of a
@@ -40,7 +40,8 @@ std::vector<std::string_view> pieces(std::string_view text) {
         const std::size_t length = std::min(codePointLength(static_cast<unsigned char>(text[at])), text.size() - at);
         const std::string_view piece = text.substr(at, length);
         at += length;
-        const std::string_view next = at < text.size() ? text.substr(at, codePointLength(static_cast<unsigned char>(text[at]))) : "";
+        const std::string_view next =
+            at < text.size() ? text.substr(at, codePointLength(static_cast<unsigned char>(text[at]))) : "";
         const bool breakHere = piece == " " || (writtenWithoutSpaces(piece) && !closesLine(next));
         if (breakHere || at == text.size()) {
             out.push_back(text.substr(start, at - start));
@@ -56,8 +57,8 @@ std::string_view withoutTrailingSpace(std::string_view s) {
 }
 
 // Greedy: as many pieces on a line as fit.
-void breakLines(std::string_view paragraph, int pixels, float boxWidth,
-                const TextMeasure& measure, std::vector<std::string>& lines) {
+void breakLines(std::string_view paragraph, int pixels, float boxWidth, const TextMeasure& measure,
+                std::vector<std::string>& lines) {
     std::string line;
     for (std::string_view piece : pieces(paragraph)) {
         std::string longer = line + std::string(piece);
@@ -71,8 +72,7 @@ void breakLines(std::string_view paragraph, int pixels, float boxWidth,
     lines.emplace_back(withoutTrailingSpace(line));
 }
 
-FittedText layOut(std::string_view text, float scale, float emPixels, float boxWidth,
-                  const TextMeasure& measure) {
+FittedText layOut(std::string_view text, float scale, float emPixels, float boxWidth, const TextMeasure& measure) {
     FittedText fit;
     fit.scale = scale;
     fit.pixels = std::max(1, static_cast<int>(std::lround(emPixels * scale)));

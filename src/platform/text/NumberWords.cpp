@@ -10,12 +10,12 @@ namespace {
 constexpr const char* trcLater(const char*, const char* english) { return english; }
 
 constexpr const char* kUpToNineteen[] = {
-    trcLater("number", "zero"),     trcLater("number", "one"),       trcLater("number", "two"),
-    trcLater("number", "three"),    trcLater("number", "four"),      trcLater("number", "five"),
-    trcLater("number", "six"),      trcLater("number", "seven"),     trcLater("number", "eight"),
-    trcLater("number", "nine"),     trcLater("number", "ten"),       trcLater("number", "eleven"),
-    trcLater("number", "twelve"),   trcLater("number", "thirteen"),  trcLater("number", "fourteen"),
-    trcLater("number", "fifteen"),  trcLater("number", "sixteen"),   trcLater("number", "seventeen"),
+    trcLater("number", "zero"),     trcLater("number", "one"),      trcLater("number", "two"),
+    trcLater("number", "three"),    trcLater("number", "four"),     trcLater("number", "five"),
+    trcLater("number", "six"),      trcLater("number", "seven"),    trcLater("number", "eight"),
+    trcLater("number", "nine"),     trcLater("number", "ten"),      trcLater("number", "eleven"),
+    trcLater("number", "twelve"),   trcLater("number", "thirteen"), trcLater("number", "fourteen"),
+    trcLater("number", "fifteen"),  trcLater("number", "sixteen"),  trcLater("number", "seventeen"),
     trcLater("number", "eighteen"), trcLater("number", "nineteen"),
 };
 constexpr const char* kTens[] = {
@@ -58,7 +58,8 @@ const char* namedWord(int n) {
 // n's words from the words of its parts (before: of a tens or hundreds part
 // that more follows) and the two patterns.
 template <class Words, class Before>
-std::string compose(int n, Words words, Before before, std::string_view tensAndUnits, std::string_view hundredsAndRest) {
+std::string compose(int n, Words words, Before before, std::string_view tensAndUnits,
+                    std::string_view hundredsAndRest) {
     if (n < 100) return fillIn(tensAndUnits, {{"tens", before(n / 10 * 10)}, {"units", words(n % 10)}});
     return fillIn(hundredsAndRest, {{"hundreds", before(n / 100 * 100)}, {"rest", words(n % 100)}});
 }

@@ -47,8 +47,8 @@ std::string fillIn(std::string_view pattern,
             const std::size_t close = pattern.find('}', at);
             if (close != std::string_view::npos) {
                 const std::string_view name = pattern.substr(at + 1, close - at - 1);
-                const auto* value = std::find_if(values.begin(), values.end(),
-                                                 [name](const auto& v) { return v.first == name; });
+                const auto* value =
+                    std::find_if(values.begin(), values.end(), [name](const auto& v) { return v.first == name; });
                 if (value != values.end()) {
                     out += value->second;
                     at = close + 1;

@@ -83,10 +83,11 @@ TEST(PoCatalogueTest, ABrokenFileSaysTheLineAndGivesNoTexts) {
 
 TEST(LanguagesTest, LocaleNamesAndTagsFindTheLanguageByRegionThenByLanguage) {
     const std::map<std::string, const char*> cases = {
-        {"de_DE.UTF-8", "de"}, {"de_AT", "de"},  {"fr-CA", "fr"},          {"pt_BR.UTF-8", "pt_BR"}, {"pt-PT", "pt_BR"},
-        {"pt", "pt_BR"},       {"ja_JP", "ja"},  {"ar_EG.UTF-8@x", "ar"},  {"tr_TR", "tr"},          {"EN-us", "en"},
-        {"zh-Hant-TW", ""},    {"C", ""},        {"POSIX", ""},            {"C.UTF-8", ""},          {"", ""},
-        {"xx_YY", ""},         {"../de", ""},    {"d", ""},
+        {"de_DE.UTF-8", "de"}, {"de_AT", "de"}, {"fr-CA", "fr"},    {"pt_BR.UTF-8", "pt_BR"},
+        {"pt-PT", "pt_BR"},    {"pt", "pt_BR"}, {"ja_JP", "ja"},    {"ar_EG.UTF-8@x", "ar"},
+        {"tr_TR", "tr"},       {"EN-us", "en"}, {"zh-Hant-TW", ""}, {"C", ""},
+        {"POSIX", ""},         {"C.UTF-8", ""}, {"", ""},           {"xx_YY", ""},
+        {"../de", ""},         {"d", ""},
     };
     for (const auto& [tag, code] : cases) {
         const engine::Language* found = engine::matchLanguage(tag);
