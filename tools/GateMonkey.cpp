@@ -110,9 +110,12 @@ public:
             std::fprintf(stderr, "the gate did not leave with the back key\n");
             std::exit(2);
         }
-        if (m_links->openedUrls().size() > opened) ++tally.passes;
-        else if (rested) ++tally.rests;
-        else ++tally.closes;
+        if (m_links->openedUrls().size() > opened)
+            ++tally.passes;
+        else if (rested)
+            ++tally.rests;
+        else
+            ++tally.closes;
     }
 
 private:

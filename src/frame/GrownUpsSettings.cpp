@@ -35,7 +35,7 @@ void applySavedVolumes(engine::Engine& game) {
 int breakMinutes(const engine::PrefStore& prefs) {
     const int minutes = prefs.getInt(prefkeys::PlayBreak, 0);
     return std::find(std::begin(kBreakChoices), std::end(kBreakChoices), minutes) != std::end(kBreakChoices) ? minutes
-                                                                                                              : 0;
+                                                                                                             : 0;
 }
 
 void startOver(engine::PrefStore& prefs) {

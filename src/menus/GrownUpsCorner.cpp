@@ -102,7 +102,7 @@ void GrownUpsCorner::refresh() {
     const auto light = [this](engine::Array<engine::ObjectRef>& steps, int percent) {
         for (long i = 0; i < steps.size(); ++i)
             steps[i]->getComponent<engine::Sprite>()->setSprite((i + 1) * grownups::kVolumeStep <= percent ? stepOn
-                                                                                                       : stepOff);
+                                                                                                           : stepOff);
     };
     light(MusicSteps, grownups::savedVolume(prefs, engine::SoundKind::Music));
     light(SoundSteps, grownups::savedVolume(prefs, engine::SoundKind::Effect));
@@ -110,7 +110,8 @@ void GrownUpsCorner::refresh() {
     for (long i = 0; i < BreakChoices.size() && i < static_cast<long>(std::size(grownups::kBreakChoices)); ++i) {
         const bool chosen = grownups::kBreakChoices[static_cast<std::size_t>(i)] == minutes;
         BreakChoices[i]->getComponent<engine::Sprite>()->setSprite(chosen ? choiceOn : choiceOff);
-        BreakChoices[i]->findChild("Word")->getComponent<engine::TextLabel>()->color = chosen ? choiceWordOn : choiceWordOff;
+        BreakChoices[i]->findChild("Word")->getComponent<engine::TextLabel>()->color =
+            chosen ? choiceWordOn : choiceWordOff;
     }
     MusicSwitch->getComponent<engine::Sprite>()->setSprite(engine().audio().listenerVolume() > 0 ? soundon : soundoff);
 }

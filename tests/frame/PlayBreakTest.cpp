@@ -96,7 +96,8 @@ TEST_F(PlayBreakTest, TheGoodNightHasNothingForAChildAndOnlyTheGateLetsTheChildG
             }
         });
         EXPECT_EQ(buttons, 1);
-        EXPECT_TRUE(run.eng.scene().find("Good Night")->getComponent<engine::SoundSource>()->isPlaying()) << "soft music";
+        EXPECT_TRUE(run.eng.scene().find("Good Night")->getComponent<engine::SoundSource>()->isPlaying())
+            << "soft music";
         run.back();
         EXPECT_EQ(run.eng.sceneName(), game::PlayBreak::kGoodNightScene) << "the back key does nothing";
         run.tap("Grown-ups");

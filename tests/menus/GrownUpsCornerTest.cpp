@@ -13,9 +13,9 @@
 #include "frame/PrefKeys.h"
 #include "frame/TapButton.h"
 #include "menus/MainMenuButtons.h"
-#include "platform/render/TextLabel.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
 #include "platform/services/PrefStore.h"
 #include "support/GameBinary.h"
 #include "support/LogCapture.h"
@@ -49,16 +49,19 @@ public:
     int lit(const char* row) {
         int n = 0;
         for (int i = 1; i <= 5; ++i)
-            n += eng.scene().findAny(std::string(kRows) + row + "/Steps/Step " + std::to_string(i))
-                         ->getComponent<engine::Sprite>()
-                         ->picture.name == "menu/step-on";
+            n += eng.scene()
+                     .findAny(std::string(kRows) + row + "/Steps/Step " + std::to_string(i))
+                     ->getComponent<engine::Sprite>()
+                     ->picture.name == "menu/step-on";
         return n;
     }
     std::string chosenBreak() {
         std::string chosen;
         for (const char* name : {"Off", "10", "20", "30"})
-            if (eng.scene().findAny(std::string(kRows) + "Break/" + name)->getComponent<engine::Sprite>()->picture.name ==
-                "menu/choice-on")
+            if (eng.scene()
+                    .findAny(std::string(kRows) + "Break/" + name)
+                    ->getComponent<engine::Sprite>()
+                    ->picture.name == "menu/choice-on")
                 chosen += name;
         return chosen;
     }
@@ -84,7 +87,8 @@ TEST_F(GrownUpsCornerTest, OnlyTheRightAnswerAtTheGateOpensTheCornerFromTheFan) 
     ASSERT_TRUE(run.cornerShows());
     EXPECT_EQ(run.lit("Music"), 5);
     EXPECT_EQ(run.lit("Sounds"), 5);
-    EXPECT_EQ(run.chosenBreak(), "Off") << "an older file, without the corner's keys, reads as full volumes and no break";
+    EXPECT_EQ(run.chosenBreak(), "Off")
+        << "an older file, without the corner's keys, reads as full volumes and no break";
     // The back key closes the corner and opens no menu panel.
     run.back();
     EXPECT_FALSE(run.cornerShows());
@@ -151,10 +155,17 @@ TEST_F(GrownUpsCornerTest, StartingOverAsksAgainAndClearsCoinsRosterAndChoicesOn
     CornerRun run(dir / "prefs.txt");
     engine::PrefStore& prefs = run.eng.prefs();
     const std::vector<engine::PrefValue> played = {
-        {game::prefkeys::TotalScore, 470},     {game::prefkeys::CupType, 4},      {game::prefkeys::ShakeType, 2},
-        {game::prefkeys::MeatType, 7},         {game::prefkeys::LayerType, 3},    {game::prefkeys::FirstTime, 1},
-        {game::prefkeys::ActiveCharacter, 5},  {"SetCharacetrId0", 6},            {"SetCharacetrState7", 1},
-        {game::prefkeys::RateUs, 1},           {game::prefkeys::MusicVolume, 40},
+        {game::prefkeys::TotalScore, 470},
+        {game::prefkeys::CupType, 4},
+        {game::prefkeys::ShakeType, 2},
+        {game::prefkeys::MeatType, 7},
+        {game::prefkeys::LayerType, 3},
+        {game::prefkeys::FirstTime, 1},
+        {game::prefkeys::ActiveCharacter, 5},
+        {"SetCharacetrId0", 6},
+        {"SetCharacetrState7", 1},
+        {game::prefkeys::RateUs, 1},
+        {game::prefkeys::MusicVolume, 40},
     };
     prefs.setInts(played);
     run.openCorner();
@@ -170,16 +181,22 @@ TEST_F(GrownUpsCornerTest, StartingOverAsksAgainAndClearsCoinsRosterAndChoicesOn
     EXPECT_EQ(prefs.getInt(game::prefkeys::TotalScore, 0), 470);
     run.tap(std::string(kRows) + "Start Over/Start");
     run.tap("Grown-ups Corner/Confirm/Yes");
-    for (const auto& [key, defaultValue] : std::vector<std::pair<std::string, int>>{
-             {game::prefkeys::TotalScore, 0}, {game::prefkeys::CupType, 1}, {game::prefkeys::ShakeType, 1},
-             {game::prefkeys::MeatType, 1}, {game::prefkeys::LayerType, 1}, {game::prefkeys::FirstTime, 0},
-             {game::prefkeys::ActiveCharacter, 0}, {"SetCharacetrId0", 0}, {"SetCharacetrState7", 0}})
+    for (const auto& [key, defaultValue] :
+         std::vector<std::pair<std::string, int>>{{game::prefkeys::TotalScore, 0},
+                                                  {game::prefkeys::CupType, 1},
+                                                  {game::prefkeys::ShakeType, 1},
+                                                  {game::prefkeys::MeatType, 1},
+                                                  {game::prefkeys::LayerType, 1},
+                                                  {game::prefkeys::FirstTime, 0},
+                                                  {game::prefkeys::ActiveCharacter, 0},
+                                                  {"SetCharacetrId0", 0},
+                                                  {"SetCharacetrState7", 0}})
         EXPECT_EQ(prefs.getInt(key, -1), defaultValue) << key;
     EXPECT_EQ(prefs.getInt(game::prefkeys::RateUs, 0), 1) << "the grown-ups' own choices stay";
     EXPECT_EQ(prefs.getInt(game::prefkeys::MusicVolume, 0), 40);
     EXPECT_EQ(prefs.getInt(game::prefkeys::Privacy, 0), 1);
-    EXPECT_NE(run.eng.scene().findAny(std::string(kRows) + "Start Over/Note")->getComponent<engine::TextLabel>()->text(),
-              "");
+    EXPECT_NE(
+        run.eng.scene().findAny(std::string(kRows) + "Start Over/Note")->getComponent<engine::TextLabel>()->text(), "");
 }
 
 TEST_F(GrownUpsCornerTest, WhatTheGameKeepsIsAPageTheBackKeyClosesBeforeTheCorner) {
@@ -212,13 +229,15 @@ TEST(GrownUpsCornerReplayTest, TheGameBinaryReplaysThroughTheGateIntoTheCornerAn
     engine::testkit::TempDir dir;
     const std::string prefs = (dir / "prefs.txt").string();
     const std::string data = std::string(TB_TEST_DATA_DIR) + "/web/";
-    const engine::testkit::BinaryOutcome first = engine::testkit::runGameBinary(
-        {"--headless", "--scene", "MainMenu", "--replay", data + "corner.txt", "--prefs", prefs, "--until", "10", "--log"});
+    const engine::testkit::BinaryOutcome first =
+        engine::testkit::runGameBinary({"--headless", "--scene", "MainMenu", "--replay", data + "corner.txt", "--prefs",
+                                        prefs, "--until", "10", "--log"});
     ASSERT_EQ(first.code, 0) << first.err;
-    EXPECT_NE(first.out.find("Grown-ups Corner/Rows/Music/Steps/Step 4 active=1"), std::string::npos) << "the corner showed";
-    const engine::testkit::BinaryOutcome next = engine::testkit::runGameBinary(
-        {"--headless", "--scene", "MainMenu", "--replay", data + "corner-again.txt", "--prefs", prefs, "--until", "8",
-         "--log"});
+    EXPECT_NE(first.out.find("Grown-ups Corner/Rows/Music/Steps/Step 4 active=1"), std::string::npos)
+        << "the corner showed";
+    const engine::testkit::BinaryOutcome next =
+        engine::testkit::runGameBinary({"--headless", "--scene", "MainMenu", "--replay", data + "corner-again.txt",
+                                        "--prefs", prefs, "--until", "8", "--log"});
     ASSERT_EQ(next.code, 0) << next.err;
     // The music two steps softer, the 20 minutes chosen.
     const std::pair<const char*, const char*> shown[] = {

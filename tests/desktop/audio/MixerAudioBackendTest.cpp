@@ -59,6 +59,22 @@ protected:
 
     desktop::MixerAudioBackend& mixer() { return static_cast<desktop::MixerAudioBackend&>(*backend); }
 
+    // A mixer of its own whose clips are made only once the test lets them
+    // (clips->finish()); the fixture's own mixer is let go first.
+    struct HeldMixer {
+        std::unique_ptr<desktop::MixerAudioBackend> mixer;
+        engine::ClipBakery* clips = nullptr;
+    };
+    static HeldMixer heldMixer() {
+        std::string problem;
+        auto device = desktop::MixerDevice::open(problem);
+        EXPECT_TRUE(device) << problem;
+        if (!device) return {};
+        auto bakery = std::make_unique<engine::ClipBakery>(kSounds, engine::ClipBakery::Start::Held);
+        engine::ClipBakery* clips = bakery.get();
+        return {std::make_unique<desktop::MixerAudioBackend>(std::move(device), std::move(bakery)), clips};
+    }
+
     // The first mixer channel that plays, -1 when none does.
     static int firstPlayingChannel() {
         for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
@@ -161,16 +177,12 @@ TEST_F(MixerAudioBackendTest, TheMusicVolumeReachesTheMusicThatPlaysAndOneStillW
 
     }
     // A voice still waiting for its clip starts at the volume set meanwhile.
-    std::string problem;
-    auto device = desktop::MixerDevice::open(problem);
-    ASSERT_TRUE(device) << problem;
-    auto bakery = std::make_unique<engine::ClipBakery>(kSounds, engine::ClipBakery::Start::Held);
-    engine::ClipBakery& clips = *bakery;
-    desktop::MixerAudioBackend held(std::move(device), std::move(bakery));
-    const int waiting = held.play(SoundClip{"music"}, 1, true);
-    held.setVoiceVolume(waiting, 0.5f);
-    clips.finish();
-    held.update(0);
+    HeldMixer held = heldMixer();
+    ASSERT_TRUE(held.mixer);
+    const int waiting = held.mixer->play(SoundClip{"music"}, 1, true);
+    held.mixer->setVoiceVolume(waiting, 0.5f);
+    held.clips->finish();
+    held.mixer->update(0);
     ASSERT_EQ(playingChannelCount(), 1);
     EXPECT_EQ(Mix_Volume(firstPlayingChannel(), -1), MIX_MAX_VOLUME / 2);
 }
@@ -230,12 +242,10 @@ TEST_F(MixerAudioBackendTest, SoundWithoutAUsableRecipeSaysSoOnceAndNeverPlays) 
 
 TEST_F(MixerAudioBackendTest, AVoiceWhoseClipIsStillBeingMadeStartsOnceItIsMade) {
     backend.reset();
-    std::string problem;
-    auto device = desktop::MixerDevice::open(problem);
-    ASSERT_TRUE(device) << problem;
-    auto bakery = std::make_unique<engine::ClipBakery>(kSounds, engine::ClipBakery::Start::Held);
-    engine::ClipBakery& clips = *bakery;
-    desktop::MixerAudioBackend held(std::move(device), std::move(bakery));
+    HeldMixer made = heldMixer();
+    ASSERT_TRUE(made.mixer);
+    desktop::MixerAudioBackend& held = *made.mixer;
+    engine::ClipBakery& clips = *made.clips;
 
     const int music = held.play(SoundClip{"music"}, 0.5f, true);
     const int ding = held.play(SoundClip{"ding"}, 1, false);
