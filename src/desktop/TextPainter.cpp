@@ -23,9 +23,8 @@ bool isDigit(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
 }
 
-// SDL_ttf lays a right-to-left line out glyph by glyph, with no bidirectional
-// pass: a number would read backwards. Turning each run of digits round first
-// puts it back, as the browser's own bidirectional layout shows it.
+// Each run of digits turned round: read right to left, it shows as the
+// browser's own bidirectional layout shows a number.
 std::string numbersLeftToRight(std::string_view text) {
     std::string out;
     std::vector<std::string_view> run;
@@ -109,7 +108,7 @@ TTF_Font* TextPainter::fontFor(std::string_view text) {
     return latin;
 }
 
-std::string TextPainter::shapedOrder(std::string_view text) {
+std::string shapedOrder(std::string_view text) {
     return scriptOf(text) == engine::Script::Arabic ? numbersLeftToRight(text) : std::string(text);
 }
 

@@ -38,8 +38,6 @@ public:
 private:
     // The font a line is drawn in, set up for its direction; null: none.
     TTF_Font* fontFor(std::string_view text);
-    // The line in the order SDL_ttf is to lay it out in.
-    static std::string shapedOrder(std::string_view text);
 
     TextureCache& m_cache;
     std::array<TTF_Font*, 3> m_fonts{};  // by engine::Script
@@ -51,5 +49,9 @@ private:
 
 // Which letters a line holds: Arabic or Japanese where it has any, else Latin.
 engine::Script scriptOf(std::string_view text);
+// The line in the order SDL_ttf is to lay it out in: SDL_ttf lays a line
+// that holds Arabic out right to left glyph by glyph, with no bidirectional
+// pass, so each run of digits is turned round first to read left to right.
+std::string shapedOrder(std::string_view text);
 
 }  // namespace desktop
