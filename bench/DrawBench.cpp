@@ -46,7 +46,7 @@ void drawScene(benchmark::State& state, const std::string& scene) {
         return;
     }
     desktop::OffscreenCanvas canvas(kWidth, kHeight);
-    desktop::SceneRenderer renderer(canvas.renderer(), kContent / "art", desktop::findFontFile());
+    desktop::SceneRenderer renderer(canvas.renderer(), kContent / "art", desktop::findFontFiles());
     renderer.setSoftwareTarget(canvas.surface());
     std::size_t allocations = 0;
     const auto frame = [&] {

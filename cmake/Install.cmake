@@ -29,8 +29,24 @@ add_custom_target(tinybistro_icons ALL DEPENDS ${TB_ICON_PNGS})
 install(TARGETS tinybistro RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS tinybistro_desktop LIBRARY DESTINATION "${TB_INSTALL_MODULE_DIR}")
 install(DIRECTORY content/ DESTINATION "${TB_INSTALL_CONTENT_DIR}")
-install(FILES packaging/tinybistro.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The menu entry and the store text in every language of the catalogues, by gettext's own msgfmt.
+find_program(TB_MSGFMT msgfmt REQUIRED)
+set(TB_PACKAGE_TEXTS "${CMAKE_BINARY_DIR}/packaging")
+file(GLOB TB_CATALOGUES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/locale/*.po")
+add_custom_command(
+  OUTPUT "${TB_PACKAGE_TEXTS}/tinybistro.desktop" "${TB_PACKAGE_TEXTS}/com.tinybistro.game.metainfo.xml"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${TB_PACKAGE_TEXTS}"
+  COMMAND "${TB_MSGFMT}" --desktop --template=${CMAKE_SOURCE_DIR}/packaging/tinybistro.desktop
+          -d ${CMAKE_SOURCE_DIR}/content/locale -o ${TB_PACKAGE_TEXTS}/tinybistro.desktop
+  COMMAND "${TB_MSGFMT}" --xml --template=${CMAKE_SOURCE_DIR}/packaging/com.tinybistro.game.metainfo.xml
+          -d ${CMAKE_SOURCE_DIR}/content/locale -o ${TB_PACKAGE_TEXTS}/com.tinybistro.game.metainfo.xml
+  DEPENDS packaging/tinybistro.desktop packaging/com.tinybistro.game.metainfo.xml content/locale/LINGUAS ${TB_CATALOGUES}
+  COMMENT "Translating the menu entry and the store text"
+  VERBATIM)
+add_custom_target(tinybistro_package_texts ALL DEPENDS "${TB_PACKAGE_TEXTS}/tinybistro.desktop"
+  "${TB_PACKAGE_TEXTS}/com.tinybistro.game.metainfo.xml")
+install(FILES "${TB_PACKAGE_TEXTS}/tinybistro.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${TB_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
-install(FILES packaging/com.tinybistro.game.metainfo.xml DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${TB_PACKAGE_TEXTS}/com.tinybistro.game.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES packaging/tinybistro.6 DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES README.md docs/REPLAY.md DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tinybistro")

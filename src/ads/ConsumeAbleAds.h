@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Translate.h"
+
 #include "platform/scene/Behaviour.h"
 
 namespace game {
@@ -13,7 +15,7 @@ public:
     static void declare(engine::ClassDecl<ConsumeAbleAds>& d);
 
     static constexpr int kVideoCoins = 200;
-    static constexpr const char* kNoNetworkNotice = "No, Network Available";
+    static constexpr const char* kNoNetworkNotice = engine::trLater("No, Network Available");
 
     void WatchRewardedVideo();
     void VideoWatches();

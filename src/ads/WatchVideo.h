@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Translate.h"
+
 #include "platform/scene/Behaviour.h"
 #include "platform/video/PlacementVideoNetwork.h"
 
@@ -15,8 +17,8 @@ public:
     static void declare(engine::ClassDecl<WatchVideo>& d);
 
     static constexpr const char* kPlacement = "rewardedVideo";
-    static constexpr const char* kNoInternetNotice = "Sorry,No Internet Connection";
-    static constexpr const char* kNoVideoNotice = "Sorry,No Video Available";
+    static constexpr const char* kNoInternetNotice = engine::trLater("Sorry,No Internet Connection");
+    static constexpr const char* kNoVideoNotice = engine::trLater("Sorry,No Video Available");
 
     // Gets VideoWatches by name when a video was watched to its reward; set
     // by the requester before each request.

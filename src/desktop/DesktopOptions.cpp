@@ -34,6 +34,7 @@ constexpr OptionInfo kOptions[] = {
     {"--content", true, kEverywhere},
     {"--prefs", true, kEverywhere},
     {"--log", false, kEverywhere},
+    {"--lang", true, kEverywhere},
     {"--replay", true, {true, true, false, true}},
     {"--step", true, {false, true, true, true}},
     {"--until", true, {false, false, false, true}},
@@ -203,6 +204,8 @@ std::string usageText() {
            "  --size WxH          the window's size at start, or the picture's (default 1280x720)\n"
            "  --log               print each debug-log line (the window also keeps them in log.txt beside the prefs)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
+           "  --lang CODE         show the texts in this language (the window's default: the grown-ups' choice\n"
+           "                      in the game, else the system's, LC_ALL, LC_MESSAGES or LANG, else English)\n"
            "  --offline           the game sees no internet connection\n"
            "  --platform KIND     the platform the game is told it runs on: android (notices show as toasts),\n"
            "                      desktop (the window's default), browser or headless\n"

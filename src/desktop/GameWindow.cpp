@@ -1,5 +1,7 @@
 #include "desktop/GameWindow.h"
 
+#include "platform/text/Translate.h"
+
 #include <cstdlib>
 
 #include "desktop/RendererChoice.h"
@@ -9,7 +11,8 @@ namespace desktop {
 GameWindow::GameWindow(PixelSize size, bool fullScreen) : m_fullScreen(fullScreen) {
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    m_window = SDL_CreateWindow(engine::tr(kTitle).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                size.height, flags);
     if (!m_window) {
         m_error = std::string("cannot open the window (") + SDL_GetError() + ")";
         return;

@@ -6,6 +6,7 @@
 
 #include "desktop/DesktopOptions.h"
 #include "platform/core/Math.h"
+#include "platform/text/Translate.h"
 
 namespace desktop {
 
@@ -38,7 +39,8 @@ public:
     engine::Vec2 outputSize() const;
     engine::Vec2 windowSize() const;
 
-    static constexpr const char* kTitle = "Tiny Bistro";
+    // In the reader's language (the game's name may be written in its letters).
+    static constexpr const char* kTitle = engine::trLater("Tiny Bistro");
 
 private:
     SDL_Window* m_window = nullptr;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/text/Translate.h"
+
 namespace desktop {
 
 // A small line at the top of the window for the grown-ups, once a session:
@@ -10,8 +12,9 @@ namespace desktop {
 class GrownUpsNotice {
 public:
     static constexpr double kShownSeconds = 12;
+    // English, as the log keeps it; drawn in the reader's language.
     static constexpr const char* kText =
-        "For grown-ups: this game cannot save its progress here; the terminal says why.";
+        engine::trLater("For grown-ups: this game cannot save its progress here; the terminal says why.");
 
     // The first call shows the notice; later ones change nothing.
     void raise();

@@ -14,7 +14,7 @@ int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions&
                  std::ostream& out, std::ostream& err, const OffscreenDrive& drive) {
     const engine::GameArea area =
         engine::GameArea::fit(static_cast<float>(options.size.width), static_cast<float>(options.size.height));
-    const auto font = fontFileOrWarn(err);
+    const FontFiles fonts = fontFilesOrWarn(err);
     GrownUpsNotice notice;
     headless::RunStage stage;
     stage.prefsProblem = [&notice](const std::string&) { notice.raise(); };
@@ -26,7 +26,7 @@ int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions&
             err << kProgram << canvas.error() << '\n';
             return headless::kExitNotStarted;
         }
-        SceneRenderer renderer(canvas.renderer(), run.contentDir / "art", font);
+        SceneRenderer renderer(canvas.renderer(), run.contentDir / "art", fonts);
         renderer.setSoftwareTarget(canvas.surface());
         // As the window would show it at the run's end.
         renderer.setNotice(notice.step(until));

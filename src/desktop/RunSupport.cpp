@@ -1,13 +1,13 @@
 #include "desktop/RunSupport.h"
 
-#include "desktop/FontFile.h"
-
 namespace desktop {
 
-std::optional<std::filesystem::path> fontFileOrWarn(std::ostream& err) {
-    auto font = findFontFile();
-    if (!font) err << kProgram << missingFontMessage() << '\n';
-    return font;
+FontFiles fontFilesOrWarn(std::ostream& err) {
+    FontFiles fonts = findFontFiles();
+    if (!fonts.latin) err << kProgram << missingFontMessage() << '\n';
+    if (const std::string missing = missingScriptFontsMessage(fonts); !missing.empty())
+        err << kProgram << missing << '\n';
+    return fonts;
 }
 
 }  // namespace desktop

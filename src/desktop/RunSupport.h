@@ -4,11 +4,13 @@
 #include <optional>
 #include <ostream>
 
+#include "desktop/FontFile.h"
+
 namespace desktop {
 
 inline constexpr const char* kProgram = "tinybistro: ";
 
-// The font file, or nothing after saying on err that text will be missing.
-std::optional<std::filesystem::path> fontFileOrWarn(std::ostream& err);
+// The font files, after saying on err which are missing and what that leaves out.
+FontFiles fontFilesOrWarn(std::ostream& err);
 
 }  // namespace desktop

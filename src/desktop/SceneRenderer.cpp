@@ -17,6 +17,7 @@
 #include "platform/render/ToolkitSprite.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Translate.h"
 
 namespace desktop {
 
@@ -86,12 +87,12 @@ const TexelSpan* spansOf(const TextureCache::Entry& texture) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
-                             const std::optional<std::filesystem::path>& fontFile)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir, const FontFiles& fonts)
     : m_renderer(renderer),
       m_cache(renderer),
       m_pictures(m_cache, std::move(artDir)),
-      m_text(m_cache, fontFile),
+      m_text(m_cache, fonts),
+      m_layout(m_text.measure()),
       m_toasts(renderer, m_pictures, m_text) {}
 
 void SceneRenderer::clipTo(const std::optional<engine::WorldRect>& clip) {
@@ -354,13 +355,23 @@ void SceneRenderer::drawItem(const engine::FilledImage& image) {
 }
 
 void SceneRenderer::drawItem(const engine::TextLabel& label) {
-    const int pixels = m_text.pixelSize(label.text(), m_view.labelEm(label));
+    const engine::FittedText& fit = m_layout.fit(label, m_view);
+    const float em = m_view.labelEm(label) * fit.scale;
     const SDL_Color colour = sdlColor(label.color, label.color.a);
-    const auto* line = m_text.line(label.text(), pixels, colour);
-    if (!line) return;
-    m_shape.clear();
-    engine::appendWholePicture(m_shape, {}, false);
-    drawShape(line, m_view.placeLabel(label, pixels, line->width, line->height), {255, 255, 255, colour.a}, m_shape);
+    for (std::size_t i = 0; i < fit.lines.size(); ++i) {
+        const int pixels = m_text.pixelSize(fit.lines[i], em);
+        const auto* line = m_text.line(fit.lines[i], pixels, colour);
+        if (!line) continue;
+        m_shape.clear();
+        engine::appendWholePicture(m_shape, {}, false);
+        drawShape(line, m_view.placeLabel(label, fit, i, pixels, line->width, line->height), {255, 255, 255, colour.a},
+                  m_shape);
+    }
+}
+
+const engine::FittedText& SceneRenderer::labelFit(const engine::TextLabel& label, engine::Engine& engine) {
+    if (const engine::Camera* camera = engine.mainCamera()) m_view.set(*camera, engine.screenSize(), m_area);
+    return m_layout.fit(label, m_view);
 }
 
 void SceneRenderer::drawItem(const engine::ParticleEmitter& emitter) {
@@ -390,11 +401,14 @@ void SceneRenderer::drawItem(const engine::ParticleEmitter& emitter) {
     flush(texture->texture);
 }
 
+int SceneRenderer::noticePixels(float areaHeight) { return std::max(11, static_cast<int>(areaHeight * 0.022f)); }
+
 void SceneRenderer::drawNotice() {
     if (m_notice.empty()) return;
     // Small and at the top edge: for the grown-ups, not a thing for the child to tap.
-    const int pixels = std::max(11, static_cast<int>(m_area.height * 0.022f));
-    const auto* line = m_text.line(m_notice, pixels, {255, 255, 255, 255});
+    const int pixels = noticePixels(m_area.height);
+    const engine::FittedText fit = ToastPainter::fitLine(m_text, engine::lookup({}, m_notice), pixels, m_area.width);
+    const auto* line = fit.lines.empty() ? nullptr : m_text.line(fit.lines.front(), fit.pixels, {255, 255, 255, 255});
     if (!line) return;
     const float margin = static_cast<float>(pixels) * 0.4f;
     const float width = static_cast<float>(line->width) + 2 * margin;

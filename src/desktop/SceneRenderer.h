@@ -14,6 +14,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GameArea.h"
+#include "platform/render/LabelLayout.h"
 #include "platform/render/OutputView.h"
 #include "platform/render/PictureShapes.h"
 
@@ -39,8 +40,7 @@ namespace desktop {
 // magenta box.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir,
-                  const std::optional<std::filesystem::path>& fontFile);
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path artDir, const FontFiles& fonts);
 
     // The engine's screen size should be the area's size, as input uses it.
     void draw(engine::Engine& engine, const engine::GameArea& area);
@@ -48,8 +48,13 @@ public:
     // From the next draw on, one line of small white text on a dark band at
     // the top of the area, over the scene; empty: none.
     void setNotice(const std::string& text) { m_notice = text; }
+    static int noticePixels(float areaHeight);
 
     const PictureLibrary& pictures() const { return m_pictures; }
+    // How a label of engine's scene is laid into its box in the area last
+    // drawn, and the painter of its lines: for tests of the fit.
+    const engine::FittedText& labelFit(const engine::TextLabel& label, engine::Engine& engine);
+    TextPainter& text() { return m_text; }
     // Waits for the rasters being made on the side: the next draw has them.
     void finishRasters() { m_pictures.finishRasters(); }
     // Textures kept for pictures and text: for tests.
@@ -112,6 +117,7 @@ private:
     TextureCache m_cache;
     PictureLibrary m_pictures;
     TextPainter m_text;
+    engine::LabelLayout m_layout;
     ToastPainter m_toasts;
     engine::DrawList m_list;
     engine::PictureShape m_shape;

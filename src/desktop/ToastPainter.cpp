@@ -7,6 +7,7 @@
 #include "desktop/PictureLibrary.h"
 #include "desktop/TextPainter.h"
 #include "platform/notice/ToastBoard.h"
+#include "platform/text/Translate.h"
 
 namespace desktop {
 
@@ -22,16 +23,29 @@ std::string bubbleSvg(int width, int height) {
 
 }  // namespace
 
+int ToastPainter::textPixels(float areaHeight) {
+    return std::max(8, static_cast<int>(std::lround(areaHeight * kTextHeight)));
+}
+
+engine::FittedText ToastPainter::fitLine(TextPainter& text, std::string_view line, int pixels, float width) {
+    const engine::TextMeasure measure = text.measure();
+    return engine::fitText(line, static_cast<float>(pixels), width * kMostWidth, measure.lineHeight(line, pixels),
+                           measure);
+}
+
 void ToastPainter::draw(const engine::ToastBoard& board, double now, const engine::GameArea& area) {
     const engine::ToastBoard::Toast* toast = board.showingAt(now);
     if (!toast) return;
     const double fade = std::min({1.0, (now - toast->from) / kFadeSeconds, (toast->until - now) / kFadeSeconds});
     const auto alpha = static_cast<Uint8>(std::lround(std::clamp(fade, 0.0, 1.0) * 255));
 
-    const int textPixels = std::max(8, static_cast<int>(std::lround(area.height * kTextHeight)));
-    const auto* line = m_text.line(toast->text, textPixels, SDL_Color{255, 255, 255, 255});
-    const int height = line ? static_cast<int>(std::lround(line->height * 1.7)) : textPixels * 2;
-    const int width = (line ? line->width : textPixels * 8) + height;
+    // The notices are English on the board (the game's record), the reader's language here.
+    const int pixels = textPixels(area.height);
+    const engine::FittedText fit = fitLine(m_text, engine::lookup({}, toast->text), pixels, area.width);
+    const auto* line =
+        fit.lines.empty() ? nullptr : m_text.line(fit.lines.front(), fit.pixels, SDL_Color{255, 255, 255, 255});
+    const int height = line ? static_cast<int>(std::lround(line->height * 1.7)) : pixels * 2;
+    const int width = (line ? line->width : pixels * 8) + height;
     const SDL_FRect bubble{area.x + (area.width - static_cast<float>(width)) / 2,
                            area.y + area.height * (1 - kBottomGap) - static_cast<float>(height),
                            static_cast<float>(width), static_cast<float>(height)};

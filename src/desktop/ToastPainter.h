@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "platform/render/GameArea.h"
+#include "platform/render/TextFit.h"
 
 namespace engine {
 class ToastBoard;
@@ -26,6 +29,13 @@ public:
 
     // Heights as parts of the game area's.
     static constexpr float kTextHeight = 0.042f;
+    // The widest a notice's text is, as a part of the area's width.
+    static constexpr float kMostWidth = 0.85f;
+
+    static int textPixels(float areaHeight);
+    // A notice's text on one line of at most width pixels: as large as pixels,
+    // smaller where it would be wider (the top notice of the window too).
+    static engine::FittedText fitLine(TextPainter& text, std::string_view line, int pixels, float width);
     static constexpr float kBottomGap = 0.1f;
     static constexpr double kFadeSeconds = 0.2;
 

@@ -142,6 +142,8 @@ int playHeadlessInstead(headless::HeadlessOptions run, const headless::GameSetup
 
 int playInWindow(const DesktopOptions& options, const headless::GameSetup& game, std::ostream& out, std::ostream& err) {
     headless::HeadlessOptions run = options.run;
+    // A player's window speaks the system's language; stills and replays stay the same everywhere.
+    run.followSystemLanguage = true;
     std::string noWindow = missingDisplay();
     std::optional<VideoSession> video;
     if (noWindow.empty()) {
@@ -167,7 +169,7 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
     // Before the game opens them: a replay starts where this session starts.
     std::optional<std::filesystem::path> prefsCopy;
     if (options.record) prefsCopy = copyStartingPrefs(run.prefs, *options.record, err);
-    const auto font = fontFileOrWarn(err);
+    const FontFiles fonts = fontFilesOrWarn(err);
     // The grown-ups' log: in a file always, on the terminal with --log.
     const std::filesystem::path logPath = LogFile::defaultPath();
     const LogFile logFile(logPath, err);
@@ -201,7 +203,7 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
             err << kProgram << window.error() << '\n';
             return headless::kExitNotStarted;
         }
-        SceneRenderer renderer(window.renderer(), run.contentDir / "art", font);
+        SceneRenderer renderer(window.renderer(), run.contentDir / "art", fonts);
         std::optional<InputRecorder> recorder;
         if (recordFile.is_open()) recorder.emplace(recordFile, replayHint(run, game, *options.record, prefsCopy));
         PlayLoop loop(backend.engine(), replay, recorder ? &*recorder : nullptr);

@@ -1,6 +1,7 @@
 #include "run/CommandLineRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "run/ReplayScript.h"
 #include "platform/Engine.h"
 #include "platform/services/PrefStore.h"
+#include "platform/text/Translate.h"
 
 namespace headless {
 
@@ -34,6 +36,23 @@ double runLength(const HeadlessOptions& options, const std::optional<ReplayScrip
     if (script) return script->endTime() + kRunAfterReplaySeconds;
     return kRunWithoutReplaySeconds;
 }
+
+const char* environment(const char* name) { return std::getenv(name); }
+
+}  // namespace
+
+void startLanguage(const HeadlessOptions& options, engine::Engine& engine, std::ostream& err) {
+    const engine::Language* system =
+        options.followSystemLanguage ? engine::languageFromEnvironment(environment) : nullptr;
+    engine::setSystemLanguage(system);
+    const engine::Language& language =
+        engine::startingLanguage(options.lang, engine.prefs().getInt(engine::kLanguagePrefKey, 0), system);
+    std::string problem;
+    engine::useLanguage(language, options.contentDir, problem);
+    if (!problem.empty()) err << kProgram << problem << '\n';
+}
+
+namespace {
 
 int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out, std::ostream& err,
         const RunStage& stage) {
@@ -83,6 +102,7 @@ int run(const HeadlessOptions& options, const GameSetup& game, std::ostream& out
             if (stage.prefsProblem) stage.prefsProblem(line);
         };
         HeadlessBackend backend(settings);
+        startLanguage(options, backend.engine(), err);
         if (stage.prepare) stage.prepare(backend.engine());
         std::string error;
         if (!backend.loadScene(scene, error)) {

@@ -56,6 +56,10 @@ struct RunStage {
     std::function<void(const std::string&)> prefsProblem;
 };
 
+// Shows the texts in the run's language (HeadlessOptions::lang), read from
+// its content; a catalogue that cannot be read is said on err.
+void startLanguage(const HeadlessOptions& options, engine::Engine& engine, std::ostream& err);
+
 // A run of parsed options, as --headless does it: the replay script read, the
 // content checked, the start scene loaded, the log printed with --log; then
 // stage goes on. Backends with a window or a screenshot to make build on it.

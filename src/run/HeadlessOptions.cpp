@@ -7,6 +7,7 @@
 #include "run/NumberText.h"
 #include "run/RunLimits.h"
 #include "run/TextScan.h"
+#include "platform/text/Languages.h"
 
 namespace headless {
 
@@ -20,6 +21,12 @@ std::optional<engine::PlatformKind> readPlatform(std::string_view text) {
     if (text == "browser") return engine::PlatformKind::Browser;
     if (text == "headless") return engine::PlatformKind::Headless;
     return std::nullopt;
+}
+
+std::string languageCodes() {
+    std::string codes;
+    for (const engine::Language& l : engine::languages()) codes += (codes.empty() ? "" : ", ") + std::string(l.code);
+    return codes;
 }
 
 // Reads a network's fill into settings, keeping its thread.
@@ -76,6 +83,12 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
         {"--content",
          [](HeadlessOptions& o, const std::string& v) {
              o.contentDir = v;
+             return std::string();
+         }},
+        {"--lang",
+         [](HeadlessOptions& o, const std::string& v) {
+             if (!engine::matchLanguage(v)) return "--lang needs one of " + languageCodes() + ", not \"" + v + "\"";
+             o.lang = v;
              return std::string();
          }},
         {"--platform",
@@ -177,6 +190,10 @@ std::string usageText() {
            "  --log             print each debug-log line as \"[seconds] text\"\n"
            "  --dump            print every object's state at the end\n"
            "  --content DIR     the content folder (default: the installed one, else the one beside the program)\n"
+           "  --lang CODE       show the texts in this language: " +
+           languageCodes() +
+           "\n"
+           "                    (default: the grown-ups' choice in the game, else English)\n"
            "  --offline         the game sees no internet connection\n"
            "  --platform KIND   the platform the game is told it runs on: android, desktop, browser or headless\n"
            "                    (default: headless; android shows notices as toasts)\n"

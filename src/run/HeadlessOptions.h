@@ -28,6 +28,10 @@ struct HeadlessOptions {
     std::optional<engine::PlatformKind> platform;  // none: the backend's own
     // What the two local video networks have to give, and the thread they report on.
     engine::VideoNetworks::Settings videos;
+    // The language texts are shown in (--lang, a code of content/locale); empty: the grown-ups' saved
+    // choice, else the system's where the run follows it (the window does), else English.
+    std::string lang;
+    bool followSystemLanguage = false;
 
     friend bool operator==(const HeadlessOptions&, const HeadlessOptions&) = default;
 };
@@ -61,7 +65,7 @@ bool asksForHelp(const std::string& word);
 bool asksForVersion(const std::string& word);
 
 // Reads one of the options that take a value (--scene, --seed, --step,
-// --until, --replay, --prefs, --content, --platform, --unit-video,
+// --until, --replay, --prefs, --content, --lang, --platform, --unit-video,
 // --placement-video, --video-events) into options. False when name is none
 // of them; else error says what is wrong with value, or stays empty.
 bool readValueOption(HeadlessOptions& options, std::string_view name, const std::string& value, std::string& error);

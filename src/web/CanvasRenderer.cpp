@@ -66,7 +66,25 @@ int exactRaster(float pixels) {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(std::filesystem::path artDir) : m_files(std::move(artDir)) {}
+namespace {
+
+float measured(std::string_view text, int pixels, int which) {
+    const std::string line(text);
+    float size[2] = {0, 0};
+    tb_text_measure(line.c_str(), pixels, size);
+    return size[which];
+}
+
+engine::TextMeasure pageMeasure() {
+    engine::TextMeasure m;
+    m.width = [](std::string_view text, int pixels) { return measured(text, pixels, 0); };
+    m.lineHeight = [](std::string_view text, int pixels) { return measured(text, pixels, 1); };
+    return m;
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(std::filesystem::path artDir) : m_files(std::move(artDir)), m_layout(pageMeasure()) {}
 
 bool CanvasRenderer::readyFor(engine::Engine& engine) {
     if (m_particleShapes[0] == 0)
@@ -238,14 +256,17 @@ void CanvasRenderer::drawItem(const engine::FilledImage& image) {
 }
 
 void CanvasRenderer::drawItem(const engine::TextLabel& label) {
-    const int pixels = engine::rasterSize(m_view.labelEm(label));
-    int size[2] = {0, 0};
-    const int line = tb_text_line(label.text().c_str(), pixels, size);
-    if (line == 0 || size[0] <= 0 || size[1] <= 0) return;
-    m_shape.clear();
-    engine::appendWholePicture(m_shape, {}, false);
-    drawShape(line, {static_cast<float>(size[0]), static_cast<float>(size[1])},
-              m_view.placeLabel(label, pixels, size[0], size[1]), label.color, label.color.a, m_shape);
+    const engine::FittedText& fit = m_layout.fit(label, m_view);
+    const int pixels = engine::rasterSize(m_view.labelEm(label) * fit.scale);
+    for (std::size_t i = 0; i < fit.lines.size(); ++i) {
+        int size[2] = {0, 0};
+        const int line = tb_text_line(fit.lines[i].c_str(), pixels, size);
+        if (line == 0 || size[0] <= 0 || size[1] <= 0) continue;
+        m_shape.clear();
+        engine::appendWholePicture(m_shape, {}, false);
+        drawShape(line, {static_cast<float>(size[0]), static_cast<float>(size[1])},
+                  m_view.placeLabel(label, fit, i, pixels, size[0], size[1]), label.color, label.color.a, m_shape);
+    }
 }
 
 void CanvasRenderer::drawItem(const engine::ParticleEmitter& emitter) {

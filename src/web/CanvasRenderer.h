@@ -9,6 +9,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameDamage.h"
 #include "platform/render/GameArea.h"
+#include "platform/render/LabelLayout.h"
 #include "platform/render/OutputView.h"
 #include "platform/render/PictureFiles.h"
 #include "platform/render/PictureShapes.h"
@@ -87,6 +88,7 @@ private:
     bool m_listed = false;
     engine::DrawList m_list;
     engine::OutputView m_view;
+    engine::LabelLayout m_layout;
     engine::PictureShape m_shape;
     engine::FrameDamage m_damage;
     std::vector<float> m_item;

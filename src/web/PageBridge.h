@@ -19,13 +19,17 @@ void tb_canvas_end_frame();
 int tb_picture_add(const char* svg, int length, int ahead);
 // 0 decoding, 1 ready, 2 cannot be drawn; a picture asked about is wanted now.
 int tb_picture_state(int picture);
-// The font text lines are drawn in, from a file of the virtual file system; it
-// loads on its own, and is ready once loaded or found unusable.
-void tb_font_load(const char* path);
+// A font text lines are drawn in, from a file of the virtual file system, as
+// the family named; each loads on its own, and all are ready once loaded or
+// found unusable.
+void tb_font_load(const char* path, const char* family);
 int tb_font_ready();
-// A text line rasterised at pixels in the game's font: a picture of its own,
-// width and height in out2; 0 when there is no font.
+// A text line rasterised at pixels in the game's font for its letters, right
+// to left where it holds Arabic: a picture of its own, width and height in
+// out2; 0 when there is no font.
 int tb_text_line(const char* text, int pixels, int* out2);
+// The width and height of that line, without drawing it.
+void tb_text_measure(const char* text, int pixels, float* out2);
 
 // A clip of this many frames, silent until filled; 0 when the browser has no sound.
 int tb_audio_clip_begin(int frames, int channels, int rate);
@@ -54,4 +58,9 @@ char* tb_page_option(const char* name);
 void tb_page_first_frame(double runSeconds);
 void tb_page_still();
 void tb_page_quit();
+// The browser's languages, most wanted first, one a line (navigator.languages).
+char* tb_page_languages();
+// The page's own words in the game's language: its title, its full-screen
+// button and the note shown when the game ends.
+void tb_page_speak(const char* code, int rightToLeft, const char* title, const char* fullScreen, const char* thanks);
 }

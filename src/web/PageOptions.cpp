@@ -1,5 +1,6 @@
 #include "web/PageOptions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "run/TextScan.h"
@@ -24,7 +25,7 @@ PageOptions readPageOptions(const std::string& contentDir) {
     page.run.contentDir = contentDir;
     page.run.log = true;
     page.run.dump = option("dump").has_value();
-    for (const char* name : {"scene", "seed", "replay"}) {
+    for (const char* name : {"scene", "seed", "replay", "lang"}) {
         const std::optional<std::string> value = option(name);
         if (!value) continue;
         // The page has put the fetched script here; no path of the address reaches the file system.
@@ -39,6 +40,15 @@ PageOptions readPageOptions(const std::string& contentDir) {
             page.at = *seconds;
         else
             page.problems.push_back("page option at: \"" + *at + "\" is not a time in seconds; the game plays");
+    }
+    if (char* languages = tb_page_languages()) {
+        const std::string list = languages;
+        std::free(languages);
+        for (std::size_t at = 0; at <= list.size();) {
+            const std::size_t end = std::min(list.find('\n', at), list.size());
+            if (end > at) page.browserLanguages.push_back(list.substr(at, end - at));
+            at = end + 1;
+        }
     }
     return page;
 }

@@ -17,6 +17,8 @@ namespace web {
 struct PageOptions {
     headless::HeadlessOptions run;
     std::optional<double> at;
+    // What the browser says its reader reads, most wanted first (?lang=CODE wins over it).
+    std::vector<std::string> browserLanguages;
     // One line for each option that was refused, and what was done instead.
     std::vector<std::string> problems;
 };

@@ -15,6 +15,7 @@
 #include "platform/core/DebugLog.h"
 #include "platform/services/AppServices.h"
 #include "platform/services/StoragePrefStore.h"
+#include "platform/text/Translate.h"
 #include "web/PageBridge.h"
 #include "web/WebAppServices.h"
 #include "web/WebAudioBackend.h"
@@ -56,7 +57,30 @@ WebGame::WebGame(const PageOptions& options)
     m_audio = audio.get();
     engine.audio().setBackend(std::move(audio));
     m_input.emplace(engine);
-    tb_font_load("/font/text.ttf");
+    startLanguage();
+    tb_font_load("/font/text.ttf", "TinyBistroText");
+    tb_font_load("/font/arabic.ttf", "TinyBistroArabic");
+    tb_font_load("/font/japanese.otf", "TinyBistroJapanese");
+}
+
+void WebGame::startLanguage() {
+    engine::Engine& engine = m_backend->engine();
+    const engine::Language* browser = engine::matchFirst(m_options.browserLanguages);
+    engine::setSystemLanguage(browser);
+    const engine::Language& language =
+        engine::startingLanguage(m_options.run.lang, engine.prefs().getInt(engine::kLanguagePrefKey, 0), browser);
+    std::string problem;
+    engine::useLanguage(language, m_options.run.contentDir, problem);
+    if (!problem.empty()) std::cerr << problem << '\n';
+    speakPage();
+}
+
+void WebGame::speakPage() {
+    m_pageSpeaks = engine::languageChanges();
+    const engine::Language& language = engine::readingLanguage();
+    const std::string code(language.code);
+    tb_page_speak(code.c_str(), engine::rightToLeft(language) ? 1 : 0, engine::tr("Tiny Bistro").c_str(),
+                  engine::tr("Full screen").c_str(), engine::tr("Thank you for playing! Tap to play again.").c_str());
 }
 
 bool WebGame::start(std::string& error) {
@@ -147,6 +171,8 @@ bool WebGame::frame(double nowMs) {
     if (m_replay) m_replay->feed(engine, m_runTime);
     engine.step(seconds);
     m_runTime += seconds;
+    // The grown-ups may have chosen another language in the corner.
+    if (m_pageSpeaks != engine::languageChanges()) speakPage();
     if (app.quitRequested()) {
         engine.audio().backend().setPaused(true);
         tb_page_quit();

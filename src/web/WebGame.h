@@ -42,6 +42,10 @@ public:
     }
 
 private:
+    // ?lang=, else the grown-ups' choice, else the browser's; the page speaks it too.
+    void startLanguage();
+    // The page's own words in the language texts show in now.
+    void speakPage();
     PageLayout layout() const;
     std::string pagePointOf(const std::string& target);
     void draw(const PageLayout& layout);
@@ -62,6 +66,7 @@ private:
     bool m_drawn = false;
     bool m_stillReached = false;
     bool m_leadIn = false;
+    int m_pageSpeaks = -1;  // the language change the page's words are in
 };
 
 }  // namespace web

@@ -15,7 +15,7 @@ RenderStage::RenderStage(std::string_view objects, int width, int height) : m_ca
     std::string error;
     EXPECT_TRUE(engine::JsonSceneSource::buildFromText(text, "scenes/Stage.json", m_engine.scene(), error)) << error;
     EXPECT_TRUE(m_canvas.ok()) << m_canvas.error();
-    m_renderer = std::make_unique<SceneRenderer>(m_canvas.renderer(), kFixtureArt, findFontFile());
+    m_renderer = std::make_unique<SceneRenderer>(m_canvas.renderer(), kFixtureArt, findFontFiles());
     // As the game's own offscreen runs draw.
     m_renderer->setSoftwareTarget(m_canvas.surface());
     m_area = engine::GameArea::fit(static_cast<float>(width), static_cast<float>(height));

@@ -204,13 +204,8 @@ TEST_F(GrownUpsCornerTest, WhatTheGameKeepsIsAPageTheBackKeyClosesBeforeTheCorne
     run.openCorner();
     run.tap(std::string(kRows) + "Keeps/Read");
     EXPECT_TRUE(run.active("Grown-ups Corner/Keeps"));
-    std::string words;
-    for (int i = 1; i <= 6; ++i)
-        words += run.eng.scene()
-                     .findAny("Grown-ups Corner/Keeps/Line " + std::to_string(i))
-                     ->getComponent<engine::TextLabel>()
-                     ->text() +
-                 " ";
+    const std::string words =
+        run.eng.scene().findAny("Grown-ups Corner/Keeps/Words")->getComponent<engine::TextLabel>()->text();
     EXPECT_NE(words.find("on this device"), std::string::npos);
     EXPECT_NE(words.find("sends nothing"), std::string::npos);
     run.back();

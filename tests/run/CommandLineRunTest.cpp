@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "headless/HeadlessBackend.h"
+#include "platform/text/Translate.h"
 #include "run/CommandLineRun.h"
 #include "run/HeadlessOptions.h"
 #include "support/GameBinary.h"
@@ -206,6 +209,71 @@ TEST(CommandLineRunTest, TheGameBinaryReplaysTheSameWayEachTime) {
     EXPECT_EQ(broken.code, 2);
     EXPECT_EQ(broken.out, "");
     EXPECT_NE(broken.err.find("broken.txt:3: missing action after the time"), std::string::npos) << broken.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The language a run ends in, and what it said; English again afterwards.
+struct LanguageRun {
+    Outcome run;
+    std::string code;
+};
+LanguageRun runInLanguage(std::vector<std::string> args, const fs::path& content, const std::string& scene) {
+    args.insert(args.end(), {"--headless", "--content", content.string(), "--scene", scene, "--until", "0.1"});
+    LanguageRun result;
+    result.run = runInProcess(args, {{scene}, content});
+    result.code = std::string(engine::readingLanguage().code);
+    std::string ignored;
+    engine::useLanguage(engine::english(), {}, ignored);
+    return result;
+}
+
+TEST(CommandLineRunTest, TheRunShowsItsTextsInTheLanguageAskedForAndSaysWhenItsCatalogueIsMissing) {
+    const LanguageRun german = runInLanguage({"--lang", "de"}, TB_CONTENT_DIR, "Splash");
+    EXPECT_EQ(german.code, "de");
+    EXPECT_EQ(german.run.err, "");
+    // Headless, without --lang, a run does not follow the system: the same everywhere.
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    const LanguageRun plain = runInLanguage({}, TB_CONTENT_DIR, "Splash");
+    unsetenv("LC_ALL");
+    EXPECT_EQ(plain.code, "en");
+    // A content folder without catalogues still plays, in English words.
+    const LanguageRun missing = runInLanguage({"--lang", "ja"}, kContent, "Lobby");
+    EXPECT_EQ(missing.run.code, headless::kExitDone);
+    EXPECT_EQ(missing.run.err,
+              "tinybistro: no catalogue " + (kContent / "locale" / "ja.po").string() + "; its texts show in English\n");
+}
+
+TEST(CommandLineRunTest, AWindowsRunFollowsTheSystemsLanguageUnlessTheGrownUpsChoseOne) {
+    TempDir dir;
+    const auto languageOf = [&](const char* lang, const char* saved) {
+        headless::HeadlessOptions options;
+        options.contentDir = TB_CONTENT_DIR;
+        options.followSystemLanguage = true;
+        options.prefs = dir / "prefs.txt";
+        std::filesystem::remove(*options.prefs);
+        if (*saved) engine::testkit::writeTextFile(*options.prefs, saved);
+        headless::BackendSettings settings;
+        settings.contentDir = TB_CONTENT_DIR;
+        settings.prefsFile = options.prefs;
+        headless::HeadlessBackend backend(settings);
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", lang, 1);
+        std::ostringstream err;
+        headless::startLanguage(options, backend.engine(), err);
+        unsetenv("LANG");
+        const std::string code(engine::readingLanguage().code);
+        std::string ignored;
+        engine::useLanguage(engine::english(), {}, ignored);
+        return code;
+    };
+    EXPECT_EQ(languageOf("it_IT.UTF-8", ""), "it");
+    EXPECT_EQ(languageOf("pt_PT.UTF-8", ""), "pt_BR") << "the language in another region";
+    EXPECT_EQ(languageOf("sv_SE.UTF-8", ""), "en") << "one the game does not speak";
+    EXPECT_EQ(languageOf("it_IT.UTF-8", "tinybistro-prefs 1\nLanguage=4\nend 1\n"), "es");
 }
 
 }  // namespace

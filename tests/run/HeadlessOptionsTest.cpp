@@ -74,6 +74,8 @@ TEST(HeadlessOptionsTest, ReadsWhatTheGameIsToldOfTheSystem) {
     videos.videos.unit.events = videos.videos.placement.events = engine::EventThread::Worker;
     HeadlessOptions desktop = defaults();
     desktop.platform = engine::PlatformKind::Desktop;
+    HeadlessOptions brazil = defaults();
+    brazil.lang = "pt-BR";
 
     const struct {
         std::vector<std::string> args;
@@ -85,6 +87,8 @@ TEST(HeadlessOptionsTest, ReadsWhatTheGameIsToldOfTheSystem) {
           "fail:Decoder: broken, twice"},
          videos},
         {{"--headless", "--platform", "desktop"}, desktop},
+        // A tag finds its catalogue as the system's would.
+        {{"--headless", "--lang", "pt-BR"}, brazil},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -152,6 +156,10 @@ TEST(HeadlessOptionsTest, RejectsBadArgumentsAndSaysWhy) {
         {{"--headless", "--placement-video", "fail:"},
          "--placement-video needs video, none or fail:MESSAGE, not \"fail:\""},
         {{"--headless", "--video-events", "ui"}, "--video-events needs main or worker, not \"ui\""},
+        {{"--headless", "--lang", "../de"},
+         "--lang needs one of en, de, fr, es, pt_BR, it, nl, pl, tr, ru, ar, ja, not \"../de\""},
+        {{"--headless", "--lang", "C"},
+         "--lang needs one of en, de, fr, es, pt_BR, it, nl, pl, tr, ru, ar, ja, not \"C\""},
         {{"--headless", "--offline", "--offline"}, "--offline is given twice"},
         {{"--headless", "--log=yes"}, "--log takes no value"},
         {{"--headless=1"}, "--headless takes no value"},

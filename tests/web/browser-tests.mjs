@@ -225,15 +225,11 @@ await test('coins survive a reload', async () => {
   await page.browserContext().close();
 });
 
-await test('the hall in the browser looks like the native offscreen screenshot of the same moment', async () => {
-  const page = await freshPage();
-  await page.goto(origin + '/?scene=Selection&at=1.5');
-  await still(page);
-  const webFile = path.join(out, 'hall.web.png'), nativeFile = path.join(out, 'hall.native.png');
-  await page.screenshot({ path: webFile });
-  native('--screenshot', nativeFile, '--scene', 'Selection', '--at', '1.5', '--size', '1280x720');
+// The mean difference of two PNG files, and the share of pixels far off; within box ({x, y, w, h}) if given,
+// with how many pixels there differ from the box's first one (its ink) on each side.
+async function compareStills(page, webFile, nativeFile, box) {
   const asData = (file) => 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
-  const diff = await page.evaluate(async (a, b) => {
+  return page.evaluate(async (a, b, r) => {
     const pixels = async (src) => {
       const image = new Image();
       image.src = src;
@@ -246,21 +242,76 @@ await test('the hall in the browser looks like the native offscreen screenshot o
     };
     const [p, q] = [await pixels(a), await pixels(b)];
     if (p.width !== q.width || p.height !== q.height) return { size: `${p.width}x${p.height} / ${q.width}x${q.height}` };
-    let sum = 0, far = 0;
-    for (let i = 0; i < p.data.length; i += 4) {
-      const d = Math.max(Math.abs(p.data[i] - q.data[i]), Math.abs(p.data[i + 1] - q.data[i + 1]),
-        Math.abs(p.data[i + 2] - q.data[i + 2]));
-      sum += d;
-      if (d > 64) far++;
-    }
-    const count = p.data.length / 4;
-    return { mean: sum / count, far: far / count };
-  }, asData(webFile), asData(nativeFile));
+    const area = r || { x: 0, y: 0, w: p.width, h: p.height };
+    const ground = (d) => [0, 1, 2].map((k) => d[(area.y * p.width + area.x) * 4 + k]);
+    const [gp, gq] = [ground(p.data), ground(q.data)];
+    let sum = 0, far = 0, inkWeb = 0, inkNative = 0;
+    for (let y = area.y; y < area.y + area.h; y++)
+      for (let x = area.x; x < area.x + area.w; x++) {
+        const i = (y * p.width + x) * 4;
+        const d = Math.max(Math.abs(p.data[i] - q.data[i]), Math.abs(p.data[i + 1] - q.data[i + 1]),
+          Math.abs(p.data[i + 2] - q.data[i + 2]));
+        sum += d;
+        if (d > 64) far++;
+        if (Math.max(...[0, 1, 2].map((k) => Math.abs(p.data[i + k] - gp[k]))) > 64) inkWeb++;
+        if (Math.max(...[0, 1, 2].map((k) => Math.abs(q.data[i + k] - gq[k]))) > 64) inkNative++;
+      }
+    const count = area.w * area.h;
+    return { mean: sum / count, far: far / count, inkWeb, inkNative };
+  }, asData(webFile), asData(nativeFile), box || null);
+}
+
+await test('the hall in the browser looks like the native offscreen screenshot of the same moment', async () => {
+  const page = await freshPage();
+  await page.goto(origin + '/?scene=Selection&at=1.5');
+  await still(page);
+  const webFile = path.join(out, 'hall.web.png'), nativeFile = path.join(out, 'hall.native.png');
+  await page.screenshot({ path: webFile });
+  native('--screenshot', nativeFile, '--scene', 'Selection', '--at', '1.5', '--size', '1280x720');
+  const diff = await compareStills(page, webFile, nativeFile);
   check(!diff.size, `the screenshots differ in size: ${diff.size}`);
   figures.push(`hall screenshot against the native one: mean difference ${diff.mean.toFixed(2)} of 255, ` +
     `${(diff.far * 100).toFixed(2)} % of pixels off by more than 64`);
   check(diff.mean < 6 && diff.far < 0.03,
     `mean difference ${diff.mean.toFixed(2)}, ${(diff.far * 100).toFixed(2)} % of pixels far off (${out})`);
+  check(page.problems.length === 0, page.problems.join('; '));
+  await page.browserContext().close();
+});
+
+// The consent panel's two lines of text at 1280 x 720, between the shield and the buttons.
+const kConsentLines = { x: 350, y: 380, w: 580, h: 80 };
+
+// The panel in the browser and natively at the same moment, in a language.
+async function consentStills(page, lang) {
+  await page.goto(origin + `/?scene=MainMenu&at=3&lang=${lang}`);
+  await still(page);
+  const webFile = path.join(out, `consent-${lang}.web.png`), nativeFile = path.join(out, `consent-${lang}.native.png`);
+  await page.screenshot({ path: webFile });
+  native('--screenshot', nativeFile, '--scene', 'MainMenu', '--at', '3', '--size', '1280x720', '--lang', lang);
+  return {
+    whole: await compareStills(page, webFile, nativeFile),
+    lines: await compareStills(page, webFile, nativeFile, kConsentLines),
+  };
+}
+
+await test('the consent panel in Arabic and Japanese reads as the native one, from the page\'s own fonts', async () => {
+  const page = await freshPage();
+  // The menu differs from the native still a little as it is (its shade): English is the measure.
+  const english = await consentStills(page, 'en');
+  for (const lang of ['ar', 'ja']) {
+    const { whole, lines } = await consentStills(page, lang);
+    const dir = await page.evaluate(() => document.documentElement.dir);
+    check(dir === (lang === 'ar' ? 'rtl' : 'ltr'), `the page reads ${dir} in ${lang}`);
+    check(!whole.size, `the screenshots differ in size: ${whole.size}`);
+    figures.push(`consent panel in ${lang} against the native one: mean difference ${whole.mean.toFixed(2)} of 255 ` +
+      `(English ${english.whole.mean.toFixed(2)}); its text lines ${lines.mean.toFixed(2)}, ` +
+      `ink ${lines.inkWeb} pixels in the page, ${lines.inkNative} natively`);
+    check(whole.mean < english.whole.mean + 1.5, `${lang}: mean difference ${whole.mean.toFixed(2)} (${out})`);
+    // The same words in the same places: shaped, in their order, no missing glyph.
+    check(lines.inkNative > 2000, `${lang}: the native still shows no text there (${out})`);
+    check(lines.inkWeb > 0.8 * lines.inkNative && lines.inkWeb < 1.25 * lines.inkNative && lines.mean < 25,
+      `${lang}: the text lines differ: ink ${lines.inkWeb} against ${lines.inkNative}, mean ${lines.mean.toFixed(2)} (${out})`);
+  }
   check(page.problems.length === 0, page.problems.join('; '));
   await page.browserContext().close();
 });

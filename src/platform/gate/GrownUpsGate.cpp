@@ -1,9 +1,9 @@
 #include "platform/gate/GrownUpsGate.h"
 
 #include "platform/Engine.h"
-#include "platform/gate/NumberWords.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
+#include "platform/text/NumberWords.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace engine {

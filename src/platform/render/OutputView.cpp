@@ -64,11 +64,23 @@ float OutputView::labelEm(const TextLabel& label) const {
     return label.size * lengthOf(unit.up);
 }
 
-Placement OutputView::placeLabel(const TextLabel& label, int pixels, int width, int height) const {
-    const float perPixel = label.size / static_cast<float>(pixels);
+Vec2 OutputView::labelBox(const TextLabel& label) const {
+    const float perUnit = label.size > 0 ? labelEm(label) / label.size : 0;
+    return {label.box.x * perUnit, label.box.y * perUnit};
+}
+
+Placement OutputView::placeLabel(const TextLabel& label, const FittedText& fit, std::size_t line, int pixels, int width,
+                                 int height) const {
+    const float perPixel = label.size * fit.scale / static_cast<float>(pixels);
     const Vec2 size = {static_cast<float>(width) * perPixel, static_cast<float>(height) * perPixel};
     const float left = label.anchor == TextAnchor::Left ? 0 : label.anchor == TextAnchor::Right ? -size.x : -size.x / 2;
-    return place(label.object(), {left, -size.y / 2}, size);
+    // Line steps as measured, in world units at the fit's size.
+    const std::size_t lines = std::max<std::size_t>(1, fit.lines.size());
+    const float step = fit.pixels > 0 ? fit.height / static_cast<float>(lines) * label.size * fit.scale /
+                                            static_cast<float>(fit.pixels)
+                                      : 0;
+    const float middle = (static_cast<float>(lines - 1) / 2 - static_cast<float>(line)) * step;
+    return place(label.object(), {left, middle - size.y / 2}, size);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GameArea.h"
+#include "platform/render/TextFit.h"
 
 namespace engine {
 
@@ -37,11 +38,14 @@ public:
     // The game area, cut to clip when there is one.
     OutputBox clipBox(const std::optional<WorldRect>& clip) const;
 
-    // A text label's line: the font's em in output pixels, scale included,
-    // and where a line rasterised at pixels (its em), width x height pixels,
-    // lands with the label's anchor.
+    // A text label's lines: the font's em in output pixels, scale included;
+    // the label's box in output pixels; and where line `line` of fit,
+    // rasterised at pixels, width x height pixels, lands with the label's
+    // anchor (the lines stacked around the label's position).
     float labelEm(const TextLabel& label) const;
-    Placement placeLabel(const TextLabel& label, int pixels, int width, int height) const;
+    Vec2 labelBox(const TextLabel& label) const;
+    Placement placeLabel(const TextLabel& label, const FittedText& fit, std::size_t line, int pixels, int width,
+                         int height) const;
 
 private:
     const Camera* m_camera = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/render/TextLabel.h"
 
+#include "platform/text/Translate.h"
+
 namespace engine {
 
 void TextLabel::declare(ClassDecl<TextLabel>& d) {
@@ -7,8 +9,11 @@ void TextLabel::declare(ClassDecl<TextLabel>& d) {
         .field("color", &TextLabel::color)
         .field("size", &TextLabel::size)
         .field("anchor", &TextLabel::anchor)
-        .field("sortOrder", &TextLabel::sortOrder);
+        .field("sortOrder", &TextLabel::sortOrder)
+        .field("box", &TextLabel::box);
 }
+
+std::string_view TextLabel::shown() const { return m_shownAsIs ? std::string_view(m_text) : lookup({}, m_text); }
 
 TB_REGISTER(TextLabel)
 

@@ -34,9 +34,19 @@
       page.stillTaken = true;
       body.classList.add('still');
     },
+    thanks: 'Thank you for playing! Tap to play again.',
+    // The game's language, from the game.
+    speak: function (code, rightToLeft, title, fullScreen, thanks) {
+      document.documentElement.lang = code.replace('_', '-');
+      document.title = title;
+      document.documentElement.dir = rightToLeft ? 'rtl' : 'ltr';
+      var button = document.getElementById('full-screen');
+      if (button) button.setAttribute('aria-label', fullScreen);
+      page.thanks = thanks;
+    },
     quit: function () {
       page.ended = true;
-      note.textContent = 'Thank you for playing! Tap to play again.';
+      note.textContent = page.thanks;
       body.classList.add('ended');
       note.addEventListener('click', function () { window.location.reload(); });
     },

@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     // Pictures by handle: an SVG image with its rasters by size and tint, or a text line.
     sources: [null],
     texts: null,
-    fontPending: false,
+    fontPending: 0,
     frame: 0,
     audio: null,
     master: null,
@@ -318,41 +318,69 @@ mergeInto(LibraryManager.library, {
   },
 
   tb_font_ready__deps: ['$TB'],
-  tb_font_ready: function () { return TB.fontPending ? 0 : 1; },
+  tb_font_ready: function () { return TB.fontPending > 0 ? 0 : 1; },
 
   tb_font_load__deps: ["$TB", "$FS"],
-  tb_font_load: function (path) {
+  tb_font_load: function (path, family) {
     var file = UTF8ToString(path);
+    var name = UTF8ToString(family);
     try {
-      var face = new FontFace('TinyBistroText', FS.readFile(file));
+      var face = new FontFace(name, FS.readFile(file));
       document.fonts.add(face);
-      TB.fontPending = true;
-      face.load().then(function () { TB.font = true; }, function (e) {
+      TB.fontPending = (TB.fontPending || 0) + 1;
+      face.load().then(function () { if (name === 'TinyBistroText') TB.font = true; }, function (e) {
         console.error('The font ' + file + ' cannot be used (' + e + '); text is not drawn');
-      }).finally(function () { TB.fontPending = false; });
+      }).finally(function () { TB.fontPending--; });
     } catch (e) {
       console.error('No font at ' + file + ' (' + e + '); text is not drawn');
     }
   },
 
-  tb_text_line__deps: ['$TB'],
+  // The font for a line's letters (the canvas shapes Arabic itself), and its direction.
+  $TB_lineStyle: function (line, pixels) {
+    if (/[\u0600-\u06FF\uFB50-\uFEFF]/.test(line))
+      return { font: 'bold ' + pixels + 'px TinyBistroArabic, TinyBistroText', direction: 'rtl' };
+    if (/[\u3000-\u9FFF\uFF00-\uFFEF]/.test(line))
+      return { font: 'bold ' + pixels + 'px TinyBistroJapanese, TinyBistroText', direction: 'ltr' };
+    return { font: 'bold ' + pixels + 'px TinyBistroText', direction: 'ltr' };
+  },
+
+  $TB_lineMetrics__deps: ['$TB', '$TB_lineStyle'],
+  $TB_lineMetrics: function (line, pixels) {
+    if (!TB.measurer) TB.measurer = document.createElement('canvas').getContext('2d');
+    var style = TB_lineStyle(line, pixels);
+    var x = TB.measurer;
+    x.font = style.font;
+    x.direction = style.direction;
+    var metrics = x.measureText(line);
+    return { style: style, width: Math.ceil(metrics.width), ascent: Math.ceil(metrics.fontBoundingBoxAscent),
+             descent: Math.ceil(metrics.fontBoundingBoxDescent) };
+  },
+
+  tb_text_measure__deps: ['$TB', '$TB_lineMetrics'],
+  tb_text_measure: function (text, pixels, out) {
+    var m = TB_lineMetrics(UTF8ToString(text), pixels);
+    HEAPF32[out >> 2] = m.width;
+    HEAPF32[(out >> 2) + 1] = m.ascent + m.descent;
+  },
+
+  tb_text_line__deps: ['$TB', '$TB_lineMetrics'],
   tb_text_line: function (text, pixels, out) {
     if (!TB.font) return 0;
     var line = UTF8ToString(text);
     var key = pixels + ':' + line;
     var handle = TB.texts.get(key);
     if (handle === undefined) {
+      var m = TB_lineMetrics(line, pixels);
       var c = document.createElement('canvas');
+      c.width = Math.max(1, m.width);
+      c.height = Math.max(1, m.ascent + m.descent);
       var x = c.getContext('2d');
-      var font = 'bold ' + pixels + 'px TinyBistroText';
-      x.font = font;
-      var metrics = x.measureText(line);
-      var ascent = Math.ceil(metrics.fontBoundingBoxAscent), descent = Math.ceil(metrics.fontBoundingBoxDescent);
-      c.width = Math.max(1, Math.ceil(metrics.width));
-      c.height = Math.max(1, ascent + descent);
-      x.font = font;
+      x.font = m.style.font;
+      x.direction = m.style.direction;
+      x.textAlign = 'left';
       x.fillStyle = '#ffffff';
-      x.fillText(line, 0, ascent);
+      x.fillText(line, 0, m.ascent);
       handle = TB.sources.length;
       TB.sources.push({ image: c, text: true, state: 1, rasters: new Map(), used: TB.frame });
       TB.texts.set(key, handle);
@@ -496,5 +524,17 @@ mergeInto(LibraryManager.library, {
 
   tb_page_quit: function () {
     if (window.tinyBistroPage) window.tinyBistroPage.quit();
+  },
+
+  tb_page_languages__deps: ['$TB'],
+  tb_page_languages: function () {
+    var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    return TB.string(list.join('\n'));
+  },
+
+  tb_page_speak: function (code, rightToLeft, title, fullScreen, thanks) {
+    if (window.tinyBistroPage)
+      window.tinyBistroPage.speak(UTF8ToString(code), rightToLeft !== 0, UTF8ToString(title), UTF8ToString(fullScreen),
+        UTF8ToString(thanks));
   },
 });

@@ -10,7 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/gate/GatedAppServices.h"
-#include "platform/gate/NumberWords.h"
+#include "platform/text/NumberWords.h"
 #include "platform/input/Input.h"
 #include "platform/overlay/OverlayStage.h"
 #include "platform/render/Camera.h"
