@@ -166,12 +166,15 @@ mergeInto(LibraryManager.library, {
       if (!made && !source.text) {
         // A picture tweening its size: a raster a little larger of the same tint serves (drawn a
         // little smaller), and a new one is made larger ahead, so that a growing picture is not
-        // rasterised again at every step of the ladder.
+        // rasterised again at every step of the ladder. One made ahead also serves the sizes below
+        // the one it was made for: a wobble squashes one side while it stretches the other, and
+        // would otherwise rasterise a large picture anew at every swing.
         var tint = plain ? '' : TB.colour(r, g, b, 1), tweening = false;
         source.rasters.forEach(function (other) {
           if (other.tint !== tint) return;
           tweening = true;
-          if (other.w >= w && other.h >= h && other.w <= w * TB.largerServes && other.h <= h * TB.largerServes &&
+          var serves = other.ahead ? TB.largerServes * TB.madeAhead : TB.largerServes;
+          if (other.w >= w && other.h >= h && other.w <= w * serves && other.h <= h * serves &&
               (!made || other.w < made.w)) made = other;
         });
         if (!made && tweening) {
@@ -196,7 +199,7 @@ mergeInto(LibraryManager.library, {
             x.globalCompositeOperation = 'destination-in';
             x.drawImage(source.image, 0, 0, w, h);
           }
-          made = { image: c, w: w, h: h, tint: plain ? '' : TB.colour(r, g, b, 1) };
+          made = { image: c, w: w, h: h, tint: plain ? '' : TB.colour(r, g, b, 1), ahead: tweening };
         }
         source.rasters.set(key, made);
       }
