@@ -6,19 +6,22 @@
 #include <random>
 #include <sstream>
 
+#include "ads/ConsumeAbleAds.h"
 #include "childplay/GrowingReplay.h"
 #include "childplay/SceneLook.h"
 #include "frame/GameManager.h"
 #include "frame/TapButton.h"
 #include "frame/dg.h"
 #include "headless/HeadlessBackend.h"
-#include "run/HeadlessOptions.h"
-#include "run/HeadlessRunner.h"
 #include "hub/LevelSelection.h"
+#include "hub/TableDustTrigger.h"
+#include "levels/LevelFrame.h"
 #include "platform/Engine.h"
 #include "platform/overlay/OverlayStage.h"
 #include "platform/scene/Object.h"
 #include "platform/services/PrefStore.h"
+#include "run/HeadlessOptions.h"
+#include "run/HeadlessRunner.h"
 
 namespace childplay {
 
@@ -27,15 +30,22 @@ namespace {
 constexpr const char* kHall = "Selection";
 // A back key in the hall leads there; its play button leads back.
 constexpr const char* kMenu = "MainMenu";
-constexpr int kDishCoins = 10;
-constexpr int kWipeCoins = 20;
+constexpr int kDishCoins = game::level::kDishCoins;
+constexpr int kWipeCoins = game::TableDustTrigger::kCleanTableCoins;
 // A child's tap may start the hall's video; it pays this, once each.
-constexpr int kVideoCoins = 200;
+constexpr int kVideoCoins = game::ConsumeAbleAds::kVideoCoins;
 // The longest random stretch, and how long the proper steps may take after it.
 constexpr double kLongestStretch = 40;
 constexpr double kStepsAllowed = 240;
 // After the wipe, a while for anything paid twice to show.
 constexpr double kSettleSeconds = 3;
+
+// A drag's script line; the time is given in hundredths.
+std::string dragLine(const std::string& from, const std::string& to, double over) {
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.2f", over);
+    return "drag " + from + " to " + to + " over " + seconds;
+}
 
 std::string kitchenOf(int dish) { return "Food" + std::to_string(dish); }
 
@@ -135,6 +145,11 @@ private:
     const T& pick(const std::vector<T>& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(m_rng)];
     }
+    // One of them, as a script target; from must not be empty.
+    std::string pickedPoint(const std::vector<Seen>& from) {
+        const Seen& thing = pick(from);
+        return pointText(thing.at.x, thing.at.y);
+    }
 
     // Things that moved in the last frame: a child's finger goes to them.
     void noteWhatMoves() {
@@ -149,11 +164,7 @@ private:
         }
         m_lastPlace = std::move(seen);
     }
-    std::string movingThingOr(std::string otherwise) {
-        if (m_moving.empty()) return otherwise;
-        const Seen& thing = pick(m_moving);
-        return pointText(thing.at.x, thing.at.y);
-    }
+    std::string movingThingOr(std::string otherwise) { return m_moving.empty() ? otherwise : pickedPoint(m_moving); }
 
     std::string somewhere() {
         engine::Vec2 lo, hi;
@@ -164,8 +175,7 @@ private:
     std::string anyThingOrSomewhere() {
         const std::vector<Seen> things = visibleColliders(m_eng);
         if (things.empty() || chance(0.3)) return somewhere();
-        const Seen& thing = pick(things);
-        return pointText(thing.at.x, thing.at.y);
+        return pickedPoint(things);
     }
 
     void tap(double now, engine::Vec2 at, double thenWait) {
@@ -173,9 +183,7 @@ private:
         waitFor(now, thenWait);
     }
     void drag(double now, engine::Vec2 from, engine::Vec2 to, double over, double thenWait) {
-        char seconds[16];
-        std::snprintf(seconds, sizeof seconds, "%.2f", over);
-        m_script.add(now, "drag " + pointText(from.x, from.y) + " to " + pointText(to.x, to.y) + " over " + seconds);
+        m_script.add(now, dragLine(pointText(from.x, from.y), pointText(to.x, to.y), over));
         waitFor(now, over + thenWait);
     }
 
@@ -208,14 +216,9 @@ private:
         } else if (roll < 0.9) {
             const std::vector<Seen> carried = draggables(m_eng);
             const std::vector<Seen> targets = visibleDropTargets(m_eng);
-            const std::string from = !carried.empty() && chance(0.6)
-                                         ? pointText(pick(carried).at.x, pick(carried).at.y)
-                                         : anyThingOrSomewhere();
-            const std::string to = !targets.empty() && chance(0.5) ? pointText(pick(targets).at.x, pick(targets).at.y)
-                                                                   : somewhere();
-            char over[16];
-            std::snprintf(over, sizeof over, "%.2f", static_cast<double>(uniform(0.05, 1.0)));
-            m_script.add(at, "drag " + from + " to " + to + " over " + over);
+            const std::string from = !carried.empty() && chance(0.6) ? pickedPoint(carried) : anyThingOrSomewhere();
+            const std::string to = !targets.empty() && chance(0.5) ? pickedPoint(targets) : somewhere();
+            m_script.add(at, dragLine(from, to, uniform(0.05, 1.0)));
         } else if (roll < 0.95) {
             m_script.add(at, "back");
             waitFor(at, 1);
