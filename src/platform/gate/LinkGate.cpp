@@ -46,10 +46,10 @@ bool LinkGate::ask(std::function<void()> passed) {
         if (m_outcome == GrownUpsGate::Outcome::Passed && open) open();
     };
     if (!m_overlay.open(std::move(overlay))) {
-        debugLog().write("The grown-ups gate cannot show, so the link stays closed");
+        debugLog().write("The grown-ups gate cannot show, so what it guards stays closed");
         return false;
     }
-    GrownUpsGate* gate = m_overlay.runner<GrownUpsGate>("the link stays closed");
+    GrownUpsGate* gate = m_overlay.runner<GrownUpsGate>("what it guards stays closed");
     if (!gate) return false;
     gate->avoid(m_lastNumber);
     if (restLeft() > 0) gate->startResting();

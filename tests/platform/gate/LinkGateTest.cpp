@@ -247,7 +247,7 @@ TEST_F(LinkGateTest, ALinkThatCannotOpenOrAGateThatCannotShowOpensNothing) {
     EXPECT_TRUE(links->openedUrls().empty());
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
                                "Scene \"GrownUpsGate\" couldn't be loaded: it is not in the build list",
-                               "The grown-ups gate cannot show, so the link stays closed",
+                               "The grown-ups gate cannot show, so what it guards stays closed",
                            }));
 }
 
