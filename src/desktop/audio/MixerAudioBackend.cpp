@@ -15,7 +15,7 @@ namespace {
 constexpr int kFirstChannels = 16;
 // Far more than a scene ever plays at once; past this a runaway loop of
 // sounds is dropped instead of growing without end.
-constexpr int kMostChannels = 256;
+constexpr int kMostChannels = ChannelGains::kMostChannels;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -28,7 +28,9 @@ std::string peakText(double peak) {
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend(std::unique_ptr<MixerDevice> device, std::unique_ptr<engine::ClipBakery> bakery)
-    : m_device(std::move(device)), m_bakery(std::move(bakery)) {
+    : m_device(std::move(device)),
+      m_gains(std::make_unique<ChannelGains>(m_device->format().channels, m_device->format().sampleFormat)),
+      m_bakery(std::move(bakery)) {
     m_channelVoices.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
 }
 
@@ -106,6 +108,7 @@ void MixerAudioBackend::start(int voice, const std::string& name, const DeviceCl
         engine::debugLog().write("Sound \"" + name + "\" is not played: " + Mix_GetError());
         return;
     }
+    m_gains->started(channel);
     if (m_paused || std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) != m_pausedVoices.end())
         Mix_Pause(channel);
     m_channelVoices[static_cast<std::size_t>(channel)] = voice;
@@ -151,8 +154,10 @@ void MixerAudioBackend::setPaused(bool paused) {
     }
     for (std::size_t channel = 0; channel < m_channelVoices.size(); ++channel) {
         const int voice = m_channelVoices[channel];
-        if (std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) == m_pausedVoices.end())
+        if (std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) == m_pausedVoices.end()) {
+            m_gains->resumed(static_cast<int>(channel));
             Mix_Resume(static_cast<int>(channel));
+        }
     }
 }
 
@@ -163,8 +168,10 @@ void MixerAudioBackend::setVoicePaused(int voice, bool paused) {
     if (channel < 0) return;  // still waiting for its clip, or over
     if (paused)
         Mix_Pause(channel);
-    else if (!m_paused)
+    else if (!m_paused) {
+        m_gains->resumed(channel);
         Mix_Resume(channel);
+    }
 }
 
 }  // namespace desktop
