@@ -61,15 +61,21 @@ std::vector<float> mixMoment(const std::vector<MomentVoice>& voices, double seco
         if (voice.stopAt >= 0) last = std::min(last, static_cast<std::size_t>(std::max<std::int64_t>(0, framesOf(voice.stopAt))));
         std::size_t read = static_cast<std::size_t>(std::max<std::int64_t>(0, framesOf(voice.from))) % clipFramesCount;
         const double gain = voice.volume * kMixHeadroom / 32767.0;
-        for (std::size_t f = first; f < last; ++f, ++read) {
+        // Faded in and, when stopped, out, as the backends do.
+        const double fadeIn = static_cast<double>(framesOf(kFadeInSeconds));
+        const double fadeOut = static_cast<double>(framesOf(kFadeOutSeconds));
+        const std::size_t end = voice.stopAt >= 0 ? std::min(frames, last + static_cast<std::size_t>(fadeOut)) : last;
+        for (std::size_t f = first; f < end; ++f, ++read) {
             if (read >= clipFramesCount) {
                 if (!voice.loop) break;
                 read = 0;
             }
+            double fade = std::min(1.0, static_cast<double>(f - first) / fadeIn);
+            if (f >= last) fade *= 1 - static_cast<double>(f - last) / fadeOut;
             // A mono clip plays the same on both sides, as the device plays it.
             const auto at = read * static_cast<std::size_t>(clip.channels);
-            const double left = clip.samples[at] * gain;
-            const double right = clip.channels > 1 ? clip.samples[at + 1] * gain : left;
+            const double left = clip.samples[at] * gain * fade;
+            const double right = clip.channels > 1 ? clip.samples[at + 1] * gain * fade : left;
             sum[f * 2] += left;
             sum[f * 2 + 1] += right;
         }
