@@ -139,18 +139,20 @@ Figures measure(const engine::PcmClip& clip, bool loop) {
             f.seamStep = std::max(f.seamStep, std::fabs(channel[0] - channel[n - 1]));
             for (std::size_t i = 1; i < n; ++i) f.largestStep = std::max(f.largestStep, std::fabs(channel[i] - channel[i - 1]));
         }
-        // The loop's level in 50 ms pieces, the seam's own piece centred on it.
+        // The loop's level in 10 ms pieces: the quietest of the first 50 ms
+        // after the seam against the 50 ms before it, which the loop should
+        // carry on from (a loop ending in a rest has nothing to carry on).
         std::vector<double> squares(n, 0.0);
         for (const auto& channel : channels)
             for (std::size_t i = 0; i < n; ++i) squares[i] += channel[i] * channel[i];
-        const auto window = static_cast<std::size_t>(0.05 * kRate);
-        std::vector<double> shifted(n);
-        for (std::size_t i = 0; i < n; ++i) shifted[i] = squares[(i + n - window / 2) % n];
-        const std::vector<double> means = windowMeans(shifted, window, window / 4, true);
-        // Leaves out the pieces that overlap the seam's own.
-        const double quietestElsewhere =
-            means.size() > 8 ? *std::min_element(means.begin() + 4, means.end() - 3) : means.front();
-        f.seamDipDb = 10 * std::log10(std::max(means.front(), 1e-12) / std::max(quietestElsewhere, 1e-12));
+        const auto window = static_cast<std::size_t>(0.01 * kRate);
+        const std::vector<double> means = windowMeans(squares, window, window, false);
+        if (means.size() >= 10) {
+            const double after = *std::min_element(means.begin(), means.begin() + 5);
+            std::vector<double> before(means.end() - 5, means.end());
+            std::sort(before.begin(), before.end());
+            if (before[2] > 1e-6) f.seamDipDb = 10 * std::log10(std::max(after, 1e-12) / before[2]);
+        }
     }
     return f;
 }

@@ -20,7 +20,7 @@ struct Figures {
     double startDb = -200;     // dBFS of the first sample
     double seamStep = 0;       // the jump from the last sample to the first, full scale 1
     double largestStep = 0;    // the largest jump between neighbours elsewhere
-    double seamDipDb = 0;      // the seam's 50 ms against the quietest 50 ms elsewhere; under 0 is a hole
+    double seamDipDb = 0;      // the quietest 10 ms just after the seam against the 50 ms before; under 0 is a hole
 };
 
 Figures measure(const engine::PcmClip& clip, bool loop);
