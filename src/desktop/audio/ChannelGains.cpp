@@ -10,13 +10,19 @@ namespace desktop {
 namespace {
 
 const int kFadeInFrames = static_cast<int>(engine::framesOf(engine::kFadeInSeconds));
+const int kFadeOutFrames = static_cast<int>(engine::framesOf(engine::kFadeOutSeconds));
 
 template <class Sample>
-void scaleSamples(Sample* samples, int frames, int channels, std::atomic<int>& fadeAt) {
+void scaleSamples(Sample* samples, int frames, int channels, std::atomic<int>& fadeAt, std::atomic<int>& fadeOutAt) {
     int at = fadeAt.load(std::memory_order_relaxed);
+    int out = fadeOutAt.load(std::memory_order_relaxed);
     for (int f = 0; f < frames; ++f) {
         double gain = engine::kMixHeadroom;
         if (at < kFadeInFrames) gain *= static_cast<double>(at++) / kFadeInFrames;
+        if (out >= 0) {
+            gain *= std::max(0.0, 1 - static_cast<double>(out) / kFadeOutFrames);
+            out = std::min(out + 1, kFadeOutFrames);
+        }
         for (int c = 0; c < channels; ++c) {
             Sample& s = samples[f * channels + c];
             if constexpr (std::is_same_v<Sample, float>)
@@ -26,6 +32,9 @@ void scaleSamples(Sample* samples, int frames, int channels, std::atomic<int>& f
         }
     }
     fadeAt.store(at, std::memory_order_relaxed);
+    // A new start or resume meanwhile wins over the fade-out.
+    int expected = fadeOutAt.load(std::memory_order_relaxed);
+    if (expected >= 0) fadeOutAt.compare_exchange_strong(expected, out, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -33,13 +42,22 @@ void scaleSamples(Sample* samples, int frames, int channels, std::atomic<int>& f
 ChannelGains::ChannelGains(int deviceChannels, Uint16 sampleFormat)
     : m_deviceChannels(std::max(1, deviceChannels)), m_format(sampleFormat), m_limiter(std::max(1, deviceChannels)) {
     for (auto& at : m_fadeFrames) at.store(kFadeInFrames);
+    for (auto& at : m_fadeOutFrames) at.store(-1);
     Mix_SetPostMix(&ChannelGains::onSum, this);
 }
 
 ChannelGains::~ChannelGains() { Mix_SetPostMix(nullptr, nullptr); }
 
 void ChannelGains::fadeIn(int channel) {
-    if (channel >= 0 && channel < kMostChannels) m_fadeFrames[static_cast<std::size_t>(channel)].store(0);
+    if (channel < 0 || channel >= kMostChannels) return;
+    m_fadeOutFrames[static_cast<std::size_t>(channel)].store(-1);
+    m_fadeFrames[static_cast<std::size_t>(channel)].store(0);
+}
+
+void ChannelGains::fadeOut(int channel) {
+    if (channel < 0 || channel >= kMostChannels) return;
+    int playing = -1;
+    m_fadeOutFrames[static_cast<std::size_t>(channel)].compare_exchange_strong(playing, 0);
 }
 
 void ChannelGains::started(int channel) {
@@ -55,10 +73,11 @@ void ChannelGains::onChannel(int channel, void* stream, int bytes, void* self) {
 void ChannelGains::scale(int channel, void* stream, int bytes) {
     if (channel < 0 || channel >= kMostChannels) return;
     std::atomic<int>& fadeAt = m_fadeFrames[static_cast<std::size_t>(channel)];
+    std::atomic<int>& fadeOutAt = m_fadeOutFrames[static_cast<std::size_t>(channel)];
     if (m_format == AUDIO_S16SYS) {
-        scaleSamples(static_cast<Sint16*>(stream), bytes / (2 * m_deviceChannels), m_deviceChannels, fadeAt);
+        scaleSamples(static_cast<Sint16*>(stream), bytes / (2 * m_deviceChannels), m_deviceChannels, fadeAt, fadeOutAt);
     } else if (m_format == AUDIO_F32SYS) {
-        scaleSamples(static_cast<float*>(stream), bytes / (4 * m_deviceChannels), m_deviceChannels, fadeAt);
+        scaleSamples(static_cast<float*>(stream), bytes / (4 * m_deviceChannels), m_deviceChannels, fadeAt, fadeOutAt);
     }
 }
 

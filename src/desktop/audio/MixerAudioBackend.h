@@ -34,8 +34,9 @@ public:
     // A voice still waiting for its clip starts paused.
     void setVoicePaused(int voice, bool paused) override;
     void setVoiceVolume(int voice, float volume) override;
-    // Starts the voices whose clips have been made since.
-    void update(double) override;
+    // Starts the voices whose clips have been made since, and halts or
+    // pauses the channels whose fade-out is over (on its clock of real seconds).
+    void update(double realSeconds) override;
 
     // Blocks until every clip is made (tests, offscreen runs).
     void finishBaking() { m_bakery->finish(); }
@@ -66,6 +67,17 @@ private:
     // Voices paused one by one; resuming everything leaves them paused.
     std::vector<int> m_pausedVoices;
     std::vector<Waiting> m_waiting;
+    // Channels fading out: halted, or paused, once their fade is over.
+    struct Fading {
+        int channel;
+        double until;
+        bool halt;
+    };
+    void fadeOut(int channel, bool halt);
+    void cancelFade(int channel);
+    void resume(int channel);
+    std::vector<Fading> m_fading;
+    double m_clock = 0;
     int m_nextVoice = 1;
     bool m_paused = false;
 };
