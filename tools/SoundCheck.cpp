@@ -1,10 +1,13 @@
-// tinybistro_soundcheck [--check] [SOUNDS_DIR]
+// tinybistro_soundcheck [--check] [--order REPLAY] [SOUNDS_DIR]
 //
 // Bakes every sound recipe as the game does and prints, per sound, what a
 // small ear and a tablet speaker make of it (soundcheck/SoundFigures.h), then
 // mixes the game's loud moments through the backends' own chain
 // (platform/audio/MixChain.h). With --check the exit code is 1 when a sound
-// or a moment leaves its limits, each such place marked in the table.
+// or a moment leaves its limits, each such place marked in the table. With
+// --order it also plays a replay of whole orders headless from the hall
+// (tests/data/replays) and mixes every voice the game started as the
+// speaker would have given it out.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include "platform/audio/ClipBakery.h"
 #include "platform/audio/MixChain.h"
 #include "platform/audio/SoundFolder.h"
+#include "soundcheck/OrderMix.h"
 #include "soundcheck/SoundFigures.h"
 
 namespace {
@@ -71,10 +75,15 @@ std::string figure(double v, const char* format = "%.1f") {
 
 int main(int argc, char** argv) {
     bool check = false;
-    fs::path folder = TB_SOUNDS_DIR;
+    fs::path folder = fs::path(TB_CONTENT_DIR) / "sounds";
+    std::vector<fs::path> orders;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0) check = true;
-        else folder = argv[i];
+        if (std::strcmp(argv[i], "--check") == 0)
+            check = true;
+        else if (std::strcmp(argv[i], "--order") == 0 && i + 1 < argc)
+            orders.emplace_back(argv[++i]);
+        else
+            folder = argv[i];
     }
     engine::SoundFolder recipes(folder);
     std::map<std::string, engine::PcmClip> clips;
@@ -221,6 +230,20 @@ int main(int argc, char** argv) {
         if (!faultText.empty()) ++faults;
         std::printf("| %s | %d | %.1f | %d | %.1f | %.1f | %s |\n", m.name.c_str(), m.combinations, m.worstIn,
                     m.clippedBeforeLimiter, m.worstOut, m.loudest, faultText.empty() ? "ok" : faultText.c_str());
+    }
+    if (!orders.empty()) {
+        std::printf("\n| whole order | s | voices | sum peak dBFS | out peak dBFS | LUFS | faults |\n|---|---|---|---|---|---|---|\n");
+        for (const fs::path& order : orders) {
+            const soundcheck::OrderMix mix = soundcheck::mixOrder(folder.parent_path(), order, clips);
+            std::string faultText = mix.problem;
+            if (faultText.empty() && mix.outPeakDb > kMostPeakDb) faultText = "peaks over -1 dBFS";
+            if (faultText.empty() && mix.sumPeakDb - soundcheck::toDb(engine::kLimiterCeiling) > kMostLimitingDb)
+                faultText = "the limiter squashes it by over 6 dB";
+            if (faultText.empty() && mix.voices == 0) faultText = "no sound played";
+            if (!faultText.empty()) ++faults;
+            std::printf("| %s | %.0f | %d | %.1f | %.1f | %.1f | %s |\n", order.filename().string().c_str(), mix.seconds,
+                        mix.voices, mix.sumPeakDb, mix.outPeakDb, mix.loudest, faultText.empty() ? "ok" : faultText.c_str());
+        }
     }
     std::printf("\n%d fault%s\n", faults, faults == 1 ? "" : "s");
     return check && faults > 0 ? 1 : 0;
