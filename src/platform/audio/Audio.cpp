@@ -70,10 +70,10 @@ void Audio::makeRoomFor(const std::string& clip) {
     const int most = std::max(1, m_copies ? m_copies(clip) : kDefaultCopies);
     int sounding = 0;
     for (const Voice& v : m_voices)
-        if (v.clip == clip && m_backend->playing(v.id)) ++sounding;
+        if (!v.loop && v.clip == clip && m_backend->playing(v.id)) ++sounding;
     // Oldest first: the list keeps the order the voices were started in.
     for (auto it = m_voices.begin(); sounding >= most && it != m_voices.end();) {
-        if (it->clip == clip && m_backend->playing(it->id)) {
+        if (!it->loop && it->clip == clip && m_backend->playing(it->id)) {
             m_backend->stop(it->id);
             it = m_voices.erase(it);
             --sounding;
@@ -86,14 +86,14 @@ void Audio::makeRoomFor(const std::string& clip) {
 int Audio::play(const SoundClip& clip, float volume, bool loop, SoundKind kind) {
     // Copies of one clip started together add up in phase: a tapped bell
     // rang six times over itself and clipped.
-    makeRoomFor(clip.name);
+    if (!loop) makeRoomFor(clip.name);
     const float own = std::clamp(volume, 0.0f, 1.0f);
     const int voice = m_backend->play(clip, own * kindVolume(kind), loop);
     // Short sounds end by themselves; they are let go at the next change or
     // here, so the list holds what plays.
     if (m_voices.size() >= kVoicesBeforeTidy)
         std::erase_if(m_voices, [this](const Voice& v) { return !m_backend->playing(v.id); });
-    m_voices.push_back({voice, own, kind, clip.name});
+    m_voices.push_back({voice, own, kind, clip.name, loop});
     return voice;
 }
 

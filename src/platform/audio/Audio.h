@@ -102,6 +102,7 @@ public:
 
     // How many voices of a clip may sound at once (its recipe's "copies");
     // without a lookup, kDefaultCopies. A start past it stops the oldest.
+    // Loops are let be: a source that loops a sound holds it until it stops.
     using CopiesLookup = std::function<int(const std::string&)>;
     static constexpr int kDefaultCopies = 3;
     void setCopies(CopiesLookup copies) { m_copies = std::move(copies); }
@@ -112,6 +113,7 @@ private:
         float volume;  // its own, before the kind's
         SoundKind kind;
         std::string clip;
+        bool loop;
     };
     void makeRoomFor(const std::string& clip);
     std::unique_ptr<AudioBackend> m_backend;

@@ -104,7 +104,7 @@ TEST(MixChainTest, AMomentMixesUnderTheHeadroomAndAStoppedVoiceFadesOut) {
     EXPECT_LE(peakOf(loud), kLimiterCeiling + 1e-6);
 }
 
-TEST(MixChainTest, PastItsCopiesANewStartStopsTheOldestCopy) {
+TEST(AudioCopiesTest, PastItsCopiesANewOneShotStopsTheOldestCopy) {
     struct Case {
         int copies;
         int starts;
@@ -116,6 +116,7 @@ TEST(MixChainTest, PastItsCopiesANewStartStopsTheOldestCopy) {
         SilentAudioBackend& silent = *backend;
         audio.setBackend(std::move(backend));
         audio.setCopies([c](const std::string& name) { return name == "bell" ? c.copies : 99; });
+        const int looped = audio.play(SoundClip{"bell"}, 1, true, SoundKind::Effect);
         std::vector<int> bells;
         for (int i = 0; i < c.starts; ++i) bells.push_back(audio.play(SoundClip{"bell"}, 1, false, SoundKind::Effect));
         const int tap = audio.play(SoundClip{"tap"}, 1, false, SoundKind::Effect);
@@ -123,6 +124,7 @@ TEST(MixChainTest, PastItsCopiesANewStartStopsTheOldestCopy) {
         for (int i = 0; i < c.starts; ++i)
             EXPECT_EQ(silent.playing(bells[static_cast<std::size_t>(i)]), i >= c.starts - kept) << "bell " << i;
         EXPECT_TRUE(silent.playing(tap)) << "another clip is let be";
+        EXPECT_TRUE(silent.playing(looped)) << "so is a source looping it";
     }
 }
 
