@@ -177,8 +177,12 @@ int main(int argc, char** argv) {
         double before = 0;
         const std::vector<float> mix = engine::mixMoment(voices, seconds, &before);
         moment.worstIn = std::max(moment.worstIn, soundcheck::toDb(before));
-        moment.worstOut = std::max(moment.worstOut, soundcheck::peakDb(mix));
-        moment.loudest = std::max(moment.loudest, soundcheck::loudestMoment(mix));
+        // The loudness of the mix that peaks highest, the one shown.
+        const double out = soundcheck::peakDb(mix);
+        if (out > moment.worstOut) {
+            moment.worstOut = out;
+            moment.loudest = soundcheck::loudestMoment(mix);
+        }
         ++moment.combinations;
         if (before > 1) ++moment.clippedBeforeLimiter;
     };
@@ -220,7 +224,7 @@ int main(int argc, char** argv) {
         run(moment, {{clip("pop")}, {clip("pop")}, {clip("music"), 0, 0.8, true}}, 1);
         moments.push_back(moment);
     }
-    std::printf("\n| moment | mixes | sum peak dBFS | clipped before the limiter | out peak dBFS | LUFS | faults |\n");
+    std::printf("\n| moment | mixes | sum peak dBFS | clipped before the limiter | out peak dBFS | LUFS of that mix | faults |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const Moment& m : moments) {
         std::string faultText;

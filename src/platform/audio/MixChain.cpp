@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace engine {
 
@@ -34,6 +35,8 @@ void SoftLimiter::process(float* samples, std::int64_t frames) {
         m_smoothSum += m_held - m_smoothing[m_at];
         m_smoothing[m_at] = m_held;
         m_at = (m_at + 1) % kLookahead;
+        // Summed afresh once a round, so that hours of running add no drift.
+        if (m_at == 0) m_smoothSum = std::accumulate(m_smoothing.begin(), m_smoothing.end(), 0.0);
         const double gain = std::min(1.0, m_smoothSum / kLookahead);
         // Out of the delay line: the frame that entered latencyFrames() ago.
         for (std::size_t c = 0; c < channels; ++c) {
