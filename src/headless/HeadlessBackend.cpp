@@ -29,6 +29,7 @@ HeadlessBackend::HeadlessBackend(const BackendSettings& settings, std::unique_pt
     auto audio = std::make_unique<engine::SilentAudioBackend>(SoundLengths(settings.contentDir / "sounds"));
     m_audio = audio.get();
     m_engine.audio().setBackend(std::move(audio));
+    m_engine.audio().setCopies(engine::RecipeCopies(settings.contentDir / "sounds"));
 }
 
 bool HeadlessBackend::loadScene(std::string_view name, std::string& error) {

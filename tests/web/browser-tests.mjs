@@ -457,6 +457,49 @@ await test("the browser's back is the game's back key, and the page stays in the
   await closeClean(page);
 });
 
+await test('sound goes through the headroom and a limiter before the speaker, and every voice fades in', async () => {
+  const page = await freshPage({ width: 1280, height: 720, hasTouch: true, isMobile: true });
+  // Which nodes the page makes and joins, and every gain glide it asks for.
+  await page.evaluateOnNewDocument(() => {
+    window.heard = { joins: [], ramps: [], compressors: [] };
+    const name = (node) => (node instanceof AudioDestinationNode ? 'speaker' : node.constructor.name);
+    const connect = AudioNode.prototype.connect;
+    AudioNode.prototype.connect = function (to, ...rest) {
+      window.heard.joins.push([name(this), name(to), this instanceof GainNode ? this.gain.value : null]);
+      return connect.call(this, to, ...rest);
+    };
+    const ramp = AudioParam.prototype.linearRampToValueAtTime;
+    AudioParam.prototype.linearRampToValueAtTime = function (value, time) {
+      window.heard.ramps.push(value);
+      return ramp.call(this, value, time);
+    };
+    const compressor = AudioContext.prototype.createDynamicsCompressor;
+    AudioContext.prototype.createDynamicsCompressor = function () {
+      const node = compressor.call(this);
+      window.heard.compressors.push(node);
+      return node;
+    };
+  });
+  await page.goto(origin + '/?scene=Selection');
+  await firstFrame(page);
+  await sleep(500);
+  const at = await pointOf(page, '0,0');
+  await page.touchscreen.tap(at.x, at.y);
+  await waitFor(page, () => window.heard.ramps.some((v) => v > 0), 'a voice fading in after the first touch', 10000);
+  const heard = await page.evaluate(() => ({
+    joins: window.heard.joins,
+    limiter: window.heard.compressors.map((c) => ({ threshold: c.threshold.value, ratio: c.ratio.value })),
+  }));
+  const joined = (from, to) => heard.joins.some(([a, b]) => a === from && b === to);
+  check(heard.limiter.length === 1 && heard.limiter[0].ratio >= 20 && heard.limiter[0].threshold <= -3,
+    `no limiter before the speaker: ${JSON.stringify(heard.limiter)}`);
+  check(joined('DynamicsCompressorNode', 'speaker'), 'the limiter does not feed the speaker');
+  check(heard.joins.some(([a, b, gain]) => a === 'GainNode' && b === 'DynamicsCompressorNode' && gain === 0.5),
+    `the mix does not reach the limiter 6 dB down: ${JSON.stringify(heard.joins)}`);
+  check(!joined('GainNode', 'speaker'), 'a gain goes to the speaker past the limiter');
+  await closeClean(page);
+});
+
 await test('a slow first load shows the pot filling from the first frame the page paints, then the game', async () => {
   const page = await freshPage({ width: 844, height: 390, hasTouch: true, isMobile: true });
   // What the page shows at each of its frames, from its first.

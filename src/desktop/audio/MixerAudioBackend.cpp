@@ -15,7 +15,7 @@ namespace {
 constexpr int kFirstChannels = 16;
 // Far more than a scene ever plays at once; past this a runaway loop of
 // sounds is dropped instead of growing without end.
-constexpr int kMostChannels = 256;
+constexpr int kMostChannels = ChannelGains::kMostChannels;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -28,7 +28,9 @@ std::string peakText(double peak) {
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend(std::unique_ptr<MixerDevice> device, std::unique_ptr<engine::ClipBakery> bakery)
-    : m_device(std::move(device)), m_bakery(std::move(bakery)) {
+    : m_device(std::move(device)),
+      m_gains(std::make_unique<ChannelGains>(m_device->format().channels, m_device->format().sampleFormat)),
+      m_bakery(std::move(bakery)) {
     m_channelVoices.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
 }
 
@@ -78,7 +80,30 @@ int MixerAudioBackend::play(const engine::SoundClip& clip, float volume, bool lo
     return voice;
 }
 
-void MixerAudioBackend::update(double) {
+void MixerAudioBackend::fadeOut(int channel, bool halt) {
+    m_gains->fadeOut(channel);
+    for (Fading& f : m_fading)
+        if (f.channel == channel) {
+            f.halt = f.halt || halt;
+            return;
+        }
+    m_fading.push_back({channel, m_clock + engine::kFadeOutSeconds, halt});
+}
+
+void MixerAudioBackend::cancelFade(int channel) {
+    std::erase_if(m_fading, [channel](const Fading& f) { return f.channel == channel; });
+}
+
+void MixerAudioBackend::update(double realSeconds) {
+    m_clock += realSeconds;
+    std::erase_if(m_fading, [this](const Fading& f) {
+        if (f.until > m_clock) return false;
+        if (f.halt)
+            Mix_HaltChannel(f.channel);
+        else
+            Mix_Pause(f.channel);
+        return true;
+    });
     // Started in the order they were asked for; a start may add channels.
     for (std::size_t i = 0; i < m_waiting.size();) {
         const DeviceClip* sound = nullptr;
@@ -106,6 +131,8 @@ void MixerAudioBackend::start(int voice, const std::string& name, const DeviceCl
         engine::debugLog().write("Sound \"" + name + "\" is not played: " + Mix_GetError());
         return;
     }
+    cancelFade(channel);
+    m_gains->started(channel);
     if (m_paused || std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) != m_pausedVoices.end())
         Mix_Pause(channel);
     m_channelVoices[static_cast<std::size_t>(channel)] = voice;
@@ -121,7 +148,8 @@ void MixerAudioBackend::stop(int voice) {
     std::erase(m_pausedVoices, voice);
     const int channel = channelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    // Let go at once; the channel itself fades out and is halted after.
+    fadeOut(channel, true);
     m_channelVoices[static_cast<std::size_t>(channel)] = 0;
 }
 
@@ -145,14 +173,14 @@ void MixerAudioBackend::setListenerVolume(float volume) { Mix_MasterVolume(mixer
 
 void MixerAudioBackend::setPaused(bool paused) {
     m_paused = paused;
-    if (paused) {
-        Mix_Pause(-1);
-        return;
-    }
-    for (std::size_t channel = 0; channel < m_channelVoices.size(); ++channel) {
-        const int voice = m_channelVoices[channel];
-        if (std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) == m_pausedVoices.end())
-            Mix_Resume(static_cast<int>(channel));
+    for (std::size_t c = 0; c < m_channelVoices.size(); ++c) {
+        const int channel = static_cast<int>(c);
+        const int voice = m_channelVoices[c];
+        if (paused) {
+            if (voice != 0 && Mix_Playing(channel) && !Mix_Paused(channel)) fadeOut(channel, false);
+        } else if (std::find(m_pausedVoices.begin(), m_pausedVoices.end(), voice) == m_pausedVoices.end()) {
+            resume(channel);
+        }
     }
 }
 
@@ -162,9 +190,18 @@ void MixerAudioBackend::setVoicePaused(int voice, bool paused) {
     const int channel = channelOf(voice);
     if (channel < 0) return;  // still waiting for its clip, or over
     if (paused)
-        Mix_Pause(channel);
+        fadeOut(channel, false);
     else if (!m_paused)
-        Mix_Resume(channel);
+        resume(channel);
+}
+
+void MixerAudioBackend::resume(int channel) {
+    // A channel fading out to be stopped stays stopped.
+    for (const Fading& f : m_fading)
+        if (f.channel == channel && f.halt) return;
+    cancelFade(channel);
+    m_gains->resumed(channel);
+    Mix_Resume(channel);
 }
 
 }  // namespace desktop

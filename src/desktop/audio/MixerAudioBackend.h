@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/audio/ChannelGains.h"
 #include "desktop/audio/DeviceClip.h"
 #include "desktop/audio/MixerDevice.h"
 #include "platform/audio/Audio.h"
@@ -17,7 +18,9 @@ namespace desktop {
 // clip is still being made starts in the first update after it is ready, so
 // no frame waits for synthesis. A sound without a usable recipe writes one
 // line, the first time, and its voices never play. Each voice gets a mixer
-// channel of its own; there are more channels whenever all are busy.
+// channel of its own; there are more channels whenever all are busy. Every
+// channel plays under the mix headroom and fades in; the sum goes through the
+// soft limiter (ChannelGains).
 class MixerAudioBackend : public engine::AudioBackend {
 public:
     MixerAudioBackend(std::unique_ptr<MixerDevice> device, std::unique_ptr<engine::ClipBakery> bakery);
@@ -31,8 +34,9 @@ public:
     // A voice still waiting for its clip starts paused.
     void setVoicePaused(int voice, bool paused) override;
     void setVoiceVolume(int voice, float volume) override;
-    // Starts the voices whose clips have been made since.
-    void update(double) override;
+    // Starts the voices whose clips have been made since, and halts or
+    // pauses the channels whose fade-out is over (on its clock of real seconds).
+    void update(double realSeconds) override;
 
     // Blocks until every clip is made (tests, offscreen runs).
     void finishBaking() { m_bakery->finish(); }
@@ -54,6 +58,7 @@ private:
 
     // Declared first so that it closes last, after every chunk is freed.
     std::unique_ptr<MixerDevice> m_device;
+    std::unique_ptr<ChannelGains> m_gains;
     std::unique_ptr<engine::ClipBakery> m_bakery;
     // A null clip: its sound has no usable recipe, said once.
     std::map<std::string, std::unique_ptr<DeviceClip>, std::less<>> m_clips;
@@ -62,6 +67,17 @@ private:
     // Voices paused one by one; resuming everything leaves them paused.
     std::vector<int> m_pausedVoices;
     std::vector<Waiting> m_waiting;
+    // Channels fading out: halted, or paused, once their fade is over.
+    struct Fading {
+        int channel;
+        double until;
+        bool halt;
+    };
+    void fadeOut(int channel, bool halt);
+    void cancelFade(int channel);
+    void resume(int channel);
+    std::vector<Fading> m_fading;
+    double m_clock = 0;
     int m_nextVoice = 1;
     bool m_paused = false;
 };

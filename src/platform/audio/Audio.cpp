@@ -66,14 +66,34 @@ void Audio::setKindVolume(SoundKind kind, float volume) {
         if (v.kind == kind) m_backend->setVoiceVolume(v.id, v.volume * now);
 }
 
+void Audio::makeRoomFor(const std::string& clip) {
+    const int most = std::max(1, m_copies ? m_copies(clip) : kDefaultCopies);
+    int sounding = 0;
+    for (const Voice& v : m_voices)
+        if (!v.loop && v.clip == clip && m_backend->playing(v.id)) ++sounding;
+    // Oldest first: the list keeps the order the voices were started in.
+    for (auto it = m_voices.begin(); sounding >= most && it != m_voices.end();) {
+        if (!it->loop && it->clip == clip && m_backend->playing(it->id)) {
+            m_backend->stop(it->id);
+            it = m_voices.erase(it);
+            --sounding;
+        } else {
+            ++it;
+        }
+    }
+}
+
 int Audio::play(const SoundClip& clip, float volume, bool loop, SoundKind kind) {
+    // Copies of one clip started together add up in phase: a tapped bell
+    // rang six times over itself and clipped.
+    if (!loop) makeRoomFor(clip.name);
     const float own = std::clamp(volume, 0.0f, 1.0f);
     const int voice = m_backend->play(clip, own * kindVolume(kind), loop);
     // Short sounds end by themselves; they are let go at the next change or
     // here, so the list holds what plays.
     if (m_voices.size() >= kVoicesBeforeTidy)
         std::erase_if(m_voices, [this](const Voice& v) { return !m_backend->playing(v.id); });
-    m_voices.push_back({voice, own, kind});
+    m_voices.push_back({voice, own, kind, clip.name, loop});
     return voice;
 }
 

@@ -100,16 +100,27 @@ public:
     // mind for later changes of that volume.
     int play(const SoundClip& clip, float volume, bool loop, SoundKind kind);
 
+    // How many voices of a clip may sound at once (its recipe's "copies");
+    // without a lookup, kDefaultCopies. A start past it stops the oldest.
+    // Loops are let be: a source that loops a sound holds it until it stops.
+    using CopiesLookup = std::function<int(const std::string&)>;
+    static constexpr int kDefaultCopies = 3;
+    void setCopies(CopiesLookup copies) { m_copies = std::move(copies); }
+
 private:
     struct Voice {
         int id;
         float volume;  // its own, before the kind's
         SoundKind kind;
+        std::string clip;
+        bool loop;
     };
+    void makeRoomFor(const std::string& clip);
     std::unique_ptr<AudioBackend> m_backend;
     float m_listenerVolume = 1;
     float m_kindVolume[2] = {1, 1};
     std::vector<Voice> m_voices;  // only those that may still play
+    CopiesLookup m_copies;
 };
 
 }  // namespace engine

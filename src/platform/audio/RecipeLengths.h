@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -22,6 +23,18 @@ public:
 private:
     SoundFolder m_sounds;
     std::set<std::string, std::less<>> m_reported;
+};
+
+// How many copies of a sound may play at once, from its recipe, for
+// Audio::setCopies; a sound without a usable recipe gets the default.
+class RecipeCopies {
+public:
+    explicit RecipeCopies(std::filesystem::path soundsDir) : m_sounds(std::make_shared<SoundFolder>(std::move(soundsDir))) {}
+    int operator()(const std::string& name) const;
+
+private:
+    // Shared: the lookup is copied into a std::function.
+    std::shared_ptr<SoundFolder> m_sounds;
 };
 
 }  // namespace engine

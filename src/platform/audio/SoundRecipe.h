@@ -59,6 +59,9 @@ struct SoundRecipe {
     // release tails wrap around to the start, so the loop has no seam.
     bool loop = false;
     double volume = 1;
+    // How many of its voices may sound at once; one more stops the oldest,
+    // so with 1 a bell rings again instead of piling up.
+    int copies = 3;
     std::vector<SoundVoice> voices;
     // Frames the clip lasts at least: a tune's closing rests count too.
     std::int64_t lastsAtLeast = 0;

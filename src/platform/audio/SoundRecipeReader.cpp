@@ -27,6 +27,7 @@ constexpr double kMinTempo = 20;
 constexpr double kMaxTempo = 400;
 constexpr double kMaxNoteBeats = 64;
 constexpr int kMaxRepeat = 64;
+constexpr int kMaxCopies = 8;
 constexpr double kMaxVoiceSeconds = 600;
 constexpr std::size_t kMaxChordNotes = 8;
 constexpr double kDefaultVolume = 0.5;
@@ -42,7 +43,7 @@ constexpr std::string_view kNoteText =
     "like \"C5 1\" or \"C4+E4+G4 2\"";
 
 using Keys = std::span<const std::string_view>;
-constexpr std::string_view kRecipeKeys[] = {"stereo", "volume", "loop", "seed", "parts"};
+constexpr std::string_view kRecipeKeys[] = {"stereo", "volume", "loop", "seed", "copies", "parts"};
 constexpr std::string_view kToneKeys[] = {"at",    "length",   "wave",   "pitch", "chord",
                                           "slide", "envelope", "volume", "pan"};
 constexpr std::string_view kNoiseKeys[] = {"at",        "length",   "noise",  "cutoff", "cutoffTo",
@@ -199,6 +200,11 @@ SoundRecipe RecipeReader::read(const json& document) {
         const int seed = readInt(*v, root.key("seed"));
         if (seed < 0) throwExpected(root.key("seed"), "a whole number from 0", *v);
         m_seed = static_cast<std::uint64_t>(seed);
+    }
+    if (const json* v = member(document, "copies")) {
+        const int copies = readInt(*v, root.key("copies"));
+        if (copies < 1 || copies > kMaxCopies) throwExpected(root.key("copies"), "a whole number from 1 to 8", *v);
+        m_recipe.copies = copies;
     }
     const json& parts = required(document, "parts", root, "a sound recipe");
     if (!parts.is_array() || parts.empty()) throwExpected(root.key("parts"), "a list of at least one part", parts);

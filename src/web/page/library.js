@@ -20,6 +20,11 @@ mergeInto(LibraryManager.library, {
     voices: null,
     volume: 1,
     paused: false,
+    // The desktop's headroom and fades (src/platform/audio/MixChain.h).
+    headroom: 0.5,
+    fadeIn: 0.005,
+    fadeOut: 0.012,
+    pauseToken: 0,
     // A raster not drawn for this many frames is dropped, as on the desktop.
     unusedFrames: 120,
     largerServes: 1.35,
@@ -47,15 +52,40 @@ mergeInto(LibraryManager.library, {
       TB.audio = new Context();
       TB.master = TB.audio.createGain();
       TB.master.gain.value = TB.volume;
-      TB.master.connect(TB.audio.destination);
+      // As on the desktop (src/platform/audio/MixChain.h): every voice under
+      // the mix headroom, and a limiter before the speaker, so that a cheer,
+      // a voice and the coin started together never clip.
+      var headroom = TB.audio.createGain();
+      headroom.gain.value = TB.headroom;
+      var limiter = TB.audio.createDynamicsCompressor();
+      limiter.threshold.value = -6;
+      limiter.knee.value = 4;
+      limiter.ratio.value = 20;
+      limiter.attack.value = 0.002;
+      limiter.release.value = 0.08;
+      TB.master.connect(headroom);
+      headroom.connect(limiter);
+      limiter.connect(TB.audio.destination);
       page.audio(TB.audio);
+    },
+    // Fades a playing source out and lets it go then, instead of a cut.
+    fadeAway: function (playing) {
+      var now = TB.audio.currentTime;
+      playing.source.onended = null;
+      playing.gain.gain.cancelScheduledValues(now);
+      playing.gain.gain.setValueAtTime(playing.gain.gain.value, now);
+      playing.gain.gain.linearRampToValueAtTime(0, now + TB.fadeOut);
+      try { playing.source.stop(now + TB.fadeOut); } catch (e) {}
     },
     start: function (voice, clip, volume, loop, offset) {
       var source = TB.audio.createBufferSource();
       source.buffer = TB.clips[clip];
       source.loop = !!loop;
       var gain = TB.audio.createGain();
-      gain.gain.value = volume;
+      // Faded in: a loop, or a voice going on from a pause, may start far from zero.
+      var now = TB.audio.currentTime;
+      gain.gain.setValueAtTime(0, now);
+      gain.gain.linearRampToValueAtTime(volume, now + TB.fadeIn);
       source.connect(gain);
       gain.connect(TB.master);
       var playing = { source: source, gain: gain, clip: clip, volume: volume, loop: loop, startedAt: TB.audio.currentTime - (offset || 0) };
@@ -428,7 +458,7 @@ mergeInto(LibraryManager.library, {
   tb_audio_stop: function (voice) {
     var playing = TB.voices.get(voice);
     TB.voices.delete(voice);
-    if (playing && playing.source) { try { playing.source.stop(); } catch (e) {} }
+    if (playing && playing.source && TB.audio) TB.fadeAway(playing);
   },
 
   tb_audio_voice_pause__deps: ['$TB'],
@@ -440,8 +470,7 @@ mergeInto(LibraryManager.library, {
       var length = playing.source.buffer.duration;
       var at = TB.audio.currentTime - playing.startedAt;
       playing.offset = playing.loop ? at % length : Math.min(at, length);
-      playing.source.onended = null;
-      try { playing.source.stop(); } catch (e) {}
+      TB.fadeAway(playing);
       playing.source = null;
     } else if (!paused && !playing.source) {
       TB.start(voice, playing.clip, playing.volume, playing.loop, playing.offset);
@@ -454,7 +483,13 @@ mergeInto(LibraryManager.library, {
     if (!playing) return;
     // Kept for a voice that pauses and starts again where it stood.
     playing.volume = volume;
-    if (playing.gain) playing.gain.gain.value = volume;
+    if (playing.gain && playing.source && TB.audio) {
+      // Glided, not stepped: a step in level clicks as a cut does.
+      var now = TB.audio.currentTime;
+      playing.gain.gain.cancelScheduledValues(now);
+      playing.gain.gain.setValueAtTime(playing.gain.gain.value, now);
+      playing.gain.gain.linearRampToValueAtTime(volume, now + TB.fadeIn);
+    }
   },
 
   tb_audio_volume__deps: ['$TB'],
@@ -466,7 +501,24 @@ mergeInto(LibraryManager.library, {
   tb_audio_pause__deps: ['$TB'],
   tb_audio_pause: function (paused) {
     TB.paused = !!paused;
-    if (window.tinyBistroPage) window.tinyBistroPage.pauseSound(TB.paused);
+    var page = window.tinyBistroPage;
+    if (!page) return;
+    var token = ++TB.pauseToken;
+    if (!TB.master || !TB.audio || TB.audio.state !== 'running') {
+      page.pauseSound(TB.paused);
+      return;
+    }
+    // Faded out before the sound stops, and in again after: a suspend is a cut.
+    var gain = TB.master.gain, now = TB.audio.currentTime;
+    gain.cancelScheduledValues(now);
+    gain.setValueAtTime(gain.value, now);
+    if (TB.paused) {
+      gain.linearRampToValueAtTime(0, now + TB.fadeOut);
+      setTimeout(function () { if (TB.pauseToken === token) page.pauseSound(true); }, TB.fadeOut * 1000 + 10);
+    } else {
+      page.pauseSound(false);
+      gain.linearRampToValueAtTime(TB.volume, now + TB.fadeIn);
+    }
   },
 
   tb_storage_read__deps: ['$TB'],

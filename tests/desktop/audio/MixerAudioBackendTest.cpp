@@ -82,6 +82,8 @@ protected:
         return -1;
     }
     static int playingChannelCount() { return Mix_Playing(-1); }
+    // A stop or a pause fades out first; the mixer's clock moves past it.
+    void fadesOver() { backend->update(engine::kFadeOutSeconds); }
 
     AudioDriver driver{"dummy"};
     engine::testkit::LogCapture log;
@@ -124,6 +126,7 @@ TEST_F(MixerAudioBackendTest, ClipsReachTheDeviceAtTheirSynthesisedLength) {
         const auto frames = engine::clipFrames(*folder.recipe(name));
         EXPECT_EQ(Mix_GetChunk(channel)->alen, static_cast<Uint32>(frames * 2 * channels));
         backend->stop(voice);
+        fadesOver();
     }
 }
 
@@ -144,6 +147,7 @@ TEST_F(MixerAudioBackendTest, SourceAndListenerVolumesReachTheMixer) {
     EXPECT_EQ(Mix_Volume(firstPlayingChannel(), -1), MIX_MAX_VOLUME / 2);
     source.stop();
     EXPECT_FALSE(source.isPlaying());
+    eng.step(engine::kFadeOutSeconds);
     EXPECT_EQ(playingChannelCount(), 0);
 }
 
@@ -191,6 +195,7 @@ TEST_F(MixerAudioBackendTest, PauseHoldsEveryVoiceAndResumeLetsThemGoOn) {
     const int music = backend->play(SoundClip{"music"}, 1, true);
     backend->play(SoundClip{"ding"}, 1, false);
     backend->setPaused(true);
+    fadesOver();
     EXPECT_EQ(Mix_Paused(-1), 2);
     EXPECT_TRUE(backend->playing(music)) << "a paused voice still plays";
     backend->play(SoundClip{"tap"}, 1, false);
@@ -204,6 +209,7 @@ TEST_F(MixerAudioBackendTest, AVoicePausedOnItsOwnStaysPausedThroughAWholePauseA
     const int music = backend->play(SoundClip{"music"}, 1, true);
     const int ding = backend->play(SoundClip{"ding"}, 1, false);
     backend->setVoicePaused(music, true);
+    fadesOver();
     EXPECT_EQ(Mix_Paused(-1), 1);
     backend->setPaused(true);
     backend->setPaused(false);
@@ -212,8 +218,34 @@ TEST_F(MixerAudioBackendTest, AVoicePausedOnItsOwnStaysPausedThroughAWholePauseA
     EXPECT_EQ(Mix_Paused(-1), 0);
     backend->setPaused(true);
     backend->setVoicePaused(ding, false);
+    fadesOver();
     EXPECT_EQ(Mix_Paused(-1), 2) << "a voice resumed on its own still waits while everything is paused";
     backend->setPaused(false);
+    EXPECT_TRUE(backend->playing(music));
+}
+
+TEST_F(MixerAudioBackendTest, AStopOrAPauseFadesOutBeforeTheChannelHaltsOrPauses) {
+    const int music = backend->play(SoundClip{"music"}, 1, true);
+    const int ding = backend->play(SoundClip{"ding"}, 1, false);
+    backend->stop(ding);
+    EXPECT_FALSE(backend->playing(ding)) << "the voice is over at once";
+    EXPECT_EQ(playingChannelCount(), 2) << "its channel still fades out";
+    const int tap = backend->play(SoundClip{"tap"}, 1, false);
+    EXPECT_EQ(playingChannelCount(), 3) << "a new voice takes another channel, not the fading one";
+    backend->update(engine::kFadeOutSeconds / 2);
+    EXPECT_EQ(playingChannelCount(), 3);
+    backend->update(engine::kFadeOutSeconds / 2);
+    EXPECT_EQ(playingChannelCount(), 2);
+
+    backend->setPaused(true);
+    EXPECT_EQ(Mix_Paused(-1), 0) << "fading out first";
+    backend->setPaused(false);
+    fadesOver();
+    EXPECT_EQ(Mix_Paused(-1), 0) << "a resume within the fade calls the pause off";
+    backend->stop(tap);
+    backend->setVoicePaused(tap, false);
+    fadesOver();
+    EXPECT_EQ(playingChannelCount(), 1) << "a stopped voice does not come back with a resume";
     EXPECT_TRUE(backend->playing(music));
 }
 

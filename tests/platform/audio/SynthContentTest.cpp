@@ -34,6 +34,7 @@ const std::map<std::string, Plan> kPlans = {
     {"whoosh", {0.5, 1}},
     {"splash", {1.1, 1}},
     {"sizzle", {1.55, 1}},
+    {"video-sizzle", {1.6, 1}},
     {"yay", {1.4, 1}},
     {"click", {0.022, 1}},
     // A thing whose turn has not come.

@@ -24,7 +24,7 @@ TEST(SynthRecipeErrorsTest, BadRecipesAreRefusedWithTheSpotAndTheReason) {
         {"empty parts", R"({"parts": []})",
          "sounds/bad.json: /parts: expected a list of at least one part, found a list of 0 values"},
         {"unknown top key", R"({"length": 1, "parts": []})",
-         "sounds/bad.json: /length: unknown key \"length\" (a sound recipe has stereo, volume, loop, seed, parts)"},
+         "sounds/bad.json: /length: unknown key \"length\" (a sound recipe has stereo, volume, loop, seed, copies, parts)"},
         {"part of no kind", R"({"parts": [{"pitch": 440, "length": 1}]})",
          "sounds/bad.json: /parts/0: a part needs \"wave\" (a tone), \"noise\" (a noise) or \"notes\" (a tune)"},
         {"unknown wave", R"({"parts": [{"wave": "sinus", "pitch": 440, "length": 1}]})",
@@ -94,6 +94,8 @@ TEST(SynthRecipeErrorsTest, BadRecipesAreRefusedWithTheSpotAndTheReason) {
          "sounds/bad.json: the sound lasts no time at all"},
         {"negative seed", R"({"seed": -3, "parts": [{"noise": "white", "length": 1}]})",
          "sounds/bad.json: /seed: expected a whole number from 0, found -3"},
+        {"no copies", R"({"copies": 0, "parts": [{"noise": "white", "length": 1}]})",
+         "sounds/bad.json: /copies: expected a whole number from 1 to 8, found 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
