@@ -64,15 +64,33 @@ TEST(RunLimitsTest, OnlyARegularFileOfBoundedSizeIsReadAsAReplay) {
         fs::path path;
         const char* reason;
     } cases[] = {
-        {dir / "pipe", "not a regular file"},  // once blocked for ever
-        {"/dev/zero", "not a regular file"},   // once ate memory without end
-        {dir.path(), "not a regular file"},
+        {dir / "pipe", "a pipe, not a regular file"},  // once blocked for ever
+        {"/dev/zero", "a device, not a regular file"},  // once ate memory without end
+        {dir.path(), "a folder, not a regular file"},
         {dir / "huge.txt", "larger than 4194304 bytes"},
+        {dir / "loop.txt", "a symlink loop"},
+        {dir / "to-pipe.txt", "a pipe, not a regular file"},
     };
+    fs::create_symlink("loop.txt", dir / "loop.txt");
+    fs::create_symlink(dir / "pipe", dir / "to-pipe.txt");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
         EXPECT_EQ(headless::loadReplayScript(c.path).error,
                   c.path.string() + ": cannot read the replay file: " + c.reason);
+    }
+}
+
+// A bug report's script is often a link into a folder of them; it was refused.
+TEST(RunLimitsTest, AReplayGivenThroughASymlinkToAScriptIsPlayed) {
+    TempDir dir;
+    writeTextFile(dir / "script.txt", "0.5 dump\n");
+    fs::create_symlink(dir / "script.txt", dir / "link.txt");
+    fs::create_symlink(dir / "link.txt", dir / "link-to-link.txt");
+    for (const char* name : {"link.txt", "link-to-link.txt"}) {
+        SCOPED_TRACE(name);
+        const headless::ReplayParse parsed = headless::loadReplayScript(dir / name);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(parsed.script.actions.size(), 1u);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/SceneFileError.h"
+#include "platform/services/DurableFile.h"
+#include "platform/services/LogText.h"
 
 namespace engine {
 
@@ -49,25 +51,25 @@ std::string positionOf(std::string_view text, std::size_t offset) {
 }  // namespace
 
 bool readContentFile(const fs::path& file, std::size_t maxBytes, std::string& text, std::string& error) {
-    error = "can't be read";
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
     std::string content;
-    char buffer[8192];
-    // Read in pieces, not by the size asked beforehand: the file may grow meanwhile.
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (content.size() + static_cast<std::size_t>(in.gcount()) > maxBytes) {
+    std::string why;
+    // Never blocks on a pipe nor reads a device without end; a symlink to a file is followed.
+    switch (readWholeFile(file, maxBytes, content, why, Symlinks::Follow)) {
+        case ReadStatus::Ok:
+            text = std::move(content);
+            error.clear();
+            return true;
+        case ReadStatus::Missing:
+            error = "can't be read";
+            return false;
+        case ReadStatus::TooLarge:
             error = "is larger than " + std::to_string(maxBytes) + " bytes";
             return false;
-        }
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+        case ReadStatus::Failed:
+            break;
     }
-    if (in.bad()) return false;
-    text = std::move(content);
-    error.clear();
-    return true;
+    error = "can't be read: " + why;
+    return false;
 }
 
 std::string contentFileLabel(const fs::path& folder, std::string_view fileName) {
