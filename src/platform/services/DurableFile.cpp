@@ -208,6 +208,48 @@ bool replaceFileDurably(const fs::path& path, std::string_view content, std::str
     return syncFolder(folderOf(path), error);
 }
 
+bool writeOutputFile(const fs::path& path, std::string_view content, std::string& error) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) {
+        // Through a symlink, the file it leads to is the one replaced, not the link.
+        fs::path target = path;
+        if (std::error_code linkEc; fs::is_symlink(fs::symlink_status(path, linkEc))) {
+            target = fs::weakly_canonical(path, linkEc);
+            if (linkEc) {
+                error = "cannot follow the symlink " + path.string() + ": " + linkEc.message();
+                return false;
+            }
+        }
+        if (std::error_code folderEc; !fs::is_directory(folderOf(target), folderEc)) {
+            error = "no folder " + folderOf(target).string();
+            return false;
+        }
+        if (!replaceFileDurably(target, content, error)) return false;
+        // As any new file of the user's: readable by others, not only by this program.
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::others_read, ec);
+        return true;
+    }
+    const fs::path& target = path;
+    if (fs::is_directory(status)) {
+        error = target.string() + " is a folder";
+        return false;
+    }
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        error = describe("cannot open", target, errno);
+        return false;
+    }
+    bool ok = writeAll(fd, content);
+    if (!ok) error = describe("cannot write", target, errno);
+    if (::close(fd) != 0 && ok) {
+        error = describe("cannot close", target, errno);
+        ok = false;
+    }
+    return ok;
+}
+
 void removeStaleTempFiles(const fs::path& path, std::chrono::seconds minAge) {
     const std::string baseName = path.filename().string();
     std::error_code ec;

@@ -53,6 +53,13 @@ private:
 // the folder, so after a crash at any point path holds the old or the new
 // content in full. Missing folders are created. On false, path is unchanged.
 bool replaceFileDurably(const std::filesystem::path& path, std::string_view content, std::string& error);
+// Output a person names (a screenshot): a regular file, or none yet, is
+// replaced as replaceFileDurably does, so a full disk leaves no empty or cut
+// file behind, but its folder must exist; a symlink is followed; anything
+// else that stands there (/dev/stdout, a pipe with a reader) is written into
+// as it is, never waited for. False, with the reason, when any byte failed.
+bool writeOutputFile(const std::filesystem::path& path, std::string_view content, std::string& error);
+
 // Its first half: content in a new temp file next to path, synced, for the
 // caller to rename; on false nothing is left behind.
 bool writeTempFileDurably(const std::filesystem::path& path, std::string_view content,
