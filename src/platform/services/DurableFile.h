@@ -21,7 +21,7 @@ PathKind pathKind(const std::filesystem::path& path, std::string& kindName);
 
 // The whole content of the regular file at path, at most maxBytes of it: a
 // device or a pipe is not read (nor waited for), a symlink only when followed,
-// and a larger file is TooLarge. On Failed, error says why without the path:
+// and a larger file is TooLarge (content then holds its first bytes). On Failed, error says why without the path:
 // "a pipe, not a regular file", "a symlink loop", "Permission denied".
 ReadStatus readWholeFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& content,
                          std::string& error, Symlinks symlinks = Symlinks::Refuse);

@@ -84,8 +84,16 @@ void FilePrefStore::load() {
     switch (readWholeFile(m_path, kMaxFileBytes, content, error)) {
         case ReadStatus::Missing:
             return;
-        case ReadStatus::Failed:
         case ReadStatus::TooLarge:
+            // A large file of someone else's (`--prefs video.mp4`) is no more ours than a small one.
+            if (const PrefFileRead head = readPrefFile(content.substr(0, content.find('\n')));
+                head.kind != PrefFileRead::Kind::Prefs) {
+                loadRead(head);
+                return;
+            }
+            if (!openElsewhere()) setAside(error);
+            return;
+        case ReadStatus::Failed:
             if (!openElsewhere()) setAside(error);
             return;
         case ReadStatus::Ok:

@@ -353,6 +353,16 @@ TEST_F(FilePrefStoreTest, OversizedFileIsSetAsideWithoutReadingItAll) {
     ASSERT_EQ(brokenFiles(m_dir.path()).size(), 1u);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_NE(reported[0].find("larger than"), std::string::npos) << reported[0];
+
+    // One that is not ours stays where it is, however large.
+    const fs::path video = m_dir / "video.mp4";
+    const std::string notOurs = std::string("\0\0\0\x18" "ftypmp42", 12) + std::string(FilePrefStore::kMaxFileBytes, 'v');
+    writeTextFile(video, notOurs);
+    reported.clear();
+    FilePrefStore other(video, [&reported](const std::string& line) { reported.push_back(line); });
+    EXPECT_EQ(readTextFile(video), notOurs);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("left as it is"), std::string::npos) << reported[0];
 }
 
 // Without --log nobody reads the debug log: a lost save must reach the report too.
