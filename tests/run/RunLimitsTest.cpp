@@ -10,6 +10,7 @@
 #include "run/ReplayScript.h"
 #include "run/RunLimits.h"
 #include "platform/audio/RecipeLengths.h"
+#include "platform/services/FilePrefStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -137,6 +138,30 @@ TEST(RunLimitsTest, ARefusedPreferenceFileIsToldOnTheErrorStreamWithoutTheLog) {
     EXPECT_EQ(headless::runHeadless(options, kGame, out, err, stage), 0);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ("tinybistro: " + told[0] + "\n", err.str());
+}
+
+// `--prefs notes.txt` once renamed the user's notes aside; a second run on a
+// file another holds once wrote over it.
+TEST(RunLimitsTest, APreferenceFileThatIsNotOursOrHeldElsewhereIsNeverWritten) {
+    TempDir dir;
+    writeTextFile(dir / "notes.txt", "buy milk\n");
+    const Outcome notes =
+        run({"--headless", "--content", kContent.string(), "--prefs", (dir / "notes.txt").string(), "--until", "0"});
+    EXPECT_EQ(notes.code, 0);
+    EXPECT_EQ(notes.err, "tinybistro: prefs: " + (dir / "notes.txt").string() +
+                             " is not a preference file of this game (its first line is not \"tinybistro-prefs 1\"); "
+                             "it is left as it is and preferences are kept in memory only\n");
+    EXPECT_EQ(engine::testkit::readTextFile(dir / "notes.txt"), "buy milk\n");
+
+    const std::string saved = "tinybistro-prefs 1\nTotalScore=100\nend 1\n";
+    writeTextFile(dir / "prefs.txt", saved);
+    const engine::FilePrefStore first(dir / "prefs.txt", [](const std::string& line) { ADD_FAILURE() << line; });
+    const Outcome second =
+        run({"--headless", "--content", kContent.string(), "--prefs", (dir / "prefs.txt").string(), "--until", "0"});
+    EXPECT_EQ(second.code, 0);
+    EXPECT_TRUE(second.err.starts_with("tinybistro: " + std::string(engine::FilePrefStore::kOpenElsewhere)))
+        << second.err;
+    EXPECT_EQ(engine::testkit::readTextFile(dir / "prefs.txt"), saved);
 }
 
 TEST(RunLimitsTest, TheHeadlessSoundSaysOnceWhenARecipeIsMissingOrBroken) {
