@@ -43,10 +43,14 @@ std::string joined(const std::vector<std::string>& parts) {
 }
 
 FilePrefStore::FilePrefStore(fs::path path, ProblemReport report)
-    : m_path(std::move(path)), m_report(std::move(report)), m_lock(lockFileOf(m_path)) {
-    if (m_lock.state() == FileLock::State::Unavailable && !m_lock.error().empty())
+    : m_path(std::move(path)), m_report(std::move(report)) {
+    // Nothing, not even a lock file beside it, for a path that is not ours (`--prefs /dev/null`, `--prefs notes.txt`).
+    if (!ours()) return;
+    // Taken before the values are read: read before, they could be another game's older ones.
+    m_lock.emplace(lockFileOf(m_path));
+    if (m_lock->state() == FileLock::State::Unavailable && !m_lock->error().empty())
         // A file system without locks still keeps the game's progress; only two windows at once can clash there.
-        debugLog().write("prefs: cannot lock " + logSafe(m_path.string()) + " (" + logSafe(m_lock.error()) +
+        debugLog().write("prefs: cannot lock " + logSafe(m_path.string()) + " (" + logSafe(m_lock->error()) +
                          "); saving without a lock");
     load();
     if (openElsewhere()) {
@@ -63,6 +67,30 @@ fs::path FilePrefStore::defaultPath() {
     if (path.empty()) path = prefsPathFrom(nullptr, passwdHome().c_str());
     // Last resort so the game still runs: next to wherever it was started.
     return path.empty() ? fs::path("tinybistro-prefs.txt") : path;
+}
+
+bool FilePrefStore::ours() {
+    std::string kindName;
+    switch (pathKind(m_path, kindName)) {
+        case PathKind::Missing:
+        case PathKind::Unknown:
+            return true;
+        case PathKind::Other:
+            refuse("is " + kindName + ", not a preference file");
+            return false;
+        case PathKind::RegularFile:
+            break;
+    }
+    std::string content;
+    std::string error;
+    const ReadStatus status = readWholeFile(m_path, kMaxFileBytes, content, error);
+    if (status != ReadStatus::Ok && status != ReadStatus::TooLarge) return true;
+    const PrefFileRead head = readPrefFile(content.substr(0, content.find('\n')));
+    if (head.kind == PrefFileRead::Kind::NotOurs || head.kind == PrefFileRead::Kind::OtherVersion) {
+        loadRead(head);
+        return false;
+    }
+    return true;
 }
 
 void FilePrefStore::load() {
@@ -84,16 +112,8 @@ void FilePrefStore::load() {
     switch (readWholeFile(m_path, kMaxFileBytes, content, error)) {
         case ReadStatus::Missing:
             return;
-        case ReadStatus::TooLarge:
-            // A large file of someone else's (`--prefs video.mp4`) is no more ours than a small one.
-            if (const PrefFileRead head = readPrefFile(content.substr(0, content.find('\n')));
-                head.kind != PrefFileRead::Kind::Prefs) {
-                loadRead(head);
-                return;
-            }
-            if (!openElsewhere()) setAside(error);
-            return;
         case ReadStatus::Failed:
+        case ReadStatus::TooLarge:
             if (!openElsewhere()) setAside(error);
             return;
         case ReadStatus::Ok:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/services/DurableFile.h"
@@ -47,9 +48,11 @@ public:
     // False while the values in memory are not all on disk.
     bool savedToDisk() const { return m_savedToDisk; }
     // Another game holds the file: this store never writes it.
-    bool openElsewhere() const { return m_lock.state() == FileLock::State::HeldElsewhere; }
+    bool openElsewhere() const { return m_lock && m_lock->state() == FileLock::State::HeldElsewhere; }
 
 private:
+    // False, with the refusal said, when what stands at the path is none of ours to lock, read or write.
+    bool ours();
     void load();
     void loadRead(PrefFileRead read);
     bool setAside(std::string_view reason);
@@ -60,7 +63,7 @@ private:
 
     std::filesystem::path m_path;
     ProblemReport m_report;
-    FileLock m_lock;
+    std::optional<FileLock> m_lock;  // none for a path that is not ours
     bool m_savedToDisk = true;
     // An unusable file that could not be moved aside; writing would destroy it.
     bool m_brokenFileInTheWay = false;

@@ -302,8 +302,7 @@ TEST_F(FilePrefStoreTest, AnythingButARegularFileIsLeftAloneAndValuesStayInMemor
         EXPECT_EQ(store.getInt("coins", 0), 3);
         EXPECT_FALSE(store.savedToDisk());
 
-        auto after = dir.entryNames();
-        std::erase(after, "prefs.txt.lock");
+        auto after = dir.entryNames();  // not even a lock file beside it
         EXPECT_EQ(std::multiset<std::string>(after.begin(), after.end()),
                   std::multiset<std::string>(before.begin(), before.end()));
         EXPECT_EQ(fs::symlink_status(path).type(), typeBefore);
