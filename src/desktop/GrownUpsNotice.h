@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/OpenElsewhere.h"
 #include "platform/text/Translate.h"
 
 namespace desktop {
@@ -18,8 +19,7 @@ public:
     static constexpr const char* kText =
         engine::trLater("For grown-ups: this game cannot save its progress here; the terminal says why.");
     // When another game (a second click on the launcher) holds the preferences.
-    static constexpr const char* kOpenElsewhereText =
-        engine::trLater("For grown-ups: this game is already open in another window; this one saves nothing.");
+    static constexpr const char* kOpenElsewhereText = engine::kOpenElsewhereNotice;
 
     // The first call shows the notice for the store's problem line; later ones change nothing.
     void raise(std::string_view problem = {});

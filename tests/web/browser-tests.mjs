@@ -334,6 +334,10 @@ await test('a second tab of the game keeps its progress in memory and leaves the
   check(!(await second.evaluate(() => window.tinyBistroPage.storageOwner)), 'the second tab took the storage too');
   const said = (await output(second)).filter((l) => l.includes('already open in another tab'));
   check(said.length === 1, `the second tab said ${JSON.stringify(said)}`);
+  const shown = await second.evaluate(() => window.tinyBistroPage.noticeShown);
+  check(shown === 'For grown-ups: this game is already open in another window; this one saves nothing.',
+    `the second tab showed ${JSON.stringify(shown)}`);
+  await second.screenshot({ path: path.join(out, 'second-tab.png') });
   const kept = await first.evaluate(() => window.localStorage.getItem('tinybistro-prefs'));
   check(kept === saved, `the second tab wrote ${JSON.stringify(kept)}`);
   await second.close();

@@ -68,6 +68,14 @@
     },
     // The game's own view of itself (src/web/WebGame.h): 'scene', 'drawn', or 'object'
     // and 'point' of a replay target such as 'LevelSelection.ThinkingBubble[1]'.
+    // The grown-ups' line at the top, as the desktop window shows it.
+    noticeShown: '',
+    notice: function (text, seconds) {
+      var band = document.getElementById('grownups');
+      band.textContent = text;
+      page.noticeShown = text;
+      setTimeout(function () { band.textContent = ''; }, seconds * 1000);
+    },
     inspect: function (what, target) {
       return window.Module.ccall('tb_inspect', 'string', ['string', 'string'], [what, target || '']);
     },
