@@ -28,8 +28,6 @@ std::string passwdHome() {
     return found->pw_dir ? std::string(found->pw_dir) : std::string();
 }
 
-}  // namespace
-
 fs::path lockFileOf(const fs::path& path) {
     fs::path lock = path;
     lock += ".lock";
@@ -41,6 +39,8 @@ std::string joined(const std::vector<std::string>& parts) {
     for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
     return text;
 }
+
+}  // namespace
 
 FilePrefStore::FilePrefStore(fs::path path, ProblemReport report)
     : m_path(std::move(path)), m_report(std::move(report)) {
