@@ -2,7 +2,38 @@
 
 #include <SDL_image.h>
 
+#include "platform/services/DurableFile.h"
+
 namespace desktop {
+
+namespace {
+
+// An SDL stream that appends to a string: the picture is made in memory and
+// written by code that checks every byte reached the disk.
+SDL_RWops* streamInto(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) {
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -41,8 +72,17 @@ bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string& er
         return false;
     }
     finish();
-    if (IMG_SavePNG(m_surface, file.string().c_str()) == 0) return true;
-    error = "cannot write " + file.string() + " (" + IMG_GetError() + ")";
+    // SDL's own file writing never checks that the bytes reached the disk:
+    // a full one got an empty file and "saved".
+    std::string png;
+    SDL_RWops* stream = streamInto(png);
+    if (!stream || IMG_SavePNG_RW(m_surface, stream, 1) != 0) {
+        error = "cannot make the picture for " + file.string() + " (" + IMG_GetError() + ")";
+        return false;
+    }
+    std::string why;
+    if (engine::writeOutputFile(file, png, why)) return true;
+    error = "cannot write " + file.string() + " (" + why + ")";
     return false;
 }
 

@@ -17,7 +17,7 @@ int runOffscreen(const DesktopOptions& options, const headless::HeadlessOptions&
     const FontFiles fonts = fontFilesOrWarn(err);
     GrownUpsNotice notice;
     headless::RunStage stage;
-    stage.prefsProblem = [&notice](const std::string&) { notice.raise(); };
+    stage.prefsProblem = [&notice](const std::string& line) { notice.raise(line); };
     stage.prepare = [&](engine::Engine& engine) { engine.setScreenSize(area.size()); };
     stage.drive = [&](headless::HeadlessBackend& backend, headless::HeadlessRunner& runner, headless::ReplayPlayer*,
                       double until) {

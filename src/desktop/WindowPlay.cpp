@@ -180,7 +180,7 @@ int playInWindow(const DesktopOptions& options, const headless::GameSetup& game,
     DesktopServices* services = nullptr;
     GrownUpsNotice notice;
     headless::RunStage stage;
-    stage.prefsProblem = [&notice](const std::string&) { notice.raise(); };
+    stage.prefsProblem = [&notice](const std::string& line) { notice.raise(line); };
     stage.prepare = [&](engine::Engine& engine) {
         auto app =
             std::make_unique<DesktopServices>(run.offline, run.platform.value_or(engine::PlatformKind::Desktop));

@@ -12,6 +12,7 @@
 #include "platform/routine/InvokeScheduler.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/LogText.h"
 #include "platform/services/MemoryPrefStore.h"
 #include "platform/services/RecordingAppServices.h"
 #include "platform/threads/MainThreadQueue.h"
@@ -97,7 +98,7 @@ void Engine::setApp(std::unique_ptr<AppServices> app) {
 
 bool Engine::knowsScene(std::string_view name) const {
     if (m_source && m_source->contains(name)) return true;
-    debugLog().write("Scene \"" + std::string(name) + "\" couldn't be loaded: it is not in the build list");
+    debugLog().write("Scene \"" + logSafe(name) + "\" couldn't be loaded: it is not in the build list");
     return false;
 }
 
@@ -130,7 +131,7 @@ bool Engine::switchScene(std::string name) {
     m_scene->beginBatch();
     if (!m_source->build(name, *m_scene, error)) {
         m_scene->discardBatch();
-        debugLog().write("Scene \"" + name + "\" couldn't be loaded: " + error);
+        debugLog().write("Scene \"" + logSafe(name) + "\" couldn't be loaded: " + error);
         return false;
     }
     m_scene->clearForLoad();

@@ -55,9 +55,9 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
         {"--step",
          [](HeadlessOptions& o, const std::string& v) {
              const auto step = readNumber(v);
-             if (!step || *step <= 0 || *step > kMaxStepSeconds)
-                 return "--step needs a number of seconds above 0 and at most " + secondsText(kMaxStepSeconds) +
-                        ", not \"" + v + "\"";
+             if (!step || !(*step >= kMinStepSeconds) || *step > kMaxStepSeconds)
+                 return "--step needs a number of seconds from " + secondsText(kMinStepSeconds) + " to " +
+                        secondsText(kMaxStepSeconds) + ", not \"" + v + "\"";
              o.step = *step;
              return std::string();
          }},

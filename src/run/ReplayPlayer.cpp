@@ -63,14 +63,26 @@ const char* videoStepName(ReplayAction::VideoStep step) {
 
 void say(const std::string& text) { engine::debugLog().write("replay: " + text); }
 
+}  // namespace
+
 // The dump's lines, each as a log line of its own, so they stand in time
-// among the others.
-void logDump(const engine::Scene& scene) {
+// among the others; within kMaxReplayDumpLines for the whole run.
+void ReplayPlayer::logDump(const engine::Scene& scene, const ReplayAction& action) {
+    if (m_dumpLines >= m_maxDumpLines) return;
     std::ostringstream lines;
     dumpScene(scene, lines);
     std::istringstream in(lines.str());
-    for (std::string line; std::getline(in, line);) engine::debugLog().write("dump: " + line);
+    for (std::string line; std::getline(in, line);) {
+        if (++m_dumpLines > m_maxDumpLines) {
+            say("line " + std::to_string(action.line) + ": this run has logged " + std::to_string(m_maxDumpLines) +
+                " dump lines, the most a run may; this dump and the later ones are cut");
+            return;
+        }
+        engine::debugLog().write("dump: " + line);
+    }
 }
+
+namespace {
 
 void sayOnLine(const ReplayAction& action, const std::string& text) {
     say("line " + std::to_string(action.line) + ": " + text);
@@ -139,7 +151,7 @@ void ReplayPlayer::start(engine::Engine& engine, const ReplayAction& action) {
             return;
         case Kind::Dump:
             say("dump");
-            logDump(engine.scene());
+            logDump(engine.scene(), action);
             return;
         case Kind::Release:
             if (m_gesture == Gesture::None) {

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "run/ReplayScript.h"
+#include "run/RunLimits.h"
 #include "platform/core/Math.h"
 
 namespace engine {
 class Engine;
+class Scene;
 }
 
 namespace headless {
@@ -21,7 +23,9 @@ namespace headless {
 // a move takes the held finger somewhere else and keeps it down.
 class ReplayPlayer {
 public:
-    explicit ReplayPlayer(ReplayScript script) : m_script(std::move(script)) {}
+    // maxDumpLines: what its dump actions may log in all (RunLimits.h).
+    explicit ReplayPlayer(ReplayScript script, std::size_t maxDumpLines = kMaxReplayDumpLines)
+        : m_script(std::move(script)), m_maxDumpLines(maxDumpLines) {}
 
     void feed(engine::Engine& engine, double now);
     // For a script written as the game goes: the action may not be due
@@ -49,8 +53,12 @@ private:
     void liftIfDown(engine::Engine& engine, const ReplayAction& action);
     void moveTo(engine::Engine& engine, engine::Vec2 position);
 
+    void logDump(const engine::Scene& scene, const ReplayAction& action);
+
     ReplayScript m_script;
     std::size_t m_next = 0;
+    std::size_t m_maxDumpLines;
+    std::size_t m_dumpLines = 0;
     Gesture m_gesture = Gesture::None;
     engine::Vec2 m_position;  // screen pixels
     // The running tap, drag or move.

@@ -206,11 +206,13 @@ ReplayParse loadReplayScript(const std::filesystem::path& file) {
     std::string text;
     std::string error;
     // Only a regular file: a pipe could block for ever and a device never end.
-    switch (engine::readWholeFile(file, kMaxReplayBytes, text, error)) {
+    // A symlink to one is what a person meant.
+    switch (engine::readWholeFile(file, kMaxReplayBytes, text, error, engine::Symlinks::Follow)) {
         case engine::ReadStatus::Missing:
             result.error = file.string() + ": cannot read the replay file: " + std::strerror(ENOENT);
             return result;
         case engine::ReadStatus::Failed:
+        case engine::ReadStatus::TooLarge:
             result.error = file.string() + ": cannot read the replay file: " + error;
             return result;
         case engine::ReadStatus::Ok:

@@ -23,6 +23,10 @@ int tb_picture_state(int picture);
 // the family named; each loads on its own, and all are ready once loaded or
 // found unusable.
 void tb_font_load(const char* path, const char* family);
+// 0 when another tab of the game holds the browser's storage (page/boot.js).
+int tb_storage_owner();
+// A line for the grown-ups at the top of the page for that many seconds; it takes no touch.
+void tb_page_notice(const char* text, int seconds);
 int tb_font_ready();
 // A text line rasterised at pixels in the game's font for its letters, right
 // to left where it holds Arabic: a picture of its own, width and height in

@@ -14,6 +14,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/DebugLog.h"
 #include "platform/services/AppServices.h"
+#include "platform/services/OpenElsewhere.h"
 #include "platform/services/StoragePrefStore.h"
 #include "platform/text/Translate.h"
 #include "web/PageBridge.h"
@@ -58,6 +59,7 @@ WebGame::WebGame(const PageOptions& options)
     engine.audio().setBackend(std::move(audio));
     m_input.emplace(engine);
     startLanguage();
+    if (!tb_storage_owner()) tb_page_notice(engine::tr(engine::kOpenElsewhereNotice).c_str(), 12);
     tb_font_load("/font/text.ttf", "TinyBistroText");
     tb_font_load("/font/arabic.ttf", "TinyBistroArabic");
     tb_font_load("/font/japanese.otf", "TinyBistroJapanese");

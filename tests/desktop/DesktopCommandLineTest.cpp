@@ -161,6 +161,28 @@ TEST(DesktopCommandLineTest, TakesAScreenshotWithoutADisplay) {
     EXPECT_TRUE(failed.err.starts_with("tinybistro: cannot write " + nowhere.string())) << failed.err;
 }
 
+// A full disk once got an empty file, "saved" and exit 0.
+TEST(DesktopCommandLineTest, AScreenshotThatCannotBeWrittenWholeIsAFailedRun) {
+    const NoDisplay none;
+    const Outcome full = run({"--screenshot", "/dev/full", "--size", "64x36", "--content", kContent.string()});
+    EXPECT_EQ(full.code, 1);
+    EXPECT_EQ(full.err, "tinybistro: cannot write /dev/full (cannot write /dev/full: No space left on device)\n");
+
+    // Through a symlink the file it leads to gets the picture; the link stays.
+    TempDir dir;
+    fs::create_symlink("real.png", dir / "link.png");
+    engine::testkit::writeTextFile(dir / "real.png", "old");
+    const Outcome linked = run({"--screenshot", (dir / "link.png").string(), "--size", "64x36", "--content",
+                                kContent.string()});
+    EXPECT_EQ(linked.code, 0) << linked.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
+    SDL_Surface* picture = IMG_Load((dir / "real.png").string().c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 64);
+    SDL_FreeSurface(picture);
+    EXPECT_EQ(dir.entryNames().size(), 2u) << "no temp file left";
+}
+
 TEST(DesktopCommandLineTest, BenchmarksFramesAndPassesOtherRunsOn) {
     const Outcome bench = run({"--bench-frames", "5", "--size", "160x90", "--content", kContent.string()});
     EXPECT_EQ(bench.code, 0) << bench.err;

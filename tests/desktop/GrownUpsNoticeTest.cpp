@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/RenderStage.h"
+#include "platform/services/FilePrefStore.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ TEST(GrownUpsNoticeTest, ShowsOnceForItsTimeAndNeverAgain) {
     EXPECT_NEAR(shown, GrownUpsNotice::kShownSeconds - 0.5, 1e-9);
     notice.raise();
     EXPECT_EQ(notice.step(0.5), "") << "once a session";
+}
+
+// The launcher clicked twice: the second window tells why it saves nothing.
+TEST(GrownUpsNoticeTest, ASecondGameOnTheSamePreferencesSaysItIsOpenElsewhere) {
+    GrownUpsNotice twice;
+    twice.raise(std::string(engine::FilePrefStore::kOpenElsewhere) + "/home/p/prefs.txt; ...");
+    EXPECT_EQ(twice.step(0.1), GrownUpsNotice::kOpenElsewhereText);
+    GrownUpsNotice unsaved;
+    unsaved.raise("prefs: cannot save (disk full); keeping preferences in memory");
+    EXPECT_EQ(unsaved.step(0.1), GrownUpsNotice::kText);
 }
 
 TEST(GrownUpsNoticeTest, ItIsADarkBandAtTheTopOverTheScene) {

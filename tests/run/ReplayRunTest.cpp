@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "run/LogPrinter.h"
 #include "run/ReplayFixture.h"
 #include "run/ReplayPlayer.h"
+#include "platform/core/DebugLog.h"
 #include "platform/scene/Scene.h"
 #include "support/ReplayLog.h"
 #include "platform/services/AppServices.h"
@@ -95,6 +97,34 @@ TEST_F(ReplayRunTest, SkipsWhatItCannotPlayWithOneLineEach) {
     backend.engine().scene().find("Main Camera")->setActive(false);
     runner.runUntil(2.5);
     EXPECT_EQ(printed(), (Lines{"[2.000] replay: line 6: no main camera, tap of \"Button\" skipped"}));
+}
+
+// 600,000 dump lines with --log once wrote 20 GB: dumps have a bound for the
+// whole run, and so has the log printed.
+TEST_F(ReplayRunTest, DumpsAndThePrintedLogStayWithinTheirBoundsWithOneLineEach) {
+    auto parsed = headless::parseReplayScript("0.5 dump\n0.6 dump\n0.7 dump\n0.8 dump\n", "run.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const std::size_t perDump = backend.engine().scene().objectCount() + 1;  // and the heading
+    player = std::make_unique<headless::ReplayPlayer>(std::move(parsed.script), perDump + 3);
+    runner.setReplay(player.get());
+    runner.runUntil(1);
+    const Lines lines = printed();
+    const auto dumpLines = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("] dump: ") != std::string::npos;
+    });
+    EXPECT_EQ(static_cast<std::size_t>(dumpLines), perDump + 3);
+    const Lines told = {"[0.600] replay: line 2: this run has logged " + std::to_string(perDump + 3) +
+                        " dump lines, the most a run may; this dump and the later ones are cut"};
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), told[0]), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines.back(), "[0.800] replay: dump");
+
+    std::ostringstream bounded;
+    {
+        headless::LogPrinter small(bounded, 60);
+        for (int i = 0; i < 100; ++i) engine::debugLog().write("a line of twenty-six bytes");
+    }
+    EXPECT_EQ(bounded.str(), "[1.000] a line of twenty-six bytes\n"  // 35 bytes; a second would pass 60
+                             "[1.000] log: 60 bytes printed, the most a run may; the rest of its log is not\n");
 }
 
 TEST_F(ReplayRunTest, AMoveTakesTheHeldFingerAlongAndKeepsItDown) {

@@ -10,6 +10,7 @@
 #include "run/ReplayScript.h"
 #include "run/RunLimits.h"
 #include "platform/audio/RecipeLengths.h"
+#include "platform/services/FilePrefStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -64,15 +65,33 @@ TEST(RunLimitsTest, OnlyARegularFileOfBoundedSizeIsReadAsAReplay) {
         fs::path path;
         const char* reason;
     } cases[] = {
-        {dir / "pipe", "not a regular file"},  // once blocked for ever
-        {"/dev/zero", "not a regular file"},   // once ate memory without end
-        {dir.path(), "not a regular file"},
+        {dir / "pipe", "a pipe, not a regular file"},  // once blocked for ever
+        {"/dev/zero", "a device, not a regular file"},  // once ate memory without end
+        {dir.path(), "a folder, not a regular file"},
         {dir / "huge.txt", "larger than 4194304 bytes"},
+        {dir / "loop.txt", "a symlink loop"},
+        {dir / "to-pipe.txt", "a pipe, not a regular file"},
     };
+    fs::create_symlink("loop.txt", dir / "loop.txt");
+    fs::create_symlink(dir / "pipe", dir / "to-pipe.txt");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
         EXPECT_EQ(headless::loadReplayScript(c.path).error,
                   c.path.string() + ": cannot read the replay file: " + c.reason);
+    }
+}
+
+// A bug report's script is often a link into a folder of them; it was refused.
+TEST(RunLimitsTest, AReplayGivenThroughASymlinkToAScriptIsPlayed) {
+    TempDir dir;
+    writeTextFile(dir / "script.txt", "0.5 dump\n");
+    fs::create_symlink(dir / "script.txt", dir / "link.txt");
+    fs::create_symlink(dir / "link.txt", dir / "link-to-link.txt");
+    for (const char* name : {"link.txt", "link-to-link.txt"}) {
+        SCOPED_TRACE(name);
+        const headless::ReplayParse parsed = headless::loadReplayScript(dir / name);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(parsed.script.actions.size(), 1u);
     }
 }
 
@@ -119,6 +138,30 @@ TEST(RunLimitsTest, ARefusedPreferenceFileIsToldOnTheErrorStreamWithoutTheLog) {
     EXPECT_EQ(headless::runHeadless(options, kGame, out, err, stage), 0);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ("tinybistro: " + told[0] + "\n", err.str());
+}
+
+// `--prefs notes.txt` once renamed the user's notes aside; a second run on a
+// file another holds once wrote over it.
+TEST(RunLimitsTest, APreferenceFileThatIsNotOursOrHeldElsewhereIsNeverWritten) {
+    TempDir dir;
+    writeTextFile(dir / "notes.txt", "buy milk\n");
+    const Outcome notes =
+        run({"--headless", "--content", kContent.string(), "--prefs", (dir / "notes.txt").string(), "--until", "0"});
+    EXPECT_EQ(notes.code, 0);
+    EXPECT_EQ(notes.err, "tinybistro: prefs: " + (dir / "notes.txt").string() +
+                             " is not a preference file of this game (its first line is not \"tinybistro-prefs 1\"); "
+                             "it is left as it is and preferences are kept in memory only\n");
+    EXPECT_EQ(engine::testkit::readTextFile(dir / "notes.txt"), "buy milk\n");
+
+    const std::string saved = "tinybistro-prefs 1\nTotalScore=100\nend 1\n";
+    writeTextFile(dir / "prefs.txt", saved);
+    const engine::FilePrefStore first(dir / "prefs.txt", [](const std::string& line) { ADD_FAILURE() << line; });
+    const Outcome second =
+        run({"--headless", "--content", kContent.string(), "--prefs", (dir / "prefs.txt").string(), "--until", "0"});
+    EXPECT_EQ(second.code, 0);
+    EXPECT_TRUE(second.err.starts_with("tinybistro: " + std::string(engine::FilePrefStore::kOpenElsewhere)))
+        << second.err;
+    EXPECT_EQ(engine::testkit::readTextFile(dir / "prefs.txt"), saved);
 }
 
 TEST(RunLimitsTest, TheHeadlessSoundSaysOnceWhenARecipeIsMissingOrBroken) {

@@ -316,6 +316,41 @@ await test('the consent panel in Arabic and Japanese reads as the native one, fr
   await page.browserContext().close();
 });
 
+// Two tabs of the game (a second click on a link): the second plays with what
+// it read and saves nothing, so the first's coins never go down because of it.
+await test('a second tab of the game keeps its progress in memory and leaves the storage to the first', async () => {
+  const first = await freshPage();
+  const saved = 'tinybistro-prefs 1\nTotalScore=100\nend 1\n';
+  await first.goto(origin + '/?scene=MainMenu');
+  await first.evaluate((text) => window.localStorage.setItem('tinybistro-prefs', text), saved);
+  await first.reload();
+  await firstFrame(first);
+  check(await first.evaluate(() => window.tinyBistroPage.storageOwner), 'the first tab does not hold the storage');
+  const second = await first.browserContext().newPage();
+  second.problems = [];
+  second.on('pageerror', (e) => second.problems.push('page error: ' + e.message));
+  await second.goto(origin + '/?scene=MainMenu&replay=/test-data/web/corner.txt&at=10');
+  await still(second);
+  check(!(await second.evaluate(() => window.tinyBistroPage.storageOwner)), 'the second tab took the storage too');
+  const said = (await output(second)).filter((l) => l.includes('already open in another tab'));
+  check(said.length === 1, `the second tab said ${JSON.stringify(said)}`);
+  const shown = await second.evaluate(() => window.tinyBistroPage.noticeShown);
+  check(shown === 'For grown-ups: this game is already open in another window; this one saves nothing.',
+    `the second tab showed ${JSON.stringify(shown)}`);
+  await second.screenshot({ path: path.join(out, 'second-tab.png') });
+  const kept = await first.evaluate(() => window.localStorage.getItem('tinybistro-prefs'));
+  check(kept === saved, `the second tab wrote ${JSON.stringify(kept)}`);
+  await second.close();
+  await first.close();
+  // Both gone: the next tab holds the storage again.
+  const next = await first.browserContext().newPage();
+  await next.goto(origin + '/?scene=MainMenu');
+  await firstFrame(next);
+  check(await next.evaluate(() => window.tinyBistroPage.storageOwner), 'the next tab does not hold the storage');
+  check(second.problems.length === 0, second.problems.join('; '));
+  await next.browserContext().close();
+});
+
 // The corner past the gate, as the native game plays the same replay; what it
 // sets stays in the browser's storage and the next run shows it.
 await test('the grown-ups corner keeps its settings in the browser storage for the next run', async () => {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/SceneFileError.h"
+#include "platform/services/DurableFile.h"
+#include "platform/services/LogText.h"
 
 namespace engine {
 
@@ -12,6 +14,24 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// Each key of a place, and the words of a problem (which quote at most a short value).
+constexpr std::size_t kMaxShownKey = 80;
+constexpr std::size_t kMaxShownProblem = 240;
+// A place nested as deep as a scene may go, with every key cut, fits.
+constexpr std::size_t kMaxShownPlace = 8192;
+
+// "/objects/0/kkkk...": every key of the place cut on its own, so a deep
+// place still ends where the problem is.
+std::string shownPlace(std::string_view pointer) {
+    std::string shown;
+    for (std::size_t start = 0; start < pointer.size();) {
+        const std::size_t slash = std::min(pointer.find('/', start + 1), pointer.size());
+        shown += logSafe(pointer.substr(start, slash - start), kMaxShownKey);
+        start = slash;
+    }
+    return logSafe(shown, kMaxShownPlace);
+}
 
 // The parser's words as "line 3, column 7: not valid JSON: <what>", without
 // its exception tag and kept to printable ASCII, since it quotes the bytes it
@@ -49,25 +69,25 @@ std::string positionOf(std::string_view text, std::size_t offset) {
 }  // namespace
 
 bool readContentFile(const fs::path& file, std::size_t maxBytes, std::string& text, std::string& error) {
-    error = "can't be read";
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
     std::string content;
-    char buffer[8192];
-    // Read in pieces, not by the size asked beforehand: the file may grow meanwhile.
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (content.size() + static_cast<std::size_t>(in.gcount()) > maxBytes) {
+    std::string why;
+    // Never blocks on a pipe nor reads a device without end; a symlink to a file is followed.
+    switch (readWholeFile(file, maxBytes, content, why, Symlinks::Follow)) {
+        case ReadStatus::Ok:
+            text = std::move(content);
+            error.clear();
+            return true;
+        case ReadStatus::Missing:
+            error = "can't be read";
+            return false;
+        case ReadStatus::TooLarge:
             error = "is larger than " + std::to_string(maxBytes) + " bytes";
             return false;
-        }
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+        case ReadStatus::Failed:
+            break;
     }
-    if (in.bad()) return false;
-    text = std::move(content);
-    error.clear();
-    return true;
+    error = "can't be read: " + why;
+    return false;
 }
 
 std::string contentFileLabel(const fs::path& folder, std::string_view fileName) {
@@ -86,7 +106,8 @@ bool parseContentJson(std::string_view text, std::string_view fileLabel, json& d
     try {
         document = json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {
-        error = std::string(fileLabel) + ": " + parseErrorText(e);
+        // The parser quotes the token it choked on whole, a number of 4 MB included.
+        error = std::string(fileLabel) + ": " + logSafe(parseErrorText(e), kMaxShownProblem);
         return false;
     }
     return true;
@@ -95,8 +116,9 @@ bool parseContentJson(std::string_view text, std::string_view fileLabel, json& d
 std::string contentErrorText(std::string_view fileLabel, const SceneFileError& e) {
     std::string text(fileLabel);
     text += ": ";
-    if (!e.at().isRoot()) text += e.at().text() + ": ";
-    return text + e.what();
+    // A key of a file is outside text of any length: cut and escaped like the rest.
+    if (!e.at().isRoot()) text += shownPlace(e.at().text()) + ": ";
+    return text + logSafe(e.what(), kMaxShownProblem);
 }
 
 }  // namespace engine

@@ -31,8 +31,10 @@ std::string JsonSceneSource::labelOf(std::string_view name) const {
 
 bool JsonSceneSource::contains(std::string_view name) const {
     if (!isPlainSceneName(name)) return false;
+    // Anything at the path (a folder, a pipe, a link going round) is the scene's
+    // file gone wrong, for build() to say what is wrong with it.
     std::error_code ec;
-    return fs::is_regular_file(fileOf(name), ec);
+    return fs::symlink_status(fileOf(name), ec).type() != fs::file_type::not_found && !ec;
 }
 
 struct JsonSceneSource::Parsed {

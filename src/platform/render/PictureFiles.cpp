@@ -1,9 +1,7 @@
 #include "platform/render/PictureFiles.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
+#include "platform/content/ContentFile.h"
 #include "platform/content/ContentNames.h"
 #include "platform/core/DebugLog.h"
 #include "platform/render/SvgCost.h"
@@ -27,20 +25,15 @@ const std::string* PictureFiles::document(const std::string& name) {
         return nullptr;
     }
     const fs::path file = m_dir / (name + ".svg");
-    std::error_code ec;
-    const auto bytes = fs::file_size(file, ec);
-    if (ec || !fs::is_regular_file(file, ec)) {
-        refuse(name, "has no file " + logSafe(file.string()));
-        return nullptr;
-    }
-    if (bytes > kLargestFile) {
-        refuse(name, "is too large (" + std::to_string(bytes) + " bytes)");
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        refuse(name, "cannot be read from " + logSafe(file.string()));
+    std::string text;
+    // A read that fails part-way (an unreadable disk block, a file that is no file) is an error here, not an exception.
+    if (std::string why; !readContentFile(file, kLargestFile, text, why)) {
+        if (why == "can't be read")
+            refuse(name, "has no file " + logSafe(file.string()));
+        else if (why.starts_with("is larger"))
+            refuse(name, "is too large (more than " + std::to_string(kLargestFile) + " bytes)");
+        else
+            refuse(name, "cannot be read from " + logSafe(file.string()) + " (" + logSafe(why) + ")");
         return nullptr;
     }
     if (const std::string problem = svgCostProblem(text); !problem.empty()) {

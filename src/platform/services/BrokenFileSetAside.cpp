@@ -44,14 +44,17 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-bool setAsideBrokenFile(const fs::path& path, fs::path& movedTo, std::string& error) {
+namespace {
+
+// Moves from to the first free "<path>.broken-<stamp>[-n]".
+bool moveToBrokenName(const fs::path& path, const fs::path& from, fs::path& movedTo, std::string& error) {
     const std::string base = path.string() + ".broken-" + utcStamp();
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         const fs::path target = attempt == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
-        const int err = renameNoReplace(path, target);
+        const int err = renameNoReplace(from, target);
         if (err == EEXIST) continue;
         if (err != 0) {
-            error = "cannot move " + path.string() + " to " + target.string() + ": " + std::strerror(err);
+            error = "cannot move " + from.string() + " to " + target.string() + ": " + std::strerror(err);
             return false;
         }
         movedTo = target;
@@ -61,6 +64,20 @@ bool setAsideBrokenFile(const fs::path& path, fs::path& movedTo, std::string& er
         return true;
     }
     error = "too many broken files next to " + path.string();
+    return false;
+}
+
+}  // namespace
+
+bool setAsideBrokenFile(const fs::path& path, fs::path& movedTo, std::string& error) {
+    return moveToBrokenName(path, path, movedTo, error);
+}
+
+bool keepBrokenText(const fs::path& path, std::string_view text, fs::path& keptAt, std::string& error) {
+    fs::path temp;
+    if (!writeTempFileDurably(path, text, temp, error)) return false;
+    if (moveToBrokenName(path, temp, keptAt, error)) return true;
+    ::unlink(temp.c_str());
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,14 @@ bool isTempFileOf(const fs::path& candidate, const std::string& baseName) {
     return name.size() == prefix.size() + kTempSuffixLength && name.starts_with(prefix);
 }
 
+const char* kindOf(mode_t mode) {
+    return S_ISDIR(mode)    ? "a folder"
+           : S_ISLNK(mode)  ? "a symlink"
+           : S_ISFIFO(mode) ? "a pipe"
+           : S_ISSOCK(mode) ? "a socket"
+                            : "a device";
+}
+
 }  // namespace
 
 PathKind pathKind(const fs::path& path, std::string& kindName) {
@@ -75,25 +84,26 @@ PathKind pathKind(const fs::path& path, std::string& kindName) {
         return PathKind::Unknown;
     }
     if (S_ISREG(info.st_mode)) return PathKind::RegularFile;
-    kindName = S_ISDIR(info.st_mode)    ? "a folder"
-               : S_ISLNK(info.st_mode)  ? "a symlink"
-               : S_ISFIFO(info.st_mode) ? "a pipe"
-               : S_ISSOCK(info.st_mode) ? "a socket"
-                                        : "a device";
+    kindName = kindOf(info.st_mode);
     return PathKind::Other;
 }
 
-ReadStatus readWholeFile(const fs::path& path, std::size_t maxBytes, std::string& content, std::string& error) {
-    // O_NONBLOCK and O_NOFOLLOW: whatever was put there meanwhile must neither hang the game nor lead elsewhere.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+ReadStatus readWholeFile(const fs::path& path, std::size_t maxBytes, std::string& content, std::string& error,
+                         Symlinks symlinks) {
+    // O_NONBLOCK: a pipe put there must not hang the game; O_NOFOLLOW: nor lead elsewhere, unless asked.
+    const int follow = symlinks == Symlinks::Follow ? 0 : O_NOFOLLOW;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | follow);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
-        error = describe("cannot open", path, errno);
+        if (errno == ELOOP)
+            error = symlinks == Symlinks::Follow ? "a symlink loop" : "a symlink, not a regular file";
+        else
+            error = std::strerror(errno);
         return ReadStatus::Failed;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file";
+        error = std::string(kindOf(info.st_mode)) + ", not a regular file";
         ::close(fd);
         return ReadStatus::Failed;
     }
@@ -103,7 +113,7 @@ ReadStatus readWholeFile(const fs::path& path, std::size_t maxBytes, std::string
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            error = describe("cannot read", path, errno);
+            error = std::strerror(errno);
             ::close(fd);
             return ReadStatus::Failed;
         }
@@ -111,12 +121,37 @@ ReadStatus readWholeFile(const fs::path& path, std::size_t maxBytes, std::string
         if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
             error = "larger than " + std::to_string(maxBytes) + " bytes";
             ::close(fd);
-            return ReadStatus::Failed;
+            return ReadStatus::TooLarge;
         }
         content.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
     return ReadStatus::Ok;
+}
+
+FileLock::FileLock(const fs::path& lockFile) {
+    // A folder that cannot hold a lock file cannot hold the file either: its writer says why.
+    if (std::string folderError; !createFolders(folderOf(lockFile), folderError)) return;
+    m_fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (m_fd < 0) return;
+    // flock, not fcntl: its locks belong to the open file, so two stores in one process exclude each other too.
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) {
+            m_state = State::HeldElsewhere;
+        } else {
+            m_error = describe("cannot lock", lockFile, errno);
+        }
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    m_state = State::Held;
+}
+
+FileLock::~FileLock() {
+    // Closing releases the lock.
+    if (m_fd >= 0) ::close(m_fd);
 }
 
 bool syncFolder(const fs::path& folder, std::string& error) {
@@ -132,7 +167,7 @@ bool syncFolder(const fs::path& folder, std::string& error) {
     return ok;
 }
 
-bool replaceFileDurably(const fs::path& path, std::string_view content, std::string& error) {
+bool writeTempFileDurably(const fs::path& path, std::string_view content, fs::path& tempPath, std::string& error) {
     const fs::path folder = folderOf(path);
     if (!createFolders(folder, error)) return false;
 
@@ -147,7 +182,7 @@ bool replaceFileDurably(const fs::path& path, std::string_view content, std::str
         error = describe("cannot create a temp file in", folder, errno);
         return false;
     }
-    const fs::path tempPath(tempName.data());
+    tempPath = fs::path(tempName.data());
     bool ok = writeAll(fd, content);
     if (!ok) error = describe("cannot write", tempPath, errno);
     if (ok && ::fsync(fd) != 0) {
@@ -158,15 +193,61 @@ bool replaceFileDurably(const fs::path& path, std::string_view content, std::str
         error = describe("cannot close", tempPath, errno);
         ok = false;
     }
-    if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (!ok) ::unlink(tempPath.c_str());
+    return ok;
+}
+
+bool replaceFileDurably(const fs::path& path, std::string_view content, std::string& error) {
+    fs::path tempPath;
+    if (!writeTempFileDurably(path, content, tempPath, error)) return false;
+    if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
         error = describe("cannot rename temp file over", path, errno);
-        ok = false;
-    }
-    if (!ok) {
         ::unlink(tempPath.c_str());
         return false;
     }
-    return syncFolder(folder, error);
+    return syncFolder(folderOf(path), error);
+}
+
+bool writeOutputFile(const fs::path& path, std::string_view content, std::string& error) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) {
+        // Through a symlink, the file it leads to is the one replaced, not the link.
+        fs::path target = path;
+        if (std::error_code linkEc; fs::is_symlink(fs::symlink_status(path, linkEc))) {
+            target = fs::weakly_canonical(path, linkEc);
+            if (linkEc) {
+                error = "cannot follow the symlink " + path.string() + ": " + linkEc.message();
+                return false;
+            }
+        }
+        if (std::error_code folderEc; !fs::is_directory(folderOf(target), folderEc)) {
+            error = "no folder " + folderOf(target).string();
+            return false;
+        }
+        if (!replaceFileDurably(target, content, error)) return false;
+        // As any new file of the user's: readable by others, not only by this program.
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::others_read, ec);
+        return true;
+    }
+    const fs::path& target = path;
+    if (fs::is_directory(status)) {
+        error = target.string() + " is a folder";
+        return false;
+    }
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        error = describe("cannot open", target, errno);
+        return false;
+    }
+    bool ok = writeAll(fd, content);
+    if (!ok) error = describe("cannot write", target, errno);
+    if (::close(fd) != 0 && ok) {
+        error = describe("cannot close", target, errno);
+        ok = false;
+    }
+    return ok;
 }
 
 void removeStaleTempFiles(const fs::path& path, std::chrono::seconds minAge) {

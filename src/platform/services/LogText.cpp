@@ -40,6 +40,17 @@ std::size_t utf8Length(std::string_view text, std::size_t i) {
     return length;
 }
 
+// Direction marks and overrides (U+200E/F, U+202A-202E, U+2066-2069): shown
+// raw they would turn the rest of the line around.
+bool isBidiControl(std::string_view text, std::size_t i, std::size_t length) {
+    if (length != 3) return false;
+    const auto b0 = static_cast<unsigned char>(text[i]), b1 = static_cast<unsigned char>(text[i + 1]),
+               b2 = static_cast<unsigned char>(text[i + 2]);
+    if (b0 != 0xe2) return false;
+    if (b1 == 0x80) return b2 == 0x8e || b2 == 0x8f || (b2 >= 0xaa && b2 <= 0xae);
+    return b1 == 0x81 && b2 >= 0xa6 && b2 <= 0xa9;
+}
+
 }  // namespace
 
 std::string logSafe(std::string_view text, std::size_t maxLength) {
@@ -55,7 +66,7 @@ std::string logSafe(std::string_view text, std::size_t maxLength) {
             ++i;
         } else if (byte < 0x80) {
             out += text[i++];
-        } else if (const std::size_t length = utf8Length(text, i); length > 0) {
+        } else if (const std::size_t length = utf8Length(text, i); length > 0 && !isBidiControl(text, i, length)) {
             out.append(text.substr(i, length));
             i += length;
         } else {

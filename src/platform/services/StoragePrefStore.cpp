@@ -27,13 +27,38 @@ void StoragePrefStore::load() {
         return;
     }
     if (!stored.text) return;
-    PrefMap values;
-    std::string error;
-    if (decodePrefFile(*stored.text, values, error))
-        m_values.replaceAll(std::move(values));
-    else
-        m_brokenInTheWay = !keepBroken(*stored.text, error);
+    PrefFileRead read = readPrefFile(*stored.text);
+    switch (read.kind) {
+        case PrefFileRead::Kind::NotOurs:
+        case PrefFileRead::Kind::OtherVersion:
+            // Not ours to overwrite: another page of the same site, or a newer build.
+            debugLog().write("prefs: " + logSafe(m_key) + " in " + m_storage.where() +
+                             (read.kind == PrefFileRead::Kind::NotOurs ? " is not this game's preferences"
+                                                                       : " is from another version of the game") +
+                             "; it is left as it is and preferences are kept in memory only");
+            m_brokenInTheWay = true;
+            m_saved = false;
+            return;
+        case PrefFileRead::Kind::Empty:
+            m_brokenInTheWay = !keepBroken(*stored.text, "empty");
+            m_saved = !m_brokenInTheWay;
+            return;
+        case PrefFileRead::Kind::Prefs:
+            break;
+    }
+    m_values.replaceAll(std::move(read.values));
+    if (read.problems.empty()) return;
+    std::string what;
+    for (const std::string& problem : read.problems) what += (what.empty() ? "" : "; ") + problem;
+    if (read.unread.empty()) {
+        debugLog().write("prefs: " + logSafe(m_key) + " in " + m_storage.where() + ": " + logSafe(what) +
+                         "; the values that could be read are loaded");
+        return;
+    }
+    m_brokenInTheWay = !keepBroken(read.unread, what);
     m_saved = !m_brokenInTheWay;
+    // Stored again at once, so the next start does not keep the same lines a second time.
+    if (!m_brokenInTheWay) save();
 }
 
 bool StoragePrefStore::keepBroken(const std::string& text, const std::string& reason) {
@@ -43,8 +68,9 @@ bool StoragePrefStore::keepBroken(const std::string& text, const std::string& re
         const TextStorage::Read there = m_storage.read(aside);
         if (there.text || !there.error.empty()) continue;
         if (!m_storage.write(aside, text, error)) break;
-        debugLog().write("prefs: cannot use " + logSafe(m_key) + " in " + m_storage.where() + " (" + logSafe(reason) +
-                         "); kept it as " + logSafe(aside) + "; none of its values are loaded");
+        debugLog().write("prefs: cannot use all of " + logSafe(m_key) + " in " + m_storage.where() + " (" +
+                         logSafe(reason) + "); kept what cannot be read as " + logSafe(aside) +
+                         "; the values that could be read are loaded");
         return true;
     }
     debugLog().write("prefs: cannot use " + logSafe(m_key) + " in " + m_storage.where() + " (" + logSafe(reason) +

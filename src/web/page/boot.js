@@ -19,6 +19,8 @@
     output: [],
     errors: [],
     firstFrameMs: null,
+    // False when another tab holds the game's storage (see storageLock).
+    storageOwner: true,
     stillTaken: false,
     ended: false,
     unlocked: false,
@@ -66,6 +68,14 @@
     },
     // The game's own view of itself (src/web/WebGame.h): 'scene', 'drawn', or 'object'
     // and 'point' of a replay target such as 'LevelSelection.ThinkingBubble[1]'.
+    // The grown-ups' line at the top, as the desktop window shows it.
+    noticeShown: '',
+    notice: function (text, seconds) {
+      var band = document.getElementById('grownups');
+      band.textContent = text;
+      page.noticeShown = text;
+      setTimeout(function () { band.textContent = ''; }, seconds * 1000);
+    },
     inspect: function (what, target) {
       return window.Module.ccall('tb_inspect', 'string', ['string', 'string'], [what, target || '']);
     },
@@ -205,6 +215,19 @@
   }
   progress();
 
+  // One tab at a time keeps the game's progress, as one window does on the
+  // desktop: a second tab plays with what it read and saves nothing, so coins
+  // never go down because of it. The lock is held for the page's life.
+  function storageLock() {
+    if (!navigator.locks || !navigator.locks.request) return Promise.resolve(true);
+    return new Promise(function (resolve) {
+      navigator.locks.request('tinybistro-prefs', { ifAvailable: true }, function (lock) {
+        resolve(lock !== null);
+        return lock ? new Promise(function () {}) : undefined;
+      }).catch(function () { resolve(true); });
+    });
+  }
+
   var log = params.has('log');
   window.Module = {
     canvas: canvas,
@@ -220,9 +243,11 @@
     },
     preRun: [],
   };
-  Promise.all([replayScript(), download('tinybistro.js'), download('tinybistro.wasm'), download('tinybistro.data')])
+  Promise.all([replayScript(), download('tinybistro.js'), download('tinybistro.wasm'), download('tinybistro.data'),
+    storageLock()])
     .then(function (files) {
       body.classList.add('downloaded');
+      page.storageOwner = files[4];
       var text = files[0];
       if (text !== null) window.Module.preRun.push(function () { window.Module.FS.writeFile('/replay.txt', text); });
       window.Module.wasmBinary = files[2];

@@ -534,8 +534,20 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  tb_storage_owner: function () {
+    return window.tinyBistroPage && window.tinyBistroPage.storageOwner === false ? 0 : 1;
+  },
+
+  tb_page_notice: function (text, seconds) {
+    if (window.tinyBistroPage) window.tinyBistroPage.notice(UTF8ToString(text), seconds);
+  },
+
   tb_storage_write__deps: ['$TB'],
   tb_storage_write: function (key, text, error) {
+    if (window.tinyBistroPage && window.tinyBistroPage.storageOwner === false) {
+      HEAP32[error >> 2] = TB.string('the game is already open in another tab; this one saves nothing');
+      return 0;
+    }
     try {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
       return 1;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/content/JsonSceneSource.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/LogText.h"
 #include "support/FixtureScenes.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -160,10 +162,75 @@ TEST(SceneFileLoadTest, OnlyPlainSceneNamesReachTheDisk) {
         eng.loadScene(name);
         eng.step(1.0 / 60);
         EXPECT_EQ(log.lines(),
-                  (std::vector<std::string>{"Scene \"" + name + "\" couldn't be loaded: it is not in the build list"}));
+                  (std::vector<std::string>{"Scene \"" + logSafe(name) + "\" couldn't be loaded: it is not in the build list"}));
         EXPECT_EQ(eng.sceneName(), "Hall");
         EXPECT_TRUE(eng.scene().findAny("Inside"));
         EXPECT_FALSE(eng.scene().findAny("Secret"));
+    }
+}
+
+// Each was once told as "not in the build list", and a pipe would have blocked the game.
+TEST(SceneFileLoadTest, ASceneFileThatIsNoFileSaysWhatIsWrongWithIt) {
+    testkit::TempDir dir;
+    const std::filesystem::path scenes = dir / "scenes";
+    std::filesystem::create_directories(scenes / "Folder.json");
+    ASSERT_EQ(mkfifo((scenes / "Pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", scenes / "Zero.json");
+    std::filesystem::create_symlink("Loop.json", scenes / "Loop.json");
+    testkit::writeTextFile(dir / "real.json", R"({"objects": [{"name": "Linked"}]})");
+    std::filesystem::create_symlink(dir / "real.json", scenes / "Linked.json");
+    JsonSceneSource source(scenes);
+    Engine eng;
+    eng.setSceneSource(&source);
+    const struct {
+        const char* scene;
+        const char* problem;
+    } cases[] = {
+        {"Folder", "scenes/Folder.json: can't be read: a folder, not a regular file"},
+        {"Pipe", "scenes/Pipe.json: can't be read: a pipe, not a regular file"},
+        {"Zero", "scenes/Zero.json: can't be read: a device, not a regular file"},
+        {"Loop", "scenes/Loop.json: can't be read: a symlink loop"},
+    };
+    testkit::LogCapture log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        log.clear();
+        EXPECT_FALSE(eng.loadSceneNow(c.scene));
+        EXPECT_EQ(log.lines(),
+                  (std::vector<std::string>{"Scene \"" + std::string(c.scene) + "\" couldn't be loaded: " + c.problem}));
+    }
+    EXPECT_TRUE(eng.loadSceneNow("Linked"));
+    EXPECT_TRUE(eng.scene().findAny("Linked"));
+}
+
+// A 4 MB key, or a number the parser quotes whole, once made one 4 MB log line;
+// a direction override in a type name turned the line around.
+TEST(SceneFileLoadTest, ErrorLinesCutLongKeysAndNumbersAndEscapeDirectionControls) {
+    const std::string longKey(4 << 20, 'k');
+    const std::string longNumber(400000, '9');
+    const struct {
+        const char* what;
+        std::string text;
+        const char* part;
+    } cases[] = {
+        {"key", R"({"objects": [{"name": "a", "components": [{"type": "Camera", ")" + longKey + R"(": 1}]}]})",
+         "/objects/0/components/0/kkkk"},
+        {"number", R"({"objects": [{"name": "a", "position": [)" + longNumber + "]}]}", "number overflow"},
+        {"override", R"({"objects": [{"name": "a", "components": [{"type": "Cam\u202eera"}]}]})",
+         "unknown component type \"Cam\\xe2\\x80\\xaeera\""},
+        {"isolate", R"({"objects": [{"name": "a", "components": [{"type": "A\u2067B\u200fC"}]}]})",
+         "\"A\\xe2\\x81\\xa7B\\xe2\\x80\\x8fC\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine eng;
+        std::string error;
+        eng.scene().beginBatch();
+        EXPECT_FALSE(JsonSceneSource::buildFromText(c.text, "scenes/X.json", eng.scene(), error));
+        eng.scene().discardBatch();
+        EXPECT_LT(error.size(), 600u);
+        EXPECT_NE(error.find(c.part), std::string::npos) << error;
+        EXPECT_EQ(error.find("\xe2\x80\xae"), std::string::npos);
     }
 }
 

@@ -73,6 +73,10 @@ TEST(PrefFileFormatTest, HandEditedFilesReadAsTheSameData) {
         {"spaces after the end", "tinybistro-prefs 1\nCupType=2\nTotalScore=340\nend 2\n  \t\n"},
         {"no line break after the end", "tinybistro-prefs 1\nCupType=2\nTotalScore=340\nend 2"},
         {"mixed line ends", "tinybistro-prefs 1\r\nCupType=2\nTotalScore=340\r\nend 2\n"},
+        {"two carriage returns", "tinybistro-prefs 1\r\r\nCupType=2\r\r\nTotalScore=340\r\r\nend 2\r\r\n"},
+        {"byte-order mark", "\xef\xbb\xbftinybistro-prefs 1\nCupType=2\nTotalScore=340\nend 2\n"},
+        {"plus sign and spaces", "tinybistro-prefs 1\nCupType=+2\nTotalScore= \t340 \nend 2\n"},
+        {"blank lines between", "tinybistro-prefs 1\n\nCupType=2\n \nTotalScore=340\nend 2\n"},
     };
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);
@@ -107,16 +111,15 @@ TEST(PrefFileFormatTest, DamagedFilesAreRejectedAndLeaveOutputAlone) {
         {"letters as number", head + "coins=abc\nend 1\n", "bad number"},
         {"empty number", head + "coins=\nend 1\n", "bad number"},
         {"fraction", head + "coins=1.5\nend 1\n", "bad number"},
-        {"plus sign", head + "coins=+3\nend 1\n", "bad number"},
-        {"space in number", head + "coins= 3\nend 1\n", "bad number"},
-        {"too big", head + "coins=2147483648\nend 1\n", "bad number"},
-        {"too small", head + "coins=-2147483649\nend 1\n", "bad number"},
+        {"two signs", head + "coins=+-3\nend 1\n", "bad number"},
+        {"space inside a number", head + "coins=3 4\nend 1\n", "bad number"},
+        {"too big", head + "coins=2147483648\nend 1\n", "out of range"},
+        {"too small", head + "coins=-2147483649\nend 1\n", "out of range"},
         {"unknown escape", head + "a\\qb=1\nend 1\n", "escape"},
         {"short hex escape", head + "a\\x4=1\nend 1\n", "escape"},
         {"bad hex digit", head + "a\\xg0=1\nend 1\n", "escape"},
         {"lone backslash", head + "a\\=1\nend 1\n", "escape"},
         {"carriage return inside a line", head + "coins\r=1\nend 1\n", "control"},
-        {"two carriage returns", head + "coins=1\r\r\nend 1\n", "control"},
         {"raw tab in key", head + "a\tb=1\nend 1\n", "control"},
         {"duplicate key", head + "a=1\na=2\nend 2\n", "twice"},
         {"duplicate after unescape", head + "a=1\n\\x61=2\nend 2\n", "twice"},
@@ -129,6 +132,53 @@ TEST(PrefFileFormatTest, DamagedFilesAreRejectedAndLeaveOutputAlone) {
         EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
         EXPECT_EQ(values, (PrefMap{{"untouched", 9}}));
     }
+}
+
+// What cannot be understood is kept as written; everything else is read.
+TEST(PrefFileFormatTest, ALineThatCannotBeReadCostsOnlyItself) {
+    const std::string text =
+        "tinybistro-prefs 1\n"
+        "Big=9223372036854775808\n"
+        "Small=-99999999999999999999999\n"
+        "TotalScore=500\n"
+        "bad\\q=1\n"
+        "coins=ten\n"
+        "TotalScore=1\n"
+        "tab\tkey=3\n"
+        + std::string(kMaxPrefKeyBytes + 1, 'k') + "=4\n"
+        "end 8\n"
+        "after\n";
+    const PrefFileRead read = readPrefFile(text);
+    ASSERT_EQ(read.kind, PrefFileRead::Kind::Prefs);
+    EXPECT_EQ(read.values, (PrefMap{{"Big", INT_MAX}, {"Small", INT_MIN}, {"TotalScore", 500}}));
+    EXPECT_EQ(read.unread, "bad\\q=1\ncoins=ten\nTotalScore=1\ntab\tkey=3\n" + std::string(kMaxPrefKeyBytes + 1, 'k') +
+                               "=4\nafter\n");
+    EXPECT_EQ(read.problems.size(), 8u);
+    EXPECT_EQ(read.problems[0], "number out of range, read as 2147483647 on line 2");
+
+    EXPECT_EQ(readPrefFile("notes\ntinybistro-prefs 1\n").kind, PrefFileRead::Kind::NotOurs);
+    EXPECT_EQ(readPrefFile("tinybistro-prefs 2\nend 0\n").kind, PrefFileRead::Kind::OtherVersion);
+    EXPECT_EQ(readPrefFile("\xef\xbb\xbf").kind, PrefFileRead::Kind::Empty);
+}
+
+// Whatever a read brings in must leave room for the game's own keys under the limit.
+TEST(PrefFileFormatTest, WhatAReadBringsInEncodesWellWithinTheFileLimit) {
+    std::string text = "tinybistro-prefs 1\nTotalScore=500\n";
+    std::size_t count = 1;
+    for (int i = 0; text.size() < kMaxPrefFileBytes - 100; ++i, ++count)
+        text += std::string(20 + i % 200, 'a' + i % 26) + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    text += "end " + std::to_string(count) + "\n";
+    const PrefFileRead read = readPrefFile(text);
+    EXPECT_EQ(read.values.at("TotalScore"), 500) << "the short keys, the game's, stay";
+    EXPECT_LE(encodePrefFile(read.values).size(), kTrimmedReadPrefBytes);
+    EXPECT_GT(encodePrefFile(read.values).size(), kTrimmedReadPrefBytes - 1000);
+    EXPECT_EQ(read.values.size() + static_cast<std::size_t>(std::count(read.unread.begin(), read.unread.end(), '\n')),
+              count)
+        << "every key is either read or kept aside";
+    // Read again, as the next start does, nothing more is left out.
+    const PrefFileRead again = readPrefFile(encodePrefFile(read.values));
+    EXPECT_TRUE(again.unread.empty());
+    EXPECT_EQ(again.values, read.values);
 }
 
 }  // namespace

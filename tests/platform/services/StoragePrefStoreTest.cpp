@@ -32,19 +32,36 @@ TEST(StoragePrefStoreTest, EveryChangeIsStoredAndReadBackByTheNextRun) {
 TEST(StoragePrefStoreTest, ABrokenTextIsKeptAsideAndNeverOverwritten) {
     LogCapture log;
     MapTextStorage storage;
-    storage.texts["p"] = "tinybistro-prefs 1\nTotalScore=4";  // cut short: no end line
+    // Cut short inside its last line (no end line): that line is not to be trusted, the one before is.
+    storage.texts["p"] = "tinybistro-prefs 1\nCupType=2\nTotalScore=4";
     storage.texts["p.broken-1"] = "an older one";
     StoragePrefStore store(storage, "p");
     EXPECT_FALSE(store.hasKey("TotalScore"));
-    EXPECT_EQ(storage.texts.at("p.broken-2"), "tinybistro-prefs 1\nTotalScore=4");
+    EXPECT_EQ(store.getInt("CupType", 0), 2);
+    EXPECT_EQ(storage.texts.at("p.broken-2"), "TotalScore=4\n");
     EXPECT_EQ(storage.texts.at("p.broken-1"), "an older one");
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("kept it as p.broken-2"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("as p.broken-2"), std::string::npos) << log.lines()[0];
     store.setInt("TotalScore", 10);
     PrefMap saved;
     std::string error;
     ASSERT_TRUE(decodePrefFile(storage.texts.at("p"), saved, error)) << error;
     EXPECT_EQ(saved.at("TotalScore"), 10);
+}
+
+// Another page of the same site may keep its own text under the key.
+TEST(StoragePrefStoreTest, ATextThatIsNotOursIsNeverOverwritten) {
+    LogCapture log;
+    MapTextStorage storage;
+    storage.texts["p"] = "{\"theme\": \"dark\"}";
+    StoragePrefStore store(storage, "p");
+    store.setInt("TotalScore", 10);
+    EXPECT_EQ(store.getInt("TotalScore", 0), 10);
+    EXPECT_FALSE(store.saved());
+    EXPECT_EQ(storage.texts.at("p"), "{\"theme\": \"dark\"}");
+    EXPECT_EQ(storage.texts.size(), 1u);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("left as it is"), std::string::npos) << log.lines()[0];
 }
 
 TEST(StoragePrefStoreTest, ARefusingStorageIsReportedOnceTheGameGoesOnAndTheNextChangeTriesAgain) {
