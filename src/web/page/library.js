@@ -4,7 +4,7 @@
 mergeInto(LibraryManager.library, {
   $TB__deps: ['malloc'],
   // Built when the script runs: the library's own text keeps no Map.
-  $TB__postset: 'TB.texts = new Map(); TB.voices = new Map();' +
+  $TB__postset: 'TB.texts = new Map(); TB.voices = new Map(); TB.blurred = new Map();' +
     'if (window.tinyBistroPage) window.tinyBistroPage.onUnlock = function () { TB.openAudio(); };',
   $TB: {
     canvas: null,
@@ -24,6 +24,21 @@ mergeInto(LibraryManager.library, {
     unusedFrames: 120,
     largerServes: 1.35,
     madeAhead: 1.3,
+    // Sharp rasters are made while the frame so far has taken less than this (ms); past it a
+    // picture is drawn from a smaller raster of itself, and made sharp in a later frame. A frame
+    // that moves to a new scene would otherwise rasterise all of its pictures at once.
+    frameBudget: 10,
+    frameStart: 0,
+    // Frames in a row that had stand-ins waiting and made nothing sharp: past two, one is made anyway.
+    starved: 0,
+    madeSharp: 0,
+    // The rasters drawn from a stand-in for now, by key: made sharp at the start of a later
+    // frame, and their pictures drawn again then.
+    blurred: null,
+    // A stand-in made on the spot: this much smaller on each side than the sharp raster.
+    standInShrink: 3,
+    // Made ahead in idle time for each picture decoded ahead: at most this many pixels a side.
+    previewSide: 480,
 
     string: function (text) {
       var size = lengthBytesUTF8(text) + 1;
@@ -38,13 +53,14 @@ mergeInto(LibraryManager.library, {
       }
       return TB.ctx;
     },
-    // The sound device, once the page may have one (after the first touch).
+    // The sound device: the page's own, made while the game loads (boot.js), or made now
+    // once a touch allows it where the page could not make one.
     openAudio: function () {
       var page = window.tinyBistroPage;
-      if (TB.audio || !page || !page.unlocked) return;
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
-      TB.audio = new Context();
+      if (TB.audio || !page) return;
+      if (!page.context && page.unlocked) page.makeSound();
+      if (!page.context) return;
+      TB.audio = page.context;
       TB.master = TB.audio.createGain();
       TB.master.gain.value = TB.volume;
       TB.master.connect(TB.audio.destination);
@@ -84,12 +100,71 @@ mergeInto(LibraryManager.library, {
       if (TB.decodingAhead) return;
       TB.decodingAhead = true;
       var idle = window.requestIdleCallback || function (f) { return setTimeout(function () { f({ timeRemaining: function () { return 50; } }); }, 50); };
+      // Starting one costs little (the browser reads the picture in a task of its own): two at a time.
+      var inFlight = 0;
       idle(function next(deadline) {
         while (TB.ahead.length && typeof TB.ahead[0].svg !== 'string') TB.ahead.shift();
-        if (!TB.ahead.length) { TB.decodingAhead = false; return; }
-        if (deadline.timeRemaining() < 8) { idle(next); return; }
-        TB.decode(TB.ahead.shift(), function () { idle(next); });
+        if (!TB.ahead.length) { if (!inFlight) TB.decodingAhead = false; return; }
+        if (deadline.timeRemaining() < 2 || inFlight >= 2) { if (inFlight < 2) idle(next); return; }
+        var source = TB.ahead.shift();
+        inFlight++;
+        TB.decode(source, function () {
+          // Its stand-in, so that the scene that shows it first has something to draw at once.
+          idle(function made(later) {
+            if (later.timeRemaining() < 6) { idle(made); return; }
+            TB.preview(source);
+            inFlight--;
+            idle(next);
+          });
+        });
+        idle(next);
       });
+    },
+    preview: function (source) {
+      var iw = source.image.naturalWidth, ih = source.image.naturalHeight;
+      if (source.state !== 1 || source.standIn || !(iw > 0 && ih > 0)) return;
+      var k = Math.min(0.5, TB.previewSide / Math.max(iw, ih));
+      source.standIn = TB.make(source, Math.max(1, Math.round(iw * k)), Math.max(1, Math.round(ih * k)), 1, 1, 1, false);
+    },
+    overBudget: function () {
+      return TB.frameStart > 0 && performance.now() - TB.frameStart > TB.frameBudget &&
+        !(TB.starved >= 2 && TB.madeSharp === 0);
+    },
+    // What a picture not yet rasterised at this size is drawn from for now: a raster of it at
+    // another size, its preview, or a small one made now.
+    standIn: function (source, w, h, r, g, b, tint) {
+      var best = null;
+      source.rasters.forEach(function (other) {
+        if (other.tint === tint && other.image && (!best || other.w > best.w)) best = other;
+      });
+      if (!best && source.standIn && source.standIn.tint === tint) best = source.standIn;
+      if (!best) {
+        best = TB.make(source, Math.max(1, Math.ceil(w / TB.standInShrink)), Math.max(1, Math.ceil(h / TB.standInShrink)),
+          r, g, b, false);
+        if (!source.standIn) source.standIn = best;
+      }
+      var key = source.handle + ' ' + TB.rasterKey(source, w, h, r, g, b);
+      if (!TB.blurred.has(key)) TB.blurred.set(key, { source: source, w: w, h: h, r: r, g: g, b: b });
+      return best;
+    },
+    // The source drawn at w x h and multiplied by the tint.
+    make: function (source, w, h, r, g, b, ahead) {
+      var plain = r >= 1 && g >= 1 && b >= 1;
+      var c = document.createElement('canvas');
+      c.width = w; c.height = h;
+      var x = c.getContext('2d');
+      x.drawImage(source.image, 0, 0, w, h);
+      if (!plain) {
+        // Multiply keeps the picture's shading; the second pass gives it back its own alpha.
+        x.globalCompositeOperation = 'multiply';
+        x.fillStyle = TB.colour(r, g, b, 1);
+        x.fillRect(0, 0, w, h);
+        x.globalCompositeOperation = 'destination-in';
+        x.drawImage(source.image, 0, 0, w, h);
+      }
+      // Rasterised now, not when it is first drawn: its cost falls where it is counted.
+      x.getImageData(0, 0, 1, 1);
+      return { image: c, w: w, h: h, tint: plain ? '' : TB.colour(r, g, b, 1), ahead: ahead };
     },
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
@@ -186,20 +261,14 @@ mergeInto(LibraryManager.library, {
       if (!made) {
         if (plain && source.text) {
           made = { image: source.image };
+        } else if (!source.text && TB.overBudget()) {
+          var standIn = TB.standIn(source, w, h, r, g, b, plain ? '' : TB.colour(r, g, b, 1));
+          standIn.used = TB.frame;
+          source.used = TB.frame;
+          return standIn.image;
         } else {
-          var c = document.createElement('canvas');
-          c.width = w; c.height = h;
-          var x = c.getContext('2d');
-          x.drawImage(source.image, 0, 0, w, h);
-          if (!plain) {
-            // Multiply keeps the picture's shading; the second pass gives it back its own alpha.
-            x.globalCompositeOperation = 'multiply';
-            x.fillStyle = TB.colour(r, g, b, 1);
-            x.fillRect(0, 0, w, h);
-            x.globalCompositeOperation = 'destination-in';
-            x.drawImage(source.image, 0, 0, w, h);
-          }
-          made = { image: c, w: w, h: h, tint: plain ? '' : TB.colour(r, g, b, 1), ahead: tweening };
+          made = TB.make(source, w, h, r, g, b, tweening);
+          TB.madeSharp++;
         }
         source.rasters.set(key, made);
       }
@@ -285,6 +354,9 @@ mergeInto(LibraryManager.library, {
   tb_canvas_end_frame__deps: ['$TB'],
   tb_canvas_end_frame: function () {
     TB.frame++;
+    TB.starved = TB.blurred.size && !TB.madeSharp ? TB.starved + 1 : 0;
+    TB.madeSharp = 0;
+    TB.frameStart = 0;
     if (TB.frame % 30) return;
     TB.sources.forEach(function (source) {
       if (!source) return;
@@ -298,10 +370,32 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  tb_frame_begin__deps: ['$TB'],
+  tb_frame_begin: function () { TB.frameStart = performance.now(); },
+
+  // Stand-ins made sharp while the frame has time, back to front; their pictures into out
+  // (at most most of them), and their count.
+  tb_canvas_stand_ins__deps: ['$TB'],
+  tb_canvas_stand_ins: function (out, most) {
+    var count = 0;
+    var done = [];
+    TB.blurred.forEach(function (wanted, key) {
+      if (count >= most || TB.overBudget()) return;
+      done.push(key);
+      var source = wanted.source;
+      if (source !== TB.sources[source.handle] || source.state !== 1) return;
+      TB.raster(source, wanted.w, wanted.h, wanted.r, wanted.g, wanted.b);
+      HEAP32[(out >> 2) + count++] = source.handle;
+    });
+    done.forEach(function (key) { TB.blurred.delete(key); });
+    return count;
+  },
+
   tb_picture_add__deps: ['$TB'],
   tb_picture_add: function (svg, length, ahead) {
     var source = { image: new Image(), svg: UTF8ToString(svg, length), state: 0, rasters: new Map(), used: 0 };
     var handle = TB.sources.length;
+    source.handle = handle;
     TB.sources.push(source);
     if (ahead) {
       TB.ahead.push(source);
@@ -398,7 +492,7 @@ mergeInto(LibraryManager.library, {
 
   tb_audio_clip_begin__deps: ['$TB'],
   tb_audio_clip_begin: function (frames, channels, rate) {
-    // Clips need no sound device: the context comes with the first touch.
+    // Clips need no sound device: they are made before there may be one.
     if (typeof AudioBuffer === 'undefined') return 0;
     TB.clips.push(new AudioBuffer({ numberOfChannels: channels, length: Math.max(1, frames), sampleRate: rate }));
     return TB.clips.length - 1;
@@ -416,7 +510,9 @@ mergeInto(LibraryManager.library, {
   tb_audio_running__deps: ['$TB'],
   tb_audio_running: function () {
     TB.openAudio();
-    return TB.audio && TB.audio.state === 'running' ? 1 : 0;
+    var page = window.tinyBistroPage;
+    // Nothing before the first touch, even where the browser would let a page play at once.
+    return TB.audio && page && page.unlocked && TB.audio.state === 'running' ? 1 : 0;
   },
 
   tb_audio_play__deps: ['$TB'],
