@@ -1,5 +1,7 @@
 #include "web/CanvasRenderer.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -124,16 +126,19 @@ void CanvasRenderer::listArt() {
         }
 }
 
-bool CanvasRenderer::preloadSome(int count, std::span<const std::string> nextScenes) {
+bool CanvasRenderer::preloadSome(double milliseconds, std::span<const std::string> nextScenes) {
     listArt();
     if (!nextScenes.empty() && nextScenes.front() != m_preloadsFor) {
         m_preloadsFor = nextScenes.front();
         orderPreloads(nextScenes);
     }
-    for (; count > 0 && !m_toPreload.empty(); --count) {
+    // A picture's file is read and handed over whole: a large one takes a slow phone milliseconds.
+    const double until = emscripten_get_now() + milliseconds;
+    do {
+        if (m_toPreload.empty()) break;
         picture(m_toPreload.back(), true);
         m_toPreload.pop_back();
-    }
+    } while (emscripten_get_now() < until);
     return !m_toPreload.empty();
 }
 

@@ -46,11 +46,11 @@ public:
     // cannot be drawn count as drawn, as magenta boxes). Asks for those not
     // asked for yet.
     bool readyFor(engine::Engine& engine);
-    // Asks for a few more of the art folder's pictures, so that later
-    // scenes find theirs decoded (the page decodes them in its spare time):
-    // first those the scene files of nextScenes name, in that order; false
-    // once every one has been asked for.
-    bool preloadSome(int count, std::span<const std::string> nextScenes);
+    // Asks for more of the art folder's pictures for this many milliseconds
+    // (at least one), so that later scenes find theirs decoded (the page
+    // decodes them in its spare time): first those the scene files of
+    // nextScenes name, in that order; false once every one has been asked for.
+    bool preloadSome(double milliseconds, std::span<const std::string> nextScenes);
 
     void draw(engine::Engine& engine, const engine::GameArea& area, engine::Vec2 canvasSize);
     // The next frame is drawn whole.

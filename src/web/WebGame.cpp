@@ -31,8 +31,9 @@ constexpr double kLongestFrame = 0.1;
 constexpr double kFirstFrame = 1.0 / 60.0;
 constexpr double kStillLeadIn = 0.5;
 constexpr const char* kPrefsKey = "tinybistro-prefs";
-// Pictures read from the content each frame, for the page to decode in its spare time.
-constexpr int kPreloadedPerFrame = 4;
+// The share of a frame that reads pictures from the content for the page to decode in its
+// spare time, in real milliseconds.
+constexpr double kPreloadingMs = 1.5;
 // A new scene whose pictures are still decoding waits for them, the last frame shown, this many frames at most.
 constexpr int kLongestWaitForPictures = 30;
 // The scenes whose pictures are decoded first: this one and the next three.
@@ -194,7 +195,7 @@ bool WebGame::frame(double nowMs) {
             m_nextScenesFor = engine.sceneName();
             m_nextScenes = scenesAfter(m_nextScenesFor);
         }
-        m_renderer.preloadSome(kPreloadedPerFrame, m_nextScenes);
+        m_renderer.preloadSome(kPreloadingMs, m_nextScenes);
         m_audio->makeAhead(kSoundMakingMs);
     }
     const PageLayout page = layout();
