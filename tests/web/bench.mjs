@@ -2,9 +2,12 @@
 // 844x390 CSS pixels at 3 device pixels per CSS pixel and at 1024x768 at 2,
 // touch screens, the processor slowed four times as a cheap device is. For
 // each: the first visit (time to the first frame, bytes downloaded), the
-// longest frame after the first touch (the sound starts then), and every
-// scene left alone, and the hall dragged, as frames per second (median /
-// 5th percentile, from the frames' intervals); then all of it as a table. Run by scripts/bench-web.
+// longest frame after the first touch (the sound starts then), the longest
+// frame of each scene played on from there by touches (splash, menu, hall,
+// tea kitchen), entry included, and of each change of scene; every scene
+// opened by its address and left alone, and the hall dragged, as frames per
+// second (median / 5th percentile, from the frames' intervals) and their
+// longest frame; then all of it as a table. Run by scripts/bench-web.
 //   node bench.mjs --site DIR [--seconds N] [--throttle N] [--scenes A,B] [--devices phone,tablet]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -123,14 +126,17 @@ for (const device of devices) {
   const played = await page.evaluate(() => ({ times: window.tbFrames, scenes: window.tbScenes }));
   for (const [what, longest] of byScene(played, first)) row(device.name, size, what, `longest frame ${longest.toFixed(0)} ms`);
 
-  // Every scene opened by its address and left alone, from its first frame on.
+  // Every scene opened by its address (a page load) and left alone: the frame rate from half a
+  // second after its first frame, the longest frame from its first frame on.
   for (const scene of scenes) {
     await page.goto(origin + `/?scene=${encodeURIComponent(scene)}`);
     await firstFrame(page);
     const shown = await page.evaluate(() => window.tinyBistroPage.firstFrameMs);
-    await sleep(seconds * 1000);
-    const r = rates(await framesSince(page, shown));
-    row(device.name, size, scene, `${r.median.toFixed(0)} / ${r.low.toFixed(0)} fps`, `longest ${r.longest.toFixed(0)} ms`);
+    await sleep(seconds * 1000 + 500);
+    const frames = await framesSince(page, shown);
+    const r = rates(frames.filter((t) => t >= shown + 500)), entry = rates(frames);
+    row(device.name, size, scene, `${r.median.toFixed(0)} / ${r.low.toFixed(0)} fps`,
+      `longest ${r.longest.toFixed(0)} ms, ${entry.longest.toFixed(0)} ms with its first half second`);
   }
 
   // The hall dragged back and forth by a finger: everything in it moves.
