@@ -1,12 +1,16 @@
 #include "web/CanvasRenderer.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <span>
 #include <system_error>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/content/ContentFile.h"
 #include "platform/overlay/OverlayStage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
@@ -29,6 +33,8 @@ constexpr float kParticleRaster = 64;
 const engine::Color kMissingPicture = {1, 0, 1, 1};
 
 // The commands of tb_canvas_draw, each followed by its values (page/library.js reads them).
+// A picture's state is 0 decoding, 1 ready, 2 refused, plus 4 for each time it was drawn from a
+// stand-in (the page reads only the picture).
 enum Command : int {
     kCanvasFill = 1,       // x, y, w, h, r, g, b, a: a plain box, no transform
     kCanvasPiece = 2,      // picture, state, rasterW, rasterH, r, g, b, a, sx, sy, sw, sh, m[6]
@@ -84,7 +90,8 @@ engine::TextMeasure pageMeasure() {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(std::filesystem::path artDir) : m_files(std::move(artDir)), m_layout(pageMeasure()) {}
+CanvasRenderer::CanvasRenderer(std::filesystem::path artDir, std::filesystem::path scenesDir)
+    : m_files(std::move(artDir)), m_scenesDir(std::move(scenesDir)), m_layout(pageMeasure()) {}
 
 bool CanvasRenderer::readyFor(engine::Engine& engine) {
     if (m_particleShapes[0] == 0)
@@ -100,24 +107,69 @@ bool CanvasRenderer::readyFor(engine::Engine& engine) {
     for (const engine::Drawable& item : m_list.items()) {
         if (const auto shown = engine::shownPicture(item)) ready = decoded(picture(*shown->name)) && ready;
     }
+    // And what the scene shows later (a bar that fills from nothing, a popup).
+    listArt();
+    for (const std::string& name : picturesOfScene(engine.sceneName()))
+        if (m_artNames.contains(name)) ready = decoded(picture(name)) && ready;
     return ready;
 }
 
-bool CanvasRenderer::preloadSome(int count) {
+void CanvasRenderer::listArt() {
     namespace fs = std::filesystem;
-    if (!m_listed) {
-        m_listed = true;
-        std::error_code ec;
-        for (fs::recursive_directory_iterator it(m_files.folder(), ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file(ec) && it->path().extension() == ".svg")
-                m_toPreload.push_back(
-                    it->path().lexically_relative(m_files.folder()).replace_extension().generic_string());
+    if (m_listed) return;
+    m_listed = true;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(m_files.folder(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".svg") {
+            m_toPreload.push_back(it->path().lexically_relative(m_files.folder()).replace_extension().generic_string());
+            m_artNames.insert(m_toPreload.back());
+        }
+}
+
+bool CanvasRenderer::preloadSome(double milliseconds, std::span<const std::string> nextScenes) {
+    listArt();
+    if (!nextScenes.empty() && nextScenes.front() != m_preloadsFor) {
+        m_preloadsFor = nextScenes.front();
+        orderPreloads(nextScenes);
     }
-    for (; count > 0 && !m_toPreload.empty(); --count) {
+    // A picture's file is read and handed over whole: a large one takes a slow phone milliseconds.
+    const double until = emscripten_get_now() + milliseconds;
+    do {
+        if (m_toPreload.empty()) break;
         picture(m_toPreload.back(), true);
         m_toPreload.pop_back();
-    }
+    } while (emscripten_get_now() < until);
     return !m_toPreload.empty();
+}
+
+const std::vector<std::string>& CanvasRenderer::picturesOfScene(const std::string& scene) {
+    if (const auto known = m_scenePictures.find(scene); known != m_scenePictures.end()) return known->second;
+    std::vector<std::string>& names = m_scenePictures[scene];
+    std::string text, error;
+    // Scenes are small; a file that cannot be read only loses its place in the order.
+    if (!engine::readContentFile(m_scenesDir / (scene + ".json"), std::size_t{16} << 20, text, error)) return names;
+    // Picture names have a folder; other quoted strings with a slash (object paths) match no picture.
+    for (std::size_t at = text.find('"'); at != std::string::npos;) {
+        const std::size_t end = text.find('"', at + 1);
+        if (end == std::string::npos) break;
+        const std::string_view quoted(text.data() + at + 1, end - at - 1);
+        if (quoted.find('/') != std::string_view::npos) names.emplace_back(quoted);
+        at = text.find('"', end + 1);
+    }
+    return names;
+}
+
+void CanvasRenderer::orderPreloads(std::span<const std::string> nextScenes) {
+    std::unordered_map<std::string, int> rank;
+    for (std::size_t i = 0; i < nextScenes.size(); ++i)
+        for (const std::string& name : picturesOfScene(nextScenes[i])) rank.try_emplace(name, static_cast<int>(i));
+    const auto rankOf = [&rank](const std::string& name) {
+        const auto it = rank.find(name);
+        return it == rank.end() ? INT_MAX : it->second;
+    };
+    // Taken from the back: the next scene's pictures last in the list.
+    std::stable_sort(m_toPreload.begin(), m_toPreload.end(),
+                     [&](const std::string& a, const std::string& b) { return rankOf(a) > rankOf(b); });
 }
 
 int CanvasRenderer::picture(const std::string& name, bool ahead) {
@@ -184,7 +236,12 @@ void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement
     const int w = exactRaster(raster.x), h = exactRaster(raster.y);
     const float r = clamp01(color.r), g = clamp01(color.g), b = clamp01(color.b), a = clamp01(alpha);
     if (a <= 0) return;
-    const auto state = static_cast<float>(stateOf(picture));
+    const int decoded = stateOf(picture);
+    if (decoded == 0) ++m_undecoded;
+    // Once more for each stand-in it was drawn from, so that the damage draws it again.
+    const auto at = static_cast<std::size_t>(std::max(picture, 0));
+    const int sharpened = at < m_sharpened.size() ? m_sharpened[at] : 0;
+    const auto state = static_cast<float>(decoded + 4 * sharpened);
     const auto head = [&](Command command) {
         m_item.insert(m_item.end(), {static_cast<float>(command), static_cast<float>(picture), state,
                                      static_cast<float>(w), static_cast<float>(h), r, g, b, a});
@@ -286,7 +343,20 @@ void CanvasRenderer::drawItem(const engine::ParticleEmitter& emitter) {
     }
 }
 
+void CanvasRenderer::takeStandIns() {
+    int handles[64];
+    for (int count = tb_canvas_stand_ins(handles, 64); count > 0; count = tb_canvas_stand_ins(handles, 64))
+        for (int i = 0; i < count; ++i) {
+            const auto at = static_cast<std::size_t>(std::max(handles[i], 0));
+            if (at >= m_sharpened.size()) m_sharpened.resize(at + 1, 0);
+            ++m_sharpened[at];
+            ++m_standInsSharpened;
+        }
+}
+
 void CanvasRenderer::draw(engine::Engine& engine, const engine::GameArea& area, Vec2 canvasSize) {
+    takeStandIns();
+    m_undecoded = 0;
     m_damage.begin(canvasSize.x, canvasSize.y);
     m_canvasArea = canvasSize.x * canvasSize.y;
     fill(&kBarsKey, {0, 0, canvasSize.x, canvasSize.y}, {0, 0, 0, 1}, 1);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -37,22 +39,28 @@ namespace web {
 // changed since the last frame (FrameDamage) are drawn again, clipped to it.
 class CanvasRenderer {
 public:
-    explicit CanvasRenderer(std::filesystem::path artDir);
+    CanvasRenderer(std::filesystem::path artDir, std::filesystem::path scenesDir);
 
     // Whether everything the scene shows now can be drawn: the font and each
-    // picture it shows have decoded (those that cannot be drawn count as
-    // drawn, as magenta boxes). Asks for those not asked for yet.
+    // picture it shows, or its scene file names, have decoded (those that
+    // cannot be drawn count as drawn, as magenta boxes). Asks for those not
+    // asked for yet.
     bool readyFor(engine::Engine& engine);
-    // Asks for a few more of the art folder's pictures, so that later
-    // scenes find theirs decoded (the page decodes them in its spare time);
-    // false once every one has been asked for.
-    bool preloadSome(int count);
+    // Asks for more of the art folder's pictures for this many milliseconds
+    // (at least one), so that later scenes find theirs decoded (the page
+    // decodes them in its spare time): first those the scene files of
+    // nextScenes name, in that order; false once every one has been asked for.
+    bool preloadSome(double milliseconds, std::span<const std::string> nextScenes);
 
     void draw(engine::Engine& engine, const engine::GameArea& area, engine::Vec2 canvasSize);
     // The next frame is drawn whole.
     void redrawWhole() { m_damage.damageAll(); }
     // The share of the canvas the last frame drew again, 0 to 1.
     float lastDrawnShare() const { return m_drawnShare; }
+    // The pictures the last frame showed that were still decoding (so not drawn).
+    int lastUndecoded() const { return m_undecoded; }
+    // How many times a picture was drawn from a stand-in and then made sharp, all told.
+    int standInsSharpened() const { return m_standInsSharpened; }
 
 private:
     // One engine's scene in the game area; over blends its background onto what is there.
@@ -69,6 +77,13 @@ private:
     int picture(const std::string& name, bool ahead = false);
     // 0 decoding, 1 ready, 2 cannot be drawn; asked of the page until it is known.
     int stateOf(int picture);
+    // The art folder's pictures, once: m_artNames, and m_toPreload to ask for ahead.
+    void listArt();
+    // Pictures drawn from a stand-in are drawn again: their items' commands change with it.
+    void takeStandIns();
+    // The pictures the scene file names, in the order they come.
+    const std::vector<std::string>& picturesOfScene(const std::string& scene);
+    void orderPreloads(std::span<const std::string> nextScenes);
     void drawShape(int picture, engine::Vec2 raster, const engine::Placement& placement, const engine::Color& color,
                    float alpha, const engine::PictureShape& shape);
     void drawNamed(const std::string& name, const engine::Placement& placement, const engine::Color& color,
@@ -82,9 +97,13 @@ private:
     void drawItem(const engine::ParticleEmitter& emitter);
 
     engine::PictureFiles m_files;
+    std::filesystem::path m_scenesDir;
     std::unordered_map<std::string, int> m_pictures;
     std::array<int, 7> m_particleShapes{};
     std::vector<std::string> m_toPreload;
+    std::unordered_set<std::string> m_artNames;
+    std::unordered_map<std::string, std::vector<std::string>> m_scenePictures;
+    std::string m_preloadsFor;  // the first of the next scenes the preloads were ordered for
     bool m_listed = false;
     engine::DrawList m_list;
     engine::OutputView m_view;
@@ -96,6 +115,9 @@ private:
     bool m_itemEmpty = true;
     std::vector<float> m_out;
     std::vector<signed char> m_states;
+    std::vector<int> m_sharpened;  // by handle: times drawn from a stand-in, and so drawn again
+    int m_undecoded = 0;
+    int m_standInsSharpened = 0;
     float m_drawnShare = 1;
     float m_canvasArea = 1;
 };

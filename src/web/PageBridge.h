@@ -13,6 +13,12 @@ void tb_canvas_layout(float* out6);
 // values (kCanvas... in CanvasRenderer.cpp, read by page/library.js).
 void tb_canvas_draw(const float* commands, int length);
 void tb_canvas_end_frame();
+// A frame of the game begins: the page counts from here what it may spend making sharp
+// rasters (frames not begun so, as a still, make every raster sharp).
+void tb_frame_begin();
+// The pictures the last frame drew from a smaller raster of themselves, at most most of them
+// into out: they are drawn again until their sharp raster is made.
+int tb_canvas_stand_ins(int* out, int most);
 
 // Pictures from SVG text; they decode on their own (state 0 until then), at
 // once or, ahead of need, one at a time while the page has time to spare.

@@ -32,8 +32,13 @@ constexpr double kLongestFrame = 0.1;
 constexpr double kFirstFrame = 1.0 / 60.0;
 constexpr double kStillLeadIn = 0.5;
 constexpr const char* kPrefsKey = "tinybistro-prefs";
-// Pictures read from the content each frame, for the page to decode in its spare time.
-constexpr int kPreloadedPerFrame = 4;
+// The share of a frame that reads pictures from the content for the page to decode in its
+// spare time, in real milliseconds.
+constexpr double kPreloadingMs = 1.5;
+// A new scene whose pictures are still decoding waits for them, the last frame shown, this many frames at most.
+constexpr int kLongestWaitForPictures = 30;
+// The scenes whose pictures are decoded first: this one and the next three.
+constexpr std::size_t kScenesLookedAhead = 4;
 // The share of a frame that makes sound clips ahead, in real milliseconds.
 constexpr double kSoundMakingMs = 2.5;
 
@@ -48,7 +53,9 @@ headless::BackendSettings settingsOf(const headless::HeadlessOptions& run) {
 }  // namespace
 
 WebGame::WebGame(const PageOptions& options)
-    : m_options(options), m_log(std::cout), m_renderer(options.run.contentDir / "art") {
+    : m_options(options),
+      m_log(std::cout),
+      m_renderer(options.run.contentDir / "art", options.run.contentDir / "scenes") {
     for (const std::string& problem : m_options.problems) std::cerr << problem << '\n';
     m_backend = std::make_unique<headless::HeadlessBackend>(settingsOf(m_options.run));
     engine::Engine& engine = m_backend->engine();
@@ -151,14 +158,46 @@ bool WebGame::takeStill() {
     return false;
 }
 
+std::vector<std::string> WebGame::scenesAfter(const std::string& scene) {
+    // This one (what it shows later), then the build order from the scene after it round:
+    // the order a child playing on meets them in (the hall's kitchens come after it, and it
+    // after the menu).
+    const std::vector<std::string>& order = game::buildOrder();
+    const auto at = std::find(order.begin(), order.end(), scene);
+    std::vector<std::string> next{scene};
+    if (at == order.end()) {
+        next.insert(next.end(), order.begin(), order.end());
+    } else {
+        next.insert(next.end(), at + 1, order.end());
+        next.insert(next.end(), order.begin(), at);
+    }
+    // Reading every scene file at once would be a long frame; the rest come in the art folder's order.
+    next.resize(std::min(next.size(), kScenesLookedAhead));
+    return next;
+}
+
 bool WebGame::frame(double nowMs) {
     engine::Engine& engine = m_backend->engine();
     // Nothing is shown, and the game does not start, until its first frame
     // can be shown whole; then the other pictures decode while it plays.
     if (m_options.at) return takeStill();
     if (!m_drawn && !m_renderer.readyFor(engine)) return true;
+    // A scene that came before its pictures decoded: the last frame stays until they have,
+    // and the game waits with it, so that nothing of it pops in.
+    if (m_waitingFrames > 0) {
+        if (--m_waitingFrames > 0 && !m_renderer.readyFor(engine)) {
+            m_lastMs = nowMs;
+            return true;
+        }
+        m_waitingFrames = 0;
+    }
     if (m_drawn) {
-        m_renderer.preloadSome(kPreloadedPerFrame);
+        tb_frame_begin();
+        if (m_nextScenesFor != engine.sceneName()) {
+            m_nextScenesFor = engine.sceneName();
+            m_nextScenes = scenesAfter(m_nextScenesFor);
+        }
+        m_renderer.preloadSome(kPreloadingMs, m_nextScenes);
         m_audio->makeAhead(kSoundMakingMs);
     }
     const PageLayout page = layout();
@@ -180,6 +219,12 @@ bool WebGame::frame(double nowMs) {
         tb_page_quit();
         return false;
     }
+    if (engine.sceneName() != m_drawnScene && !m_renderer.readyFor(engine)) {
+        m_drawnScene = engine.sceneName();
+        m_waitingFrames = kLongestWaitForPictures;
+        return true;
+    }
+    m_drawnScene = engine.sceneName();
     draw(page);
     return true;
 }
@@ -204,6 +249,8 @@ std::string WebGame::inspect(const std::string& what, const std::string& target)
     if (what == "scene") return m_backend->engine().sceneName();
     if (what == "point") return pagePointOf(target);
     if (what == "drawn") return std::to_string(m_renderer.lastDrawnShare());
+    if (what == "undecoded") return std::to_string(m_renderer.lastUndecoded());
+    if (what == "sharpened") return std::to_string(m_renderer.standInsSharpened());
     if (what == "redraw") {
         m_renderer.redrawWhole();
         draw(layout());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "headless/HeadlessBackend.h"
 #include "run/HeadlessRunner.h"
@@ -33,7 +34,10 @@ public:
     // For tests and bug reports in the page: the scene's name; an object (a
     // replay target) as the dump shows it; where on the page, in CSS pixels,
     // a finger touches to reach it ("x,y"); "drawn": the share of the canvas
-    // the last frame drew again (0 to 1); "redraw": draws the frame again
+    // the last frame drew again (0 to 1); "undecoded": how many pictures it
+    // showed were still decoding, so not drawn; "sharpened": how many pictures
+    // were drawn from a smaller raster of themselves for a while, then made
+    // sharp; "redraw": draws the frame again
     // whole, at once. Empty when there is no such thing.
     std::string inspect(const std::string& what, const std::string& target);
     // The browser's back (page/boot.js keeps a page of history to take it).
@@ -51,6 +55,8 @@ private:
     void draw(const PageLayout& layout);
     // Runs to the still's moment at once, then draws it when it can; false once drawn.
     bool takeStill();
+    // This scene, then those a child may meet after it, the likeliest first.
+    static std::vector<std::string> scenesAfter(const std::string& scene);
 
     PageOptions m_options;
     headless::LogPrinter m_log;
@@ -67,6 +73,10 @@ private:
     bool m_stillReached = false;
     bool m_leadIn = false;
     int m_pageSpeaks = -1;  // the language change the page's words are in
+    std::string m_drawnScene;
+    int m_waitingFrames = 0;  // frames a new scene may still wait for its pictures
+    std::string m_nextScenesFor;
+    std::vector<std::string> m_nextScenes;
 };
 
 }  // namespace web

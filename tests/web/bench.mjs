@@ -2,10 +2,13 @@
 // 844x390 CSS pixels at 3 device pixels per CSS pixel and at 1024x768 at 2,
 // touch screens, the processor slowed four times as a cheap device is. For
 // each: the first visit (time to the first frame, bytes downloaded), the
-// longest frame after the first touch (the sound starts then), and every
-// scene left alone, and the hall dragged, as frames per second (median /
-// 5th percentile, from the frames' intervals); then all of it as a table. Run by scripts/bench-web.
-//   node bench.mjs --site DIR [--seconds N] [--throttle N] [--scenes A,B]
+// longest frame after the first touch (the sound starts then), the longest
+// frame of each scene played on from there by touches (splash, menu, hall,
+// tea kitchen), entry included, and of each change of scene; every scene
+// opened by its address and left alone, and the hall dragged, as frames per
+// second (median / 5th percentile, from the frames' intervals) and their
+// longest frame; then all of it as a table. Run by scripts/bench-web.
+//   node bench.mjs --site DIR [--seconds N] [--throttle N] [--scenes A,B] [--devices phone,tablet]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -21,7 +24,7 @@ const scenes = args.scenes ? args.scenes.split(',') :
 const devices = [
   { name: 'phone', viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true } },
   { name: 'tablet', viewport: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true } },
-];
+].filter((d) => !args.devices || args.devices.split(',').includes(d.name));
 
 const { server, origin } = await serve(site);
 const browser = await launch();
@@ -29,9 +32,16 @@ const load = () => os.loadavg().map((l) => l.toFixed(1)).join(' ');
 console.log(`Chromium ${await browser.version()}, CPU slowed ${throttle}x, ${os.cpus().length} cores, load ${load()}`);
 
 // Every animation frame's time, from the page's first script on.
+// Every animation frame's time and the scene it showed, from the page's first script on.
 const recorder = () => {
   window.tbFrames = [];
-  const tick = (t) => { window.tbFrames.push(t); requestAnimationFrame(tick); };
+  window.tbScenes = [];
+  const tick = (t) => {
+    const page = window.tinyBistroPage;
+    window.tbFrames.push(t);
+    window.tbScenes.push(page && page.firstFrameMs !== null && !page.ended ? page.inspect('scene') : '');
+    requestAnimationFrame(tick);
+  };
   requestAnimationFrame(tick);
 };
 const intervals = (times) => times.slice(1).map((t, i) => t - times[i]);
@@ -45,6 +55,24 @@ const framesSince = (page, from) => page.evaluate((f) => window.tbFrames.filter(
 const now = (page) => page.evaluate(() => performance.now());
 const firstFrame = (page) => page.waitForFunction(() => window.tinyBistroPage && window.tinyBistroPage.firstFrameMs !== null,
   { timeout: 120000, polling: 100 });
+
+const scene = (page) => page.evaluate(() => window.tinyBistroPage.inspect('scene'));
+const waitScene = (page, name) => page.waitForFunction((n) => window.tinyBistroPage.inspect('scene') === n,
+  { timeout: 30000, polling: 50 }, name);
+// The longest frame of each scene played, its entry included (a frame counts for the scene
+// it ended in: the frame that loads and first draws a scene is that scene's), and of each
+// change of scene: the frames from one before it to three after.
+function byScene({ times, scenes }, from) {
+  const longest = new Map();
+  const note = (what, gap) => longest.set(what, Math.max(longest.get(what) || 0, gap));
+  for (let i = 1; i < times.length; i++) {
+    if (times[i - 1] < from || !scenes[i]) continue;
+    note(`\`${scenes[i]}\` played, entry included`, times[i] - times[i - 1]);
+    for (let j = Math.max(1, i - 3); j <= Math.min(times.length - 1, i + 1); j++)
+      if (scenes[j - 1] && scenes[j] && scenes[j - 1] !== scenes[j]) note(`${scenes[j - 1]} to ${scenes[j]}`, times[i] - times[i - 1]);
+  }
+  return longest;
+}
 
 // For the README: what was measured, by device.
 const table = new Map();
@@ -79,14 +107,36 @@ for (const device of devices) {
   const touch = rates(await framesSince(page, touchedAt));
   row(device.name, size, 'first touch', `longest frame ${touch.longest.toFixed(0)} ms`);
 
+  // Played on from there as a child would: the splash moves on to the menu by itself, the
+  // privacy popup is answered, Play, the first order bubble in the hall, a while in its kitchen.
+  const tap = async (target, before = 0) => {
+    if (before) await sleep(before);
+    const text = await page.evaluate((t) => window.tinyBistroPage.inspect('point', t), target);
+    if (!text) throw new Error(`${device.name}: no point for ${target} in ${await scene(page)}`);
+    const [x, y] = text.split(',').map(Number);
+    await page.touchscreen.tap(x, y);
+  };
+  await waitScene(page, 'MainMenu');
+  await tap('Privacy Panel/Accept', 1500);
+  await tap('MainMenu/Play', 1500);
+  await waitScene(page, 'Selection');
+  await tap('LevelSelection.ThinkingBubble[1]', 2500);
+  await waitScene(page, 'Food1');
+  await sleep(seconds * 1000);
+  const played = await page.evaluate(() => ({ times: window.tbFrames, scenes: window.tbScenes }));
+  for (const [what, longest] of byScene(played, first)) row(device.name, size, what, `longest frame ${longest.toFixed(0)} ms`);
+
+  // Every scene opened by its address (a page load) and left alone: the frame rate from half a
+  // second after its first frame, the longest frame from its first frame on.
   for (const scene of scenes) {
     await page.goto(origin + `/?scene=${encodeURIComponent(scene)}`);
     await firstFrame(page);
-    await sleep(500);
-    const from = await now(page);
-    await sleep(seconds * 1000);
-    const r = rates(await framesSince(page, from));
-    row(device.name, size, scene, `${r.median.toFixed(0)} / ${r.low.toFixed(0)} fps`, `longest ${r.longest.toFixed(0)} ms`);
+    const shown = await page.evaluate(() => window.tinyBistroPage.firstFrameMs);
+    await sleep(seconds * 1000 + 500);
+    const frames = await framesSince(page, shown);
+    const r = rates(frames.filter((t) => t >= shown + 500)), entry = rates(frames);
+    row(device.name, size, scene, `${r.median.toFixed(0)} / ${r.low.toFixed(0)} fps`,
+      `longest ${r.longest.toFixed(0)} ms, ${entry.longest.toFixed(0)} ms with its first half second`);
   }
 
   // The hall dragged back and forth by a finger: everything in it moves.

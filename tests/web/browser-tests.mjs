@@ -1,7 +1,8 @@
 // The browser tests: the web build's site served on 127.0.0.1 and played in
 // Debian's Chromium, headless, by puppeteer-core; the native game binary
 // gives what the browser must match. Run by scripts/test-web.
-//   node browser-tests.mjs --site DIR --game BINARY --content DIR --data DIR --out DIR
+//   node browser-tests.mjs --site DIR --game BINARY --content DIR --data DIR --out DIR [--only WORDS]
+// (--only: just the tests whose names hold WORDS)
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -77,11 +78,20 @@ function nativeReplay(script, ...gameArgs) {
   fs.writeFileSync(file, script);
   return native('--headless', '--replay', file, ...gameArgs);
 }
+// What the game's canvas shows, as RGBA values.
+const canvasPixels = (page) => page.evaluate(() => {
+  const c = document.getElementById('game');
+  const copy = document.createElement('canvas');
+  copy.width = c.width; copy.height = c.height;
+  copy.getContext('2d').drawImage(c, 0, 0);
+  return Array.from(copy.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+});
 function check(condition, message) {
   if (!condition) throw new Error(message);
 }
 
 async function test(name, body) {
+  if (args.only && !name.includes(args.only)) return;
   const started = Date.now();
   try {
     await body();
@@ -387,13 +397,7 @@ await test('a scene left alone is not drawn whole each frame, and what the canva
   shares.sort((a, b) => a - b);
   check(shares[4] < 0.5, `the menu left alone draws ${shares.join(', ')} of the canvas each frame`);
   // The last half second of a still is drawn frame by frame; drawn again whole, not a pixel may differ.
-  const pixels = () => page.evaluate(() => {
-    const c = document.getElementById('game');
-    const copy = document.createElement('canvas');
-    copy.width = c.width; copy.height = c.height;
-    copy.getContext('2d').drawImage(c, 0, 0);
-    return Array.from(copy.getContext('2d').getImageData(0, 0, c.width, c.height).data);
-  });
+  const pixels = () => canvasPixels(page);
   const differ = [];
   for (const [scene, at] of [['Food1', 6], ['Selection', 3], ['Food3', 5]]) {
     await page.goto(origin + `/?scene=${scene}&at=${at}`);
@@ -532,6 +536,83 @@ await test('sound goes through the headroom and a limiter before the speaker, an
   check(heard.joins.some(([a, b, gain]) => a === 'GainNode' && b === 'DynamicsCompressorNode' && gain === 0.5),
     `the mix does not reach the limiter 6 dB down: ${JSON.stringify(heard.joins)}`);
   check(!joined('GainNode', 'speaker'), 'a gain goes to the speaker past the limiter');
+  await closeClean(page);
+});
+
+await test('the sound device is made while the game loads, silent until the first touch, which starts the sound', async () => {
+  const page = await freshPage({ width: 844, height: 390, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  // Every sound the page starts, counted where the browser plays it.
+  await page.evaluateOnNewDocument(() => {
+    window.soundsStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) { window.soundsStarted++; return start.apply(this, args); };
+  });
+  await page.goto(origin + '/');
+  await firstFrame(page);
+  await sleep(1500);
+  const before = await page.evaluate(() => {
+    window.earlyContext = window.tinyBistroPage.context;
+    return { state: window.earlyContext && window.earlyContext.state, started: window.soundsStarted };
+  });
+  check(before.state === 'suspended', `before any touch the sound device is ${before.state}`);
+  check(before.started === 0, `${before.started} sounds were started before the first touch`);
+  check(page.console.length === 0, `the console was not quiet: ${JSON.stringify(page.console.slice(0, 5))}`);
+  await page.touchscreen.tap(422, 195);
+  await waitFor(page, () => window.tinyBistroPage.context.state === 'running' && window.soundsStarted > 0,
+    'the sound starting with the first touch', 5000);
+  check(await page.evaluate(() => window.tinyBistroPage.context === window.earlyContext),
+    'the touch made another sound device instead of resuming the one made while loading');
+  await closeClean(page);
+});
+
+// Slowed as a cheap phone, a new scene's frame has no time to rasterise all of its pictures.
+await test('each scene played into shows every picture from its first frame, and sharp a moment later', async () => {
+  const page = await freshPage({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await page.evaluateOnNewDocument(() => {
+    window.undecoded = [];
+    const look = () => {
+      const game = window.tinyBistroPage;
+      if (game && game.firstFrameMs !== null) {
+        const shown = Number(game.inspect('undecoded'));
+        if (shown > 0) window.undecoded.push(`${game.inspect('scene')}: ${shown}`);
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.goto(origin + '/');
+  await firstFrame(page);
+  const tapOn = async (target) => { const p = await pointOf(page, target); await page.touchscreen.tap(p.x, p.y); };
+  const sceneIs = (name) => page.waitForFunction((n) => window.tinyBistroPage.inspect('scene') === n,
+    { timeout: 30000, polling: 50 }, name);
+  const kept = async (where) => {
+    // Left alone a moment, what the canvas keeps is what a whole redraw draws: no stand-in stays.
+    await sleep(2500);
+    const pixels = () => canvasPixels(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    await page.evaluate(() => window.Module.pauseMainLoop());
+    const before = await pixels();
+    await inspect(page, 'redraw');
+    const after = await pixels();
+    await page.evaluate(() => window.Module.resumeMainLoop());
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    let off = 0;
+    for (let i = 0; i < before.length; i++) if (Math.abs(before[i] - after[i]) > 2) off++;
+    check(off === 0, `${where}: the kept canvas differs from a whole redraw in ${off} of ${before.length} values`);
+  };
+  await sceneIs('MainMenu');
+  await tapOn('Privacy Panel/Accept');
+  await kept('the menu');
+  await tapOn('MainMenu/Play');
+  await sceneIs('Selection');
+  await kept('the hall');
+  const sharpened = Number(await inspect(page, 'sharpened'));
+  check(sharpened > 0, 'no picture was drawn from a stand-in: the slowed scene changes did not test them');
+  figures.push(`pictures drawn from a stand-in, then sharp, from the splash to the hall at 4x: ${sharpened}`);
+  const missing = await page.evaluate(() => window.undecoded);
+  check(missing.length === 0, `frames showed pictures still decoding: ${missing.slice(0, 5).join('; ')}`);
   await closeClean(page);
 });
 

@@ -1,6 +1,6 @@
 // Starts the game in the page: the download shown as a pot filling, the game
-// placed in the window clear of the full-screen button, sound unlocked by
-// the first touch and suspended while the page is hidden, the browser's back
+// placed in the window clear of the full-screen button, the sound device made
+// while it downloads and unlocked by the first touch and suspended while the page is hidden, the browser's back
 // as the game's back key, full screen on request, the offline cache, and
 // page options (?replay= is fetched from this site only, ?log prints the
 // game's debug log on the console).
@@ -54,6 +54,19 @@
     },
     audio: function (context) {
       page.context = context;
+      page.resumeSound();
+    },
+    // The sound device costs a slow phone tens of milliseconds to make: it is made while the
+    // game downloads, silent until the first touch resumes it (as iOS wants, in the touch itself).
+    makeSound: function () {
+      if (page.context) return;
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      try {
+        page.context = new Context();
+      } catch (e) {
+        return;
+      }
       page.resumeSound();
     },
     resumeSound: function () {
@@ -128,6 +141,9 @@
   place();
   ['resize', 'orientationchange'].forEach(function (type) { window.addEventListener(type, place); });
   document.addEventListener('fullscreenchange', place);
+
+  // After the page's first paint, so that the pot shows first.
+  requestAnimationFrame(function () { setTimeout(page.makeSound, 0); });
 
   // Browsers play sound only after a touch, a click or a key.
   function unlock() {

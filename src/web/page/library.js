@@ -4,7 +4,7 @@
 mergeInto(LibraryManager.library, {
   $TB__deps: ['malloc'],
   // Built when the script runs: the library's own text keeps no Map.
-  $TB__postset: 'TB.texts = new Map(); TB.voices = new Map();' +
+  $TB__postset: 'TB.texts = new Map(); TB.voices = new Map(); TB.blurred = new Map();' +
     'if (window.tinyBistroPage) window.tinyBistroPage.onUnlock = function () { TB.openAudio(); };',
   $TB: {
     canvas: null,
@@ -29,6 +29,33 @@ mergeInto(LibraryManager.library, {
     unusedFrames: 120,
     largerServes: 1.35,
     madeAhead: 1.3,
+    // Sharp rasters are made while the frame so far has taken less than this (ms); past it a
+    // picture is drawn from a smaller raster of itself, and made sharp in a later frame. A frame
+    // that moves to a new scene would otherwise rasterise all of its pictures at once.
+    frameBudget: 10,
+    frameStart: 0,
+    // Frames in a row that had stand-ins waiting and made nothing sharp: past two, one is made anyway.
+    starved: 0,
+    madeSharp: 0,
+    // The rasters drawn from a stand-in for now, by key: made sharp at the start of later frames.
+    blurred: null,
+    // Pictures made sharp and not yet drawn again, by handle, since frame sharpSince.
+    sharp: [],
+    sharpSince: 0,
+    sharpWaits: 60,
+    // A stand-in made on the spot: this much smaller on each side than the sharp raster.
+    standInShrink: 3,
+    // Made ahead in idle time for each picture decoded ahead: at most this many pixels a side.
+    previewSide: 480,
+    // A picture stretched further than this over its own size (a plain square over the
+    // kitchen, a shade over the menu) is rasterised at this many times its size and scaled:
+    // it looks the same, and a raster as large as the screen costs a slow phone 20 ms or more.
+    mostOverOwnSize: 4,
+    // Canvases this large cost a slow phone milliseconds just to make: those of dropped rasters
+    // are kept (this many at most) for the next large raster, and only the part used is cleared.
+    poolFrom: 400000,
+    poolMost: 4,
+    pool: [],
 
     string: function (text) {
       var size = lengthBytesUTF8(text) + 1;
@@ -43,13 +70,14 @@ mergeInto(LibraryManager.library, {
       }
       return TB.ctx;
     },
-    // The sound device, once the page may have one (after the first touch).
+    // The sound device: the page's own, made while the game loads (boot.js), or made now
+    // once a touch allows it where the page could not make one.
     openAudio: function () {
       var page = window.tinyBistroPage;
-      if (TB.audio || !page || !page.unlocked) return;
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
-      TB.audio = new Context();
+      if (TB.audio || !page) return;
+      if (!page.context && page.unlocked) page.makeSound();
+      if (!page.context) return;
+      TB.audio = page.context;
       TB.master = TB.audio.createGain();
       TB.master.gain.value = TB.volume;
       // As on the desktop (src/platform/audio/MixChain.h): every voice under
@@ -114,19 +142,115 @@ mergeInto(LibraryManager.library, {
       if (TB.decodingAhead) return;
       TB.decodingAhead = true;
       var idle = window.requestIdleCallback || function (f) { return setTimeout(function () { f({ timeRemaining: function () { return 50; } }); }, 50); };
+      // Starting one costs little (the browser reads the picture in a task of its own): two at a time.
+      var inFlight = 0;
       idle(function next(deadline) {
         while (TB.ahead.length && typeof TB.ahead[0].svg !== 'string') TB.ahead.shift();
-        if (!TB.ahead.length) { TB.decodingAhead = false; return; }
-        if (deadline.timeRemaining() < 8) { idle(next); return; }
-        TB.decode(TB.ahead.shift(), function () { idle(next); });
+        if (!TB.ahead.length) { if (!inFlight) TB.decodingAhead = false; return; }
+        if (deadline.timeRemaining() < 2 || inFlight >= 2) { if (inFlight < 2) idle(next); return; }
+        var source = TB.ahead.shift();
+        inFlight++;
+        TB.decode(source, function () {
+          // Its stand-in, so that the scene that shows it first has something to draw at once.
+          idle(function made(later) {
+            if (later.timeRemaining() < 6) { idle(made); return; }
+            TB.preview(source);
+            inFlight--;
+            idle(next);
+          });
+        });
+        idle(next);
       });
+    },
+    preview: function (source) {
+      var iw = source.image.naturalWidth, ih = source.image.naturalHeight;
+      if (source.state !== 1 || source.standIn || !(iw > 0 && ih > 0)) return;
+      var k = Math.min(0.5, TB.previewSide / Math.max(iw, ih));
+      source.standIn = TB.make(source, Math.max(1, Math.round(iw * k)), Math.max(1, Math.round(ih * k)), 1, 1, 1, false);
+      source.standIn.kept = true;
+    },
+    overBudget: function () {
+      return TB.frameStart > 0 && performance.now() - TB.frameStart > TB.frameBudget &&
+        !(TB.starved >= 2 && TB.madeSharp === 0);
+    },
+    // What a picture not yet rasterised at this size is drawn from for now: a raster of it at
+    // another size, its preview, or a small one made now.
+    standIn: function (source, w, h, r, g, b, tint) {
+      var best = null;
+      source.rasters.forEach(function (other) {
+        if (other.tint === tint && other.image && (!best || other.w > best.w)) best = other;
+      });
+      if (!best && source.standIn && source.standIn.tint === tint) best = source.standIn;
+      if (!best) {
+        best = TB.make(source, Math.max(1, Math.ceil(w / TB.standInShrink)), Math.max(1, Math.ceil(h / TB.standInShrink)),
+          r, g, b, false);
+        if (!source.standIn) source.standIn = best;
+      }
+      var key = source.handle + ' ' + TB.rasterKey(source, w, h, r, g, b);
+      if (!TB.blurred.has(key)) TB.blurred.set(key, { source: source, w: w, h: h, r: r, g: g, b: b });
+      return best;
+    },
+    // A canvas at least w x h, its w x h clear: a kept one where one fits without wasting much.
+    blank: function (w, h) {
+      if (w * h >= TB.poolFrom) {
+        var best = -1;
+        TB.pool.forEach(function (c, i) {
+          if (c.width >= w && c.height >= h && c.width * c.height <= 2.5 * w * h &&
+              (best < 0 || c.width * c.height < TB.pool[best].width * TB.pool[best].height)) best = i;
+        });
+        if (best >= 0) {
+          var kept = TB.pool.splice(best, 1)[0];
+          var x = kept.getContext('2d');
+          x.setTransform(1, 0, 0, 1, 0, 0);
+          x.globalAlpha = 1;
+          x.globalCompositeOperation = 'source-over';
+          x.clearRect(0, 0, w, h);
+          return kept;
+        }
+      }
+      var c = document.createElement('canvas');
+      c.width = w; c.height = h;
+      return c;
+    },
+    // A dropped raster's canvas, kept when it is large.
+    release: function (made) {
+      var c = made.image;
+      if (made.kept || !c || !c.getContext || c.width * c.height < TB.poolFrom) return;
+      TB.pool.push(c);
+      if (TB.pool.length > TB.poolMost) TB.pool.shift();
+    },
+    // The source drawn at w x h (in the top left of its canvas) and multiplied by the tint.
+    make: function (source, w, h, r, g, b, ahead) {
+      var plain = r >= 1 && g >= 1 && b >= 1;
+      var c = TB.blank(w, h);
+      var x = c.getContext('2d');
+      x.drawImage(source.image, 0, 0, w, h);
+      if (!plain) {
+        // Multiply keeps the picture's shading; the second pass gives it back its own alpha.
+        x.globalCompositeOperation = 'multiply';
+        x.fillStyle = TB.colour(r, g, b, 1);
+        x.fillRect(0, 0, w, h);
+        x.globalCompositeOperation = 'destination-in';
+        x.drawImage(source.image, 0, 0, w, h);
+        x.globalCompositeOperation = 'source-over';
+      }
+      // Rasterised now, not when it is first drawn: its cost falls where it is counted.
+      x.getImageData(0, 0, 1, 1);
+      return { image: c, w: w, h: h, tint: plain ? '' : TB.colour(r, g, b, 1), ahead: ahead };
     },
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
     },
+    // The size a picture asked for at w x h is rasterised at: [w, h] but for a stretched one.
+    rasterSize: function (source, w, h) {
+      if (source.text) return [source.image.width, source.image.height];
+      var iw = source.image.naturalWidth, ih = source.image.naturalHeight;
+      if (!(iw > 0 && ih > 0)) return [w, h];
+      return [Math.min(w, Math.ceil(iw * TB.mostOverOwnSize)), Math.min(h, Math.ceil(ih * TB.mostOverOwnSize))];
+    },
     rasterKey: function (source, w, h, r, g, b) {
-      if (source.text) { w = source.image.width; h = source.image.height; }
-      return w + 'x' + h + (r >= 1 && g >= 1 && b >= 1 ? '' : ':' + TB.colour(r, g, b, 1));
+      var size = TB.rasterSize(source, w, h);
+      return size[0] + 'x' + size[1] + (r >= 1 && g >= 1 && b >= 1 ? '' : ':' + TB.colour(r, g, b, 1));
     },
     // A piece's values from at: picture, state, raster w, h, tint r, g, b, alpha, then its own.
     ready: function (f, at) {
@@ -153,16 +277,16 @@ mergeInto(LibraryManager.library, {
       }
       var source = TB.ready(f, at);
       if (!source) return;
-      var image = TB.raster(source, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6]);
-      var iw = image.width, ih = image.height;
+      var made = TB.raster(source, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6]);
+      var iw = made.w, ih = made.h;
       if (sx === 0 && sy === 0 && sw === 1 && sh === 1 && f[at + 13] === 0 && f[at + 14] === 0 &&
           Math.abs(f[at + 12] - iw) < 0.5 && Math.abs(f[at + 15] - ih) < 0.5) {
         // Upright at its raster's own size: copied at whole pixels, the fastest a canvas draws.
         ctx.setTransform(1, 0, 0, 1, Math.round(f[at + 16]), Math.round(f[at + 17]));
-        ctx.drawImage(image, 0, 0);
+        ctx.drawImage(made.image, 0, 0, iw, ih, 0, 0, iw, ih);
         return;
       }
-      ctx.drawImage(image, sx * iw, sy * ih, sw * iw, sh * ih, sx, sy, sw, sh);
+      ctx.drawImage(made.image, sx * iw, sy * ih, sw * iw, sh * ih, sx, sy, sw, sh);
     },
     // The whole picture cut to triangles given in texture units.
     triangles: function (ctx, f, at, count) {
@@ -180,7 +304,8 @@ mergeInto(LibraryManager.library, {
       ctx.clip();
       ctx.globalAlpha = f[at + 7];
       if (source) {
-        ctx.drawImage(TB.raster(source, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6]), 0, 0, 1, 1);
+        var made = TB.raster(source, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6]);
+        ctx.drawImage(made.image, 0, 0, made.w, made.h, 0, 0, 1, 1);
       } else {
         ctx.fillStyle = TB.colour(f[at + 4], f[at + 5], f[at + 6], 1);
         ctx.fillRect(0, 0, 1, 1);
@@ -190,8 +315,9 @@ mergeInto(LibraryManager.library, {
     // The source drawn at w x h and multiplied by the tint, kept for later frames.
     raster: function (source, w, h, r, g, b) {
       var plain = r >= 1 && g >= 1 && b >= 1;
+      var size = TB.rasterSize(source, w, h);
+      w = size[0]; h = size[1];
       var key = TB.rasterKey(source, w, h, r, g, b);
-      if (source.text) { w = source.image.width; h = source.image.height; }
       var made = source.rasters.get(key);
       if (!made && !source.text) {
         // A picture tweening its size: a raster a little larger of the same tint serves (drawn a
@@ -215,27 +341,21 @@ mergeInto(LibraryManager.library, {
       }
       if (!made) {
         if (plain && source.text) {
-          made = { image: source.image };
+          made = { image: source.image, w: source.image.width, h: source.image.height };
+        } else if (!source.text && TB.overBudget()) {
+          var standIn = TB.standIn(source, w, h, r, g, b, plain ? '' : TB.colour(r, g, b, 1));
+          standIn.used = TB.frame;
+          source.used = TB.frame;
+          return standIn;
         } else {
-          var c = document.createElement('canvas');
-          c.width = w; c.height = h;
-          var x = c.getContext('2d');
-          x.drawImage(source.image, 0, 0, w, h);
-          if (!plain) {
-            // Multiply keeps the picture's shading; the second pass gives it back its own alpha.
-            x.globalCompositeOperation = 'multiply';
-            x.fillStyle = TB.colour(r, g, b, 1);
-            x.fillRect(0, 0, w, h);
-            x.globalCompositeOperation = 'destination-in';
-            x.drawImage(source.image, 0, 0, w, h);
-          }
-          made = { image: c, w: w, h: h, tint: plain ? '' : TB.colour(r, g, b, 1), ahead: tweening };
+          made = TB.make(source, w, h, r, g, b, tweening);
+          TB.madeSharp++;
         }
         source.rasters.set(key, made);
       }
       made.used = TB.frame;
       source.used = TB.frame;
-      return made.image;
+      return made;
     },
   },
 
@@ -315,23 +435,57 @@ mergeInto(LibraryManager.library, {
   tb_canvas_end_frame__deps: ['$TB'],
   tb_canvas_end_frame: function () {
     TB.frame++;
+    TB.starved = TB.blurred.size && !TB.madeSharp ? TB.starved + 1 : 0;
+    TB.madeSharp = 0;
+    TB.frameStart = 0;
     if (TB.frame % 30) return;
+    var dropped = new Set();
     TB.sources.forEach(function (source) {
       if (!source) return;
       source.rasters.forEach(function (made, key) {
-        if (TB.frame - made.used > TB.unusedFrames) source.rasters.delete(key);
+        if (TB.frame - made.used > TB.unusedFrames) { source.rasters.delete(key); dropped.add(made); }
       });
     });
+    // A raster serves several sizes under their keys; all are dropped together, as they share its use.
+    dropped.forEach(TB.release);
     TB.texts.forEach(function (handle, key) {
       var source = TB.sources[handle];
       if (TB.frame - source.used > TB.unusedFrames) { TB.texts.delete(key); TB.sources[handle] = null; }
     });
   },
 
+  tb_frame_begin__deps: ['$TB'],
+  tb_frame_begin: function () { TB.frameStart = performance.now(); },
+
+  // Stand-ins made sharp while the frame has time, back to front. Their pictures are drawn
+  // again together once all are sharp (or the first has waited a second): each drawing again
+  // of a new scene's pictures is most of the canvas. Those pictures into out (at most most of
+  // them); their count.
+  tb_canvas_stand_ins__deps: ['$TB'],
+  tb_canvas_stand_ins: function (out, most) {
+    var done = [];
+    TB.blurred.forEach(function (wanted, key) {
+      if (TB.overBudget()) return;
+      done.push(key);
+      var source = wanted.source;
+      if (source !== TB.sources[source.handle] || source.state !== 1) return;
+      TB.raster(source, wanted.w, wanted.h, wanted.r, wanted.g, wanted.b);
+      if (!TB.sharp.length) TB.sharpSince = TB.frame;
+      if (TB.sharp.indexOf(source.handle) < 0) TB.sharp.push(source.handle);
+    });
+    done.forEach(function (key) { TB.blurred.delete(key); });
+    if (TB.blurred.size && TB.frame - TB.sharpSince < TB.sharpWaits) return 0;
+    var count = Math.min(most, TB.sharp.length);
+    for (var i = 0; i < count; i++) HEAP32[(out >> 2) + i] = TB.sharp[i];
+    TB.sharp = TB.sharp.slice(count);
+    return count;
+  },
+
   tb_picture_add__deps: ['$TB'],
   tb_picture_add: function (svg, length, ahead) {
     var source = { image: new Image(), svg: UTF8ToString(svg, length), state: 0, rasters: new Map(), used: 0 };
     var handle = TB.sources.length;
+    source.handle = handle;
     TB.sources.push(source);
     if (ahead) {
       TB.ahead.push(source);
@@ -428,7 +582,7 @@ mergeInto(LibraryManager.library, {
 
   tb_audio_clip_begin__deps: ['$TB'],
   tb_audio_clip_begin: function (frames, channels, rate) {
-    // Clips need no sound device: the context comes with the first touch.
+    // Clips need no sound device: they are made before there may be one.
     if (typeof AudioBuffer === 'undefined') return 0;
     TB.clips.push(new AudioBuffer({ numberOfChannels: channels, length: Math.max(1, frames), sampleRate: rate }));
     return TB.clips.length - 1;
@@ -446,7 +600,9 @@ mergeInto(LibraryManager.library, {
   tb_audio_running__deps: ['$TB'],
   tb_audio_running: function () {
     TB.openAudio();
-    return TB.audio && TB.audio.state === 'running' ? 1 : 0;
+    var page = window.tinyBistroPage;
+    // Nothing before the first touch, even where the browser would let a page play at once.
+    return TB.audio && page && page.unlocked && TB.audio.state === 'running' ? 1 : 0;
   },
 
   tb_audio_play__deps: ['$TB'],
