@@ -52,8 +52,11 @@
       body.classList.add('ended');
       note.addEventListener('click', function () { window.location.reload(); });
     },
-    audio: function (context) {
+    // The game's sound pauses itself, with a fade, when the page is hidden.
+    gameSound: false,
+    audio: function (context, fadesItself) {
       page.context = context;
+      page.gameSound = !!fadesItself;
       page.resumeSound();
     },
     // The sound device costs a slow phone tens of milliseconds to make: it is made while the
@@ -155,8 +158,8 @@
     document.addEventListener(type, unlock, { capture: true, passive: true });
   });
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && page.context) page.context.suspend().catch(function () {});
-    else page.resumeSound();
+    if (document.visibilityState !== 'hidden') page.resumeSound();
+    else if (page.context && !page.gameSound) page.context.suspend().catch(function () {});
   });
 
   // The browser's back (and Android's) is the game's back key while the game

@@ -94,7 +94,7 @@ mergeInto(LibraryManager.library, {
       TB.master.connect(headroom);
       headroom.connect(limiter);
       limiter.connect(TB.audio.destination);
-      page.audio(TB.audio);
+      page.audio(TB.audio, true);
     },
     // Fades a playing source out and lets it go then, instead of a cut.
     fadeAway: function (playing) {
@@ -660,20 +660,26 @@ mergeInto(LibraryManager.library, {
     var page = window.tinyBistroPage;
     if (!page) return;
     var token = ++TB.pauseToken;
-    if (!TB.master || !TB.audio || TB.audio.state !== 'running') {
+    if (!TB.master || !TB.audio) {
       page.pauseSound(TB.paused);
       return;
     }
     // Faded out before the sound stops, and in again after: a suspend is a cut.
+    // The way back always ends at the volume, even from a device that was
+    // stopped before its fade was over, or the sound would stay silent.
     var gain = TB.master.gain, now = TB.audio.currentTime;
     gain.cancelScheduledValues(now);
-    gain.setValueAtTime(gain.value, now);
-    if (TB.paused) {
-      gain.linearRampToValueAtTime(0, now + TB.fadeOut);
-      setTimeout(function () { if (TB.pauseToken === token) page.pauseSound(true); }, TB.fadeOut * 1000 + 10);
-    } else {
+    if (!TB.paused) {
+      gain.setValueAtTime(TB.audio.state === 'running' ? gain.value : 0, now);
       page.pauseSound(false);
       gain.linearRampToValueAtTime(TB.volume, now + TB.fadeIn);
+    } else if (TB.audio.state !== 'running') {
+      gain.setValueAtTime(0, now);
+      page.pauseSound(true);
+    } else {
+      gain.setValueAtTime(gain.value, now);
+      gain.linearRampToValueAtTime(0, now + TB.fadeOut);
+      setTimeout(function () { if (TB.pauseToken === token) page.pauseSound(true); }, TB.fadeOut * 1000 + 10);
     }
   },
 
