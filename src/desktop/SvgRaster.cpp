@@ -2,41 +2,54 @@
 
 #include <SDL_image.h>
 
-#include <regex>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <sstream>
 
 namespace desktop {
 
 namespace {
 
-std::string attribute(const std::string& tag, const char* name) {
-    const std::regex pattern(std::string("\\s") + name + "\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
-    std::smatch found;
-    if (!std::regex_search(tag, found, pattern)) return {};
-    return found[2].matched ? found[2].str() : found[3].str();
-}
+// A size or view box holds four numbers: longer than this it is not one
+// the game draws (60,000 spaces in a viewBox once took a raster thread's stack).
+constexpr std::size_t kLongestSizing = 256;
+
+constexpr std::array<const char*, 4> kSizing = {"width", "height", "preserveAspectRatio", "viewBox"};
+
+// Writes the document to a string, as it was read.
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
 
 }  // namespace
 
 std::string stretchedSvg(const std::string& svg, int width, int height) {
-    const std::size_t open = svg.find("<svg");
-    const std::size_t close = open == std::string::npos ? open : svg.find('>', open);
-    if (close == std::string::npos) return svg;
-    std::string tag = svg.substr(open, close - open);
-    std::string viewBox = attribute(tag, "viewBox");
+    pugi::xml_document document;
+    // Read without recursion, whatever the document's depth or length.
+    if (!document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_declaration)) return {};
+    pugi::xml_node root = document.document_element();
+    if (std::strcmp(root.name(), "svg") != 0) return {};
+    for (const char* name : kSizing)
+        if (std::strlen(root.attribute(name).value()) > kLongestSizing) return {};
+    std::string viewBox = root.attribute("viewBox").value();
     if (viewBox.empty()) {
-        const std::string w = attribute(tag, "width"), h = attribute(tag, "height");
+        const std::string w = root.attribute("width").value(), h = root.attribute("height").value();
         // Without a viewBox or a size there is nothing to stretch from.
         if (w.empty() || h.empty()) return svg;
         viewBox = "0 0 " + w + " " + h;
     }
-    static const std::regex sizing("\\s(width|height|preserveAspectRatio|viewBox)\\s*=\\s*(\"[^\"]*\"|'[^']*')");
-    tag = std::regex_replace(tag, sizing, "");
-    const bool selfClosing = !tag.empty() && tag.back() == '/';
-    if (selfClosing) tag.pop_back();
-    tag += " viewBox=\"" + viewBox + "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-           "\" preserveAspectRatio=\"none\"";
-    if (selfClosing) tag += '/';
-    return svg.substr(0, open) + tag + svg.substr(close);
+    for (const char* name : kSizing) root.remove_attribute(name);
+    root.append_attribute("viewBox") = viewBox.c_str();
+    root.append_attribute("width") = width;
+    root.append_attribute("height") = height;
+    root.append_attribute("preserveAspectRatio") = "none";
+    StringWriter out;
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return out.text;
 }
 
 SDL_Surface* rasteriseSvg(const std::string& original, int width, int height) {
@@ -46,6 +59,7 @@ SDL_Surface* rasteriseSvg(const std::string& original, int width, int height) {
     // game stretches a picture over its rectangle, so the raster is made
     // stretched, at exactly the size it is drawn.
     const std::string svg = stretchedSvg(original, width, height);
+    if (svg.empty()) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);

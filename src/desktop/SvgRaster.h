@@ -12,7 +12,9 @@ namespace desktop {
 SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height);
 
 // The document with its root element set to draw its viewBox stretched over
-// width x height (as it is when it has neither a viewBox nor a size).
+// width x height (as it is when it has neither a viewBox nor a size); empty
+// when it is not an XML document with an svg root, or its size is not one
+// a picture could have.
 std::string stretchedSvg(const std::string& svg, int width, int height);
 
 }  // namespace desktop
