@@ -512,8 +512,10 @@ void SceneRenderer::drawItem(const engine::ParticleEmitter& emitter) {
         if (p.size <= 0 || p.alpha <= 0) continue;
         const Placement placement =
             m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i));
+        if (!onScreen(placement)) continue;
+        if (!m_particleArea.take(placement)) break;
         const SDL_Color colour = sdlColor(p.color, p.alpha);
-        if (direct && onScreen(placement) && blendTurned(*texture, placement, colour, m_shape)) continue;
+        if (direct && blendTurned(*texture, placement, colour, m_shape)) continue;
         append(placement, colour, m_points);
     }
     flush(texture->texture);
@@ -563,6 +565,7 @@ void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
         SDL_GetRendererOutputSize(m_renderer, &width, &height);
     }
     m_output = {0, 0, width, height};
+    m_particleArea.begin(static_cast<float>(width) * static_cast<float>(height));
     m_reach = {-kReachMargin, -kReachMargin, static_cast<float>(width) + 2 * kReachMargin,
                static_cast<float>(height) + 2 * kReachMargin};
     SDL_RenderSetClipRect(m_renderer, nullptr);

@@ -17,6 +17,7 @@
 #include "platform/render/GameArea.h"
 #include "platform/render/LabelLayout.h"
 #include "platform/render/OutputView.h"
+#include "platform/render/ParticleArea.h"
 #include "platform/render/PictureShapes.h"
 
 namespace engine {
@@ -142,6 +143,7 @@ private:
     // The output's size in pixels, and around it where triangles are cut off.
     SDL_Rect m_output{0, 0, 0, 0};
     SDL_FRect m_reach{0, 0, 0, 0};
+    engine::ParticleArea m_particleArea;
     SDL_Surface* m_softwareTarget = nullptr;
 };
 

@@ -280,15 +280,17 @@ void CanvasRenderer::drawItem(const engine::ParticleEmitter& emitter) {
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const engine::Particle& p = particles[i];
         if (p.size <= 0 || p.alpha <= 0) continue;
-        drawShape(shape, {kParticleRaster, kParticleRaster},
-                  m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i)),
-                  p.color, p.alpha, m_shape);
+        const engine::Placement placement =
+            m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i));
+        if (!m_particleArea.take(placement)) break;
+        drawShape(shape, {kParticleRaster, kParticleRaster}, placement, p.color, p.alpha, m_shape);
     }
 }
 
 void CanvasRenderer::draw(engine::Engine& engine, const engine::GameArea& area, Vec2 canvasSize) {
     m_damage.begin(canvasSize.x, canvasSize.y);
     m_canvasArea = canvasSize.x * canvasSize.y;
+    m_particleArea.begin(m_canvasArea);
     fill(&kBarsKey, {0, 0, canvasSize.x, canvasSize.y}, {0, 0, 0, 1}, 1);
     drawScene(engine, area, false);
     // A house video or the grown-ups' gate: a scene of its own over the game's.

@@ -11,6 +11,7 @@
 #include "platform/render/GameArea.h"
 #include "platform/render/LabelLayout.h"
 #include "platform/render/OutputView.h"
+#include "platform/render/ParticleArea.h"
 #include "platform/render/PictureFiles.h"
 #include "platform/render/PictureShapes.h"
 
@@ -98,6 +99,7 @@ private:
     std::vector<signed char> m_states;
     float m_drawnShare = 1;
     float m_canvasArea = 1;
+    engine::ParticleArea m_particleArea;
 };
 
 }  // namespace web

@@ -3,10 +3,12 @@
 // canvas, no raster larger than the screen needs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "desktop/RenderStage.h"
+#include "platform/render/ParticleArea.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -65,22 +67,63 @@ TEST(DrawBoundsTest, HugeScalesDrawWhatTheScreenShows) {
     }
 }
 
-TEST(DrawBoundsTest, AHugeParticleCoversTheScreen) {
+// Code may set any size: particles are emitted no larger than one that covers the screen.
+TEST(DrawBoundsTest, AHugeParticleIsHeldToTheLargestSize) {
     RenderStage stage(R"({"name": "Pop", "components": [
         {"type": "ParticleEmitter", "style": 1, "color": "#ff0000", "burst": 3, "rate": 0, "speed": 0,
          "size": 1, "lifetime": 10, "loop": false, "playOnAwake": false}]})");
-    // Code may set any size, beyond what a scene file may ask for.
     auto emitter = stage.engine().scene().find("Pop")->getComponent<engine::ParticleEmitter>();
     emitter->size = 1e8f;
     emitter->play();
     engine::testkit::stepFrames(stage.engine(), 30);
     stage.draw();
-    // Its soft middle, tinted red, over the whole screen.
-    for (const Probe& p : {Probe{0, 0, {}}, Probe{-7, -4, {}}, Probe{7, 4, {}}}) {
-        const SDL_Color c = stage.at(p.x, p.y);
-        EXPECT_EQ(c.r, 255);
-        EXPECT_LT(c.g, 200);
+    ASSERT_EQ(emitter->particles().size(), 3u);
+    for (const engine::Particle& p : emitter->particles()) EXPECT_LE(p.size, 2 * engine::ParticleEmitter::kLargestSize);
+    // Its soft middle, tinted red, over the middle of the screen.
+    const SDL_Color middle = stage.at(0, 0);
+    EXPECT_EQ(middle.r, 255);
+    EXPECT_LT(middle.g, 200);
+}
+
+// A frame blends a bounded area of particles, all emitters together: past
+// it the particles drawn last (here a later emitter's) are left out.
+TEST(DrawBoundsTest, AFramesParticlesCoverABoundedAreaForTheWholeScene) {
+    const struct {
+        int burst;
+        bool lateDrawn;
+    } cases[] = {{4, true}, {10000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.burst);
+        RenderStage stage(R"({"name": "Big", "position": [-5, 0], "components": [
+            {"type": "ParticleEmitter", "style": 1, "color": "#ff0000", "rate": 0, "speed": 0, "size": 5,
+             "lifetime": 2, "loop": false, "maxParticles": 10000, "burst": )" +
+                          std::to_string(c.burst) + R"(}]},
+            {"name": "Late", "position": [6, 3], "components": [
+            {"type": "ParticleEmitter", "style": 1, "color": "#0000ff", "rate": 0, "speed": 0, "size": 3,
+             "lifetime": 2, "loop": false, "burst": 10, "sortOrder": 1}]})");
+        engine::testkit::stepFrames(stage.engine(), 30);
+        stage.draw();
+        const SDL_Color late = stage.at(6, 3);
+        EXPECT_EQ(late.b > late.r + 20, c.lateDrawn) << int(late.r) << " " << int(late.g) << " " << int(late.b);
+        EXPECT_GT(stage.at(-5, 0).r, stage.at(-5, 0).g + 20) << "the big ones drawn first show";
     }
+}
+
+TEST(DrawBoundsTest, TheParticleAreaCountsEachAtMostTheOutput) {
+    engine::ParticleArea area;
+    area.begin(100);
+    const engine::Placement huge{{0, 0}, {1e9f, 0}, {0, 1e9f}};
+    const engine::Placement small{{0, 0}, {5, 0}, {0, 10}};
+    const engine::Placement broken{{0, 0}, {NAN, 0}, {0, 1}};
+    EXPECT_FALSE(area.take(broken));
+    int taken = 0;
+    while (area.take(huge)) ++taken;
+    EXPECT_EQ(taken, static_cast<int>(engine::ParticleArea::kScreens));
+    EXPECT_FALSE(area.take(small)) << "spent for the frame";
+    area.begin(100);
+    taken = 0;
+    while (area.take(small)) ++taken;
+    EXPECT_EQ(taken, static_cast<int>(engine::ParticleArea::kScreens * 100 / 50));
 }
 
 }  // namespace
