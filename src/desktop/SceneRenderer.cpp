@@ -474,10 +474,22 @@ void SceneRenderer::drawItem(const engine::FilledImage& image) {
 
 void SceneRenderer::drawItem(const engine::TextLabel& label) {
     const engine::FittedText& fit = m_layout.fit(label, m_view);
+    if (fit.pixels <= 0) return;
+    // A line's raster is made no larger than the output can show of it, and
+    // stretched: a letter taller than the output shows no more at full size,
+    // and a line wider than twice the output shows only a part of itself.
     const float em = m_view.labelEm(label) * fit.scale;
+    const float widthPerEm = fit.width / static_cast<float>(fit.pixels);
+    const float longest = 2.0f * static_cast<float>(std::max(m_output.w, m_output.h));
+    float rasterEm = std::min(em, static_cast<float>(m_output.h));
+    if (widthPerEm * rasterEm > longest) rasterEm = longest / widthPerEm;
     const SDL_Color colour = sdlColor(label.color, label.color.a);
     for (std::size_t i = 0; i < fit.lines.size(); ++i) {
-        const int pixels = m_text.pixelSize(fit.lines[i], em);
+        // Off the output: not even rasterised (its widest line and all its lines' height, to be sure).
+        if (!onScreen(m_view.placeLabel(label, fit, i, fit.pixels, static_cast<int>(std::ceil(fit.width)),
+                                        static_cast<int>(std::ceil(fit.height)))))
+            continue;
+        const int pixels = m_text.pixelSize(fit.lines[i], rasterEm);
         const auto* line = m_text.line(fit.lines[i], pixels, colour);
         if (!line) continue;
         m_shape.clear();

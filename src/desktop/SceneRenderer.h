@@ -61,6 +61,7 @@ public:
     void finishRasters() { m_pictures.finishRasters(); }
     // Textures kept for pictures and text: for tests.
     std::size_t cachedTextures() const { return m_cache.count(); }
+    double cachedPixels() const { return m_cache.pixelCount(); }
 
     // The surface the renderer draws into, when it is a software one: fills
     // and pictures then go into it directly, far quicker.

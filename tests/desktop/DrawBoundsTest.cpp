@@ -126,4 +126,39 @@ TEST(DrawBoundsTest, TheParticleAreaCountsEachAtMostTheOutput) {
     EXPECT_EQ(taken, static_cast<int>(engine::ParticleArea::kScreens * 100 / 50));
 }
 
+// A label's raster is no larger than the output can show: huge letters, a
+// long line of them, or labels off the output (not rasterised at all); a
+// label larger than the output still shows, stretched.
+TEST(DrawBoundsTest, ALabelsRasterIsBoundedByTheOutput) {
+    std::string manyOff;
+    for (int i = 0; i < 200; ++i)
+        manyOff += std::string(i ? "," : "") + R"({"name": "L)" + std::to_string(i) + R"(", "position": [)" +
+                   std::to_string(1000 + 10 * i) + R"(, 0], "components": [{"type": "TextLabel", "text": "Tea )" +
+                   std::to_string(i) + R"(", "size": 5, "color": "#000000"}]})";
+    const struct {
+        const char* name;
+        std::string objects;
+        bool inked;
+    } cases[] = {
+        {"a long line of huge letters",
+         R"({"name": "W", "components": [{"type": "TextLabel", "text": "WWWWWWWWWWWWWWWWWWWW", "size": 200,
+             "color": "#000000"}]})",
+         false},
+        {"a letter larger than the output",
+         R"({"name": "W", "components": [{"type": "TextLabel", "text": "W", "size": 20, "color": "#000000"}]})", true},
+        {"many labels off the output", manyOff, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderStage stage(c.objects);
+        stage.draw();
+        EXPECT_LE(stage.renderer().cachedPixels(), 4.0 * stage.width() * stage.height());
+        if (!c.inked) continue;
+        int dark = 0;
+        for (int y = 0; y < stage.height(); ++y)
+            for (int x = 0; x < stage.width(); ++x) dark += stage.pixel(x, y).r < 100 ? 1 : 0;
+        EXPECT_GT(dark, stage.width() * stage.height() / 10);
+    }
+}
+
 }  // namespace
