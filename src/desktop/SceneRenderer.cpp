@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/ParticleShapes.h"
+#include "platform/render/RasterSize.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/ToolkitSprite.h"
@@ -362,8 +363,7 @@ bool SceneRenderer::farPastTheOutput(const Placement& p) const {
 }
 
 float SceneRenderer::rasterPixels(float pixels) const {
-    // Twice the output's longer side: a picture shown larger shows only a part of itself.
-    return std::min(pixels, 2.0f * static_cast<float>(std::max(m_output.w, m_output.h)));
+    return engine::shownRasterPixels(pixels, static_cast<float>(m_output.w), static_cast<float>(m_output.h));
 }
 
 bool SceneRenderer::blendTurned(const TextureCache::Entry& texture, const Placement& placement, SDL_Color color,
@@ -475,14 +475,9 @@ void SceneRenderer::drawItem(const engine::FilledImage& image) {
 void SceneRenderer::drawItem(const engine::TextLabel& label) {
     const engine::FittedText& fit = m_layout.fit(label, m_view);
     if (fit.pixels <= 0) return;
-    // A line's raster is made no larger than the output can show of it, and
-    // stretched: a letter taller than the output shows no more at full size,
-    // and a line wider than twice the output shows only a part of itself.
-    const float em = m_view.labelEm(label) * fit.scale;
-    const float widthPerEm = fit.width / static_cast<float>(fit.pixels);
-    const float longest = 2.0f * static_cast<float>(std::max(m_output.w, m_output.h));
-    float rasterEm = std::min(em, static_cast<float>(m_output.h));
-    if (widthPerEm * rasterEm > longest) rasterEm = longest / widthPerEm;
+    const float rasterEm =
+        engine::labelRasterEm(m_view.labelEm(label) * fit.scale, fit.width / static_cast<float>(fit.pixels),
+                              static_cast<float>(m_output.w), static_cast<float>(m_output.h));
     const SDL_Color colour = sdlColor(label.color, label.color.a);
     for (std::size_t i = 0; i < fit.lines.size(); ++i) {
         // Off the output: not even rasterised (its widest line and all its lines' height, to be sure).

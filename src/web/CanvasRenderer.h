@@ -99,6 +99,7 @@ private:
     std::vector<signed char> m_states;
     float m_drawnShare = 1;
     float m_canvasArea = 1;
+    engine::Vec2 m_canvasSize = {1, 1};
     engine::ParticleArea m_particleArea;
 };
 
