@@ -149,7 +149,8 @@ void clipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
             }
         };
         std::size_t m = 0;
-        for (std::size_t i = 0; i < n; ++i) {
+        // Rounding never adds more than one corner per cut to a convex polygon; held to the array all the same.
+        for (std::size_t i = 0; i < n && m + 2 <= cut.size(); ++i) {
             const SDL_Vertex& p = polygon[i];
             const SDL_Vertex& q = polygon[(i + 1) % n];
             const double dp = depth(p), dq = depth(q);

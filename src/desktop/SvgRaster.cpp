@@ -38,8 +38,9 @@ std::string stretchedSvg(const std::string& svg, int width, int height) {
     std::string viewBox = root.attribute("viewBox").value();
     if (viewBox.empty()) {
         const std::string w = root.attribute("width").value(), h = root.attribute("height").value();
-        // Without a viewBox or a size there is nothing to stretch from.
-        if (w.empty() || h.empty()) return svg;
+        // Without a viewBox or a size there is nothing to stretch from (and
+        // the library leaks a little on such a picture when it draws nothing).
+        if (w.empty() || h.empty()) return {};
         viewBox = "0 0 " + w + " " + h;
     }
     for (const char* name : kSizing) root.remove_attribute(name);

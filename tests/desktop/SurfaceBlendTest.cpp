@@ -87,11 +87,14 @@ TEST(SvgStretchTest, TheRootIsSetToDrawItsViewBoxOverTheWholeSize) {
          R"(<svg xmlns="x" viewBox="0 0 16 9" width="30" height="10" preserveAspectRatio="none">)"},
         {R"(<svg width='4' height='2' preserveAspectRatio="xMidYMid"><rect/></svg>)",
          R"(<svg viewBox="0 0 4 2" width="30" height="10" preserveAspectRatio="none">)"},
-        {R"(<svg/>)", R"(<svg/>)"},
+        // Nothing to stretch from: not a picture the game draws.
+        {R"(<svg/>)", ""},
+        {R"(<svg width="4"><rect/></svg>)", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.svg);
-        EXPECT_TRUE(desktop::stretchedSvg(c.svg, 30, 10).starts_with(c.root)) << desktop::stretchedSvg(c.svg, 30, 10);
+        const std::string stretched = desktop::stretchedSvg(c.svg, 30, 10);
+        EXPECT_TRUE(*c.root ? stretched.starts_with(c.root) : stretched.empty()) << stretched;
     }
     // A square drawn wide fills all of it.
     SDL_Surface* wide = desktop::rasteriseSvg(
