@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <locale>
 #include <sstream>
+#include <vector>
 
 namespace desktop {
 
@@ -25,6 +28,28 @@ struct StringWriter : pugi::xml_writer {
     void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
 };
 
+// The numbers of an attribute (apart by spaces or commas, each perhaps with a
+// unit after it), when it holds exactly `count` of them; else fewer or none.
+std::vector<double> numbersIn(const std::string& text, std::size_t count) {
+    std::vector<double> numbers;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    std::string piece;
+    while (in >> piece) {
+        for (std::size_t comma; (comma = piece.find(',')) != std::string::npos;) piece[comma] = ' ';
+        std::istringstream parts(piece);
+        parts.imbue(std::locale::classic());
+        for (std::string part; parts >> part;) {
+            std::istringstream number(part);
+            number.imbue(std::locale::classic());
+            double value = 0;
+            if (!(number >> value) || !std::isfinite(value) || numbers.size() == count) return {};
+            numbers.push_back(value);
+        }
+    }
+    return numbers;
+}
+
 }  // namespace
 
 std::string stretchedSvg(const std::string& svg, int width, int height) {
@@ -36,12 +61,16 @@ std::string stretchedSvg(const std::string& svg, int width, int height) {
     for (const char* name : kSizing)
         if (std::strlen(root.attribute(name).value()) > kLongestSizing) return {};
     std::string viewBox = root.attribute("viewBox").value();
-    if (viewBox.empty()) {
-        const std::string w = root.attribute("width").value(), h = root.attribute("height").value();
+    // A view box is four numbers: one that is not counts as none.
+    if (numbersIn(viewBox, 4).size() != 4) {
+        const auto w = numbersIn(root.attribute("width").value(), 1), h = numbersIn(root.attribute("height").value(), 1);
         // Without a viewBox or a size there is nothing to stretch from (and
         // the library leaks a little on such a picture when it draws nothing).
-        if (w.empty() || h.empty()) return {};
-        viewBox = "0 0 " + w + " " + h;
+        if (w.size() != 1 || h.size() != 1 || !(w[0] > 0) || !(h[0] > 0)) return {};
+        std::ostringstream box;
+        box.imbue(std::locale::classic());
+        box << "0 0 " << w[0] << ' ' << h[0];
+        viewBox = box.str();
     }
     for (const char* name : kSizing) root.remove_attribute(name);
     root.append_attribute("viewBox") = viewBox.c_str();

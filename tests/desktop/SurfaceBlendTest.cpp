@@ -87,8 +87,12 @@ TEST(SvgStretchTest, TheRootIsSetToDrawItsViewBoxOverTheWholeSize) {
          R"(<svg xmlns="x" viewBox="0 0 16 9" width="30" height="10" preserveAspectRatio="none">)"},
         {R"(<svg width='4' height='2' preserveAspectRatio="xMidYMid"><rect/></svg>)",
          R"(<svg viewBox="0 0 4 2" width="30" height="10" preserveAspectRatio="none">)"},
+        // A view box of three numbers counts as none.
+        {R"(<svg viewBox="0 20 120" width="4px" height="2"/>)",
+         R"(<svg viewBox="0 0 4 2" width="30" height="10" preserveAspectRatio="none")"},
         // Nothing to stretch from: not a picture the game draws.
         {R"(<svg/>)", ""},
+        {R"(<svg viewBox="0 20 120"/>)", ""},
         {R"(<svg width="4"><rect/></svg>)", ""},
     };
     for (const auto& c : cases) {
