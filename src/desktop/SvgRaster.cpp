@@ -55,7 +55,7 @@ std::vector<double> numbersIn(const std::string& text, std::size_t count) {
 std::string stretchedSvg(const std::string& svg, int width, int height) {
     pugi::xml_document document;
     // Read without recursion, whatever the document's depth or length.
-    if (!document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_declaration)) return {};
+    if (!document.load_buffer(svg.data(), svg.size())) return {};
     pugi::xml_node root = document.document_element();
     if (std::strcmp(root.name(), "svg") != 0) return {};
     for (const char* name : kSizing)
@@ -73,6 +73,14 @@ std::string stretchedSvg(const std::string& svg, int width, int height) {
         viewBox = box.str();
     }
     for (const char* name : kSizing) root.remove_attribute(name);
+    // The rasteriser ends a tag at its first '>', even inside quotes: a root
+    // attribute holding one would hide the root (and the library leaks a
+    // little on a picture without one). None that draws holds one.
+    for (pugi::xml_attribute at = root.first_attribute(); at;) {
+        const pugi::xml_attribute next = at.next_attribute();
+        if (std::strchr(at.value(), '>')) root.remove_attribute(at);
+        at = next;
+    }
     root.append_attribute("viewBox") = viewBox.c_str();
     root.append_attribute("width") = width;
     root.append_attribute("height") = height;

@@ -94,6 +94,7 @@ TEST(RasterWorkersTest, ReadsAnyDocumentWithinTheThreadsStack) {
         const char* name;
         std::string svg;
         bool drawn;
+        bool covered = true;
     } cases[] = {
         {"spaces in the viewBox",
          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4)" + spaces + R"(4"><rect width="4" height="4"/></svg>)",
@@ -110,6 +111,8 @@ TEST(RasterWorkersTest, ReadsAnyDocumentWithinTheThreadsStack) {
          R"(<svg xmlns="http://www.w3.org/2000/svg" data-note="a>b" viewBox="0 0 4 4" width="1" height="1">)"
          R"(<rect width="4" height="4" fill="#ff0000"/></svg>)",
          true},
+        // The rasteriser would end the root at the '>' and leak the picture it could not see.
+        {"a '>' in the root, nothing to draw", R"(<svg xmlns="a -->" viewBox="0 0 4 4"></svg>)", true, false},
     };
     desktop::RasterWorkers workers(SDL_PIXELFORMAT_ARGB8888, 1);
     for (const auto& c : cases) workers.post(c.name, c.name, &c.svg, 8, 8);
@@ -125,7 +128,7 @@ TEST(RasterWorkersTest, ReadsAnyDocumentWithinTheThreadsStack) {
         // Drawn, the picture fills the whole raster: its viewBox is stretched over it.
         if (found->raster.surface) {
             EXPECT_EQ(found->raster.surface->w, 8);
-            EXPECT_TRUE(found->raster.opaque) << "the picture does not cover the raster";
+            EXPECT_EQ(found->raster.opaque, c.covered) << "the picture does not cover the raster";
         }
         SDL_FreeSurface(found->raster.surface);
     }
