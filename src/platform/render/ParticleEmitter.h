@@ -34,8 +34,11 @@ struct Particle {
 // clear() removes them at once (and leaves the sound alone). Disabling the emitter stops and clears it;
 // with playOnAwake it plays each time it is enabled.
 //
-// The live particles sit in a pool of maxParticles, filled in advance, so a
-// frame allocates nothing; emission beyond the cap is dropped. Each emitter
+// The live particles sit in a pool of maxParticles, reserved in advance up
+// to 1,024 (every pool the game's scenes ask for), so a frame allocates
+// nothing; a larger pool grows as it fills, so that thousands of emitters
+// reserve no gigabytes. Emission beyond the cap, or past the scene's
+// ParticleCount::kMost, is dropped. Each emitter
 // draws its chances from its own generator, seeded once from the engine's
 // random source when it wakes: the same seed gives the same particles, and
 // the game's own draws do not depend on how many particles were emitted.
