@@ -60,19 +60,24 @@ std::string stretchedSvg(const std::string& svg, int width, int height) {
     if (std::strcmp(root.name(), "svg") != 0) return {};
     for (const char* name : kSizing)
         if (std::strlen(root.attribute(name).value()) > kLongestSizing) return {};
-    std::string viewBox = root.attribute("viewBox").value();
-    // A view box is four numbers: one that is not counts as none.
-    if (numbersIn(viewBox, 4).size() != 4) {
+    // A view box is four numbers, the last two above 0: one that is not counts
+    // as none. Written again in plain numbers, as the rasteriser reads them.
+    std::vector<double> box = numbersIn(root.attribute("viewBox").value(), 4);
+    if (box.size() != 4 || !(box[2] > 0) || !(box[3] > 0)) {
         const auto w = numbersIn(root.attribute("width").value(), 1), h = numbersIn(root.attribute("height").value(), 1);
         // Without a viewBox or a size there is nothing to stretch from (and
         // the library leaks a little on such a picture when it draws nothing).
         if (w.size() != 1 || h.size() != 1 || !(w[0] > 0) || !(h[0] > 0)) return {};
-        std::ostringstream box;
-        box.imbue(std::locale::classic());
-        box << "0 0 " << w[0] << ' ' << h[0];
-        viewBox = box.str();
+        box = {0, 0, w[0], h[0]};
     }
-    for (const char* name : kSizing) root.remove_attribute(name);
+    std::ostringstream viewBox;
+    viewBox.imbue(std::locale::classic());
+    viewBox.precision(9);
+    viewBox << box[0] << ' ' << box[1] << ' ' << box[2] << ' ' << box[3];
+    // Every one of them: a root may name an attribute twice.
+    for (const char* name : kSizing)
+        while (root.remove_attribute(name)) {
+        }
     // The rasteriser ends a tag at its first '>', even inside quotes: a root
     // attribute holding one would hide the root (and the library leaks a
     // little on a picture without one). None that draws holds one.
@@ -81,7 +86,7 @@ std::string stretchedSvg(const std::string& svg, int width, int height) {
         if (std::strchr(at.value(), '>')) root.remove_attribute(at);
         at = next;
     }
-    root.append_attribute("viewBox") = viewBox.c_str();
+    root.append_attribute("viewBox") = viewBox.str().c_str();
     root.append_attribute("width") = width;
     root.append_attribute("height") = height;
     root.append_attribute("preserveAspectRatio") = "none";

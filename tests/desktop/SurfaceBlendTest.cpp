@@ -90,6 +90,11 @@ TEST(SvgStretchTest, TheRootIsSetToDrawItsViewBoxOverTheWholeSize) {
         // A view box of three numbers counts as none.
         {R"(<svg viewBox="0 20 120" width="4px" height="2"/>)",
          R"(<svg viewBox="0 0 4 2" width="30" height="10" preserveAspectRatio="none")"},
+        // Named twice, the first counts and each is replaced.
+        {R"(<svg viewBox="0 0 x" viewBox="0 0 4 4" width="1" width="2" height="3"/>)",
+         R"(<svg viewBox="0 0 1 3" width="30" height="10" preserveAspectRatio="none"/>)"},
+        // A view box written again in plain numbers.
+        {R"(<svg viewBox="0,+0 1e1    5"/>)", R"(<svg viewBox="0 0 10 5" width="30" height="10" preserveAspectRatio="none"/>)"},
         // Nothing to stretch from: not a picture the game draws.
         {R"(<svg/>)", ""},
         {R"(<svg viewBox="0 20 120"/>)", ""},
