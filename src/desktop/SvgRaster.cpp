@@ -74,10 +74,22 @@ std::string stretchedSvg(const std::string& svg, int width, int height) {
     viewBox.imbue(std::locale::classic());
     viewBox.precision(9);
     viewBox << box[0] << ' ' << box[1] << ' ' << box[2] << ' ' << box[3];
-    // Every one of them: a root may name an attribute twice.
-    for (const char* name : kSizing)
-        while (root.remove_attribute(name)) {
+    // Every one of them: a root may name an attribute twice. The rasteriser
+    // takes an svg inside the picture for the root again, and its size for
+    // the picture's: an inner one keeps none of its own.
+    for (pugi::xml_node node = root; node;) {
+        if (std::strcmp(node.name(), "svg") == 0)
+            for (const char* name : kSizing)
+                while (node.remove_attribute(name)) {
+                }
+        // The next element in document order, without recursion.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
         }
+        while (node && node != root && !node.next_sibling()) node = node.parent();
+        node = node && node != root ? node.next_sibling() : pugi::xml_node();
+    }
     // The rasteriser ends a tag at its first '>', even inside quotes: a root
     // attribute holding one would hide the root (and the library leaks a
     // little on a picture without one). None that draws holds one.

@@ -93,6 +93,9 @@ TEST(SvgStretchTest, TheRootIsSetToDrawItsViewBoxOverTheWholeSize) {
         // Named twice, the first counts and each is replaced.
         {R"(<svg viewBox="0 0 x" viewBox="0 0 4 4" width="1" width="2" height="3"/>)",
          R"(<svg viewBox="0 0 1 3" width="30" height="10" preserveAspectRatio="none"/>)"},
+        // An svg inside keeps no size of its own: the rasteriser would take it for the picture's.
+        {R"(<svg viewBox="0 0 4 4"><g><svg width="0" viewBox="1 2 3"/></g><svg height="0"/></svg>)",
+         R"(<svg viewBox="0 0 4 4" width="30" height="10" preserveAspectRatio="none"><g><svg/></g><svg/></svg>)"},
         // A view box written again in plain numbers.
         {R"(<svg viewBox="0,+0 1e1    5"/>)", R"(<svg viewBox="0 0 10 5" width="30" height="10" preserveAspectRatio="none"/>)"},
         // Nothing to stretch from: not a picture the game draws.
