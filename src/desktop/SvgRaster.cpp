@@ -58,6 +58,9 @@ std::string stretchedSvg(const std::string& svg, int width, int height) {
     if (!document.load_buffer(svg.data(), svg.size())) return {};
     pugi::xml_node root = document.document_element();
     if (std::strcmp(root.name(), "svg") != 0) return {};
+    // One root, as XML has it (the reader takes a fragment of several).
+    for (pugi::xml_node next = root.next_sibling(); next; next = next.next_sibling())
+        if (next.type() == pugi::node_element) return {};
     for (const char* name : kSizing)
         if (std::strlen(root.attribute(name).value()) > kLongestSizing) return {};
     // A view box is four numbers, the last two above 0: one that is not counts

@@ -100,6 +100,7 @@ TEST(SvgStretchTest, TheRootIsSetToDrawItsViewBoxOverTheWholeSize) {
         {R"(<svg viewBox="0,+0 1e1    5"/>)", R"(<svg viewBox="0 0 10 5" width="30" height="10" preserveAspectRatio="none"/>)"},
         // Nothing to stretch from: not a picture the game draws.
         {R"(<svg/>)", ""},
+        {R"(<svg viewBox="0 0 4 4"/><svg width="0"/>)", ""},
         {R"(<svg viewBox="0 20 120"/>)", ""},
         {R"(<svg width="4"><rect/></svg>)", ""},
     };
