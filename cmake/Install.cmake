@@ -6,7 +6,7 @@
 # The icon's PNG sizes, made from its SVG by the game's own rasteriser.
 add_executable(tb_svg_png tools/SvgToPng.cpp src/desktop/SvgRaster.cpp)
 target_include_directories(tb_svg_png PRIVATE src)
-target_link_libraries(tb_svg_png PRIVATE PkgConfig::SDL2)
+target_link_libraries(tb_svg_png PRIVATE PkgConfig::SDL2 pugixml::pugixml)
 tb_set_warnings(tb_svg_png)
 
 set(TB_ICON_SVG "${CMAKE_SOURCE_DIR}/packaging/tinybistro.svg")

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/ParticleShapes.h"
+#include "platform/render/RasterSize.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/ToolkitSprite.h"
@@ -73,10 +74,94 @@ bool mistakenForARectangle(const std::array<SDL_Vertex, 3>& previous, const std:
     return linedUp && !upright;
 }
 
+// A pixel edge of something drawn, rounded as SDL rounds it; held where
+// any size of a drawn thing stays inside 64 bits (NaN: at 0).
+std::int64_t pixelEdge(float v) {
+    constexpr double kFar = 1e15;
+    return v == v ? static_cast<std::int64_t>(std::round(std::clamp<double>(v, -kFar, kFar))) : 0;
+}
+
 // A raster made at the drawn size lands on whole pixels and is copied
 // without scaling, the renderer's quickest path.
-SDL_Rect wholePixels(const SDL_FRect& target, const SDL_Rect& source) {
-    return {static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w, source.h};
+WideRect wholePixels(const SDL_FRect& target, const SDL_Rect& source) {
+    return {pixelEdge(target.x), pixelEdge(target.y), source.w, source.h};
+}
+
+bool finite(const engine::Placement& p) {
+    return std::isfinite(p.origin.x) && std::isfinite(p.origin.y) && std::isfinite(p.across.x) &&
+           std::isfinite(p.across.y) && std::isfinite(p.up.x) && std::isfinite(p.up.y);
+}
+
+// Beyond the output by this much, triangles are cut off: their new edges lie
+// where nothing shows.
+constexpr float kReachMargin = 64;
+// Farther past the output than this, SDL's own copies (in ints) could overflow.
+constexpr float kSafeReach = 16384;
+
+struct Bounds {
+    float left, top, right, bottom;
+};
+Bounds boundsOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return {std::min({a.position.x, b.position.x, c.position.x}), std::min({a.position.y, b.position.y, c.position.y}),
+            std::max({a.position.x, b.position.x, c.position.x}), std::max({a.position.y, b.position.y, c.position.y})};
+}
+Bounds boundsOf(const engine::Placement& p) {
+    const float xs[4] = {p.origin.x, p.origin.x + p.across.x, p.origin.x + p.up.x, p.origin.x + p.across.x + p.up.x};
+    const float ys[4] = {p.origin.y, p.origin.y + p.across.y, p.origin.y + p.up.y, p.origin.y + p.across.y + p.up.y};
+    const auto [left, right] = std::minmax_element(xs, xs + 4);
+    const auto [top, bottom] = std::minmax_element(ys, ys + 4);
+    return {*left, *top, *right, *bottom};
+}
+bool outside(const Bounds& b, const SDL_FRect& box) {
+    return b.right < box.x || b.left > box.x + box.w || b.bottom < box.y || b.top > box.y + box.h;
+}
+bool inside(const Bounds& b, const SDL_FRect& box) {
+    return b.left >= box.x && b.right <= box.x + box.w && b.top >= box.y && b.bottom <= box.y + box.h;
+}
+
+// The part of triangle abc inside box, as a fan of triangles handed to take;
+// positions, texture coordinates and colours are mixed along the cut edges.
+template <class Take>
+void clipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_FRect& box, Take&& take) {
+    // Each of the four cuts adds at most one corner to a convex polygon.
+    std::array<SDL_Vertex, 8> polygon{a, b, c}, cut{};
+    std::size_t n = 3;
+    const auto mix = [](const SDL_Vertex& p, const SDL_Vertex& q, double t) {
+        const auto along = [t](double from, double to) { return from + (to - from) * t; };
+        const auto channel = [&](Uint8 from, Uint8 to) { return static_cast<Uint8>(std::lround(along(from, to))); };
+        SDL_Vertex v;
+        v.position = {static_cast<float>(along(p.position.x, q.position.x)),
+                      static_cast<float>(along(p.position.y, q.position.y))};
+        v.tex_coord = {static_cast<float>(along(p.tex_coord.x, q.tex_coord.x)),
+                       static_cast<float>(along(p.tex_coord.y, q.tex_coord.y))};
+        v.color = {channel(p.color.r, q.color.r), channel(p.color.g, q.color.g), channel(p.color.b, q.color.b),
+                   channel(p.color.a, q.color.a)};
+        return v;
+    };
+    for (int side = 0; side < 4; ++side) {
+        // How far inside the side's edge a corner lies.
+        const auto depth = [&](const SDL_Vertex& v) -> double {
+            switch (side) {
+                case 0: return static_cast<double>(v.position.x) - box.x;
+                case 1: return static_cast<double>(box.x) + box.w - v.position.x;
+                case 2: return static_cast<double>(v.position.y) - box.y;
+                default: return static_cast<double>(box.y) + box.h - v.position.y;
+            }
+        };
+        std::size_t m = 0;
+        // Rounding never adds more than one corner per cut to a convex polygon; held to the array all the same.
+        for (std::size_t i = 0; i < n && m + 2 <= cut.size(); ++i) {
+            const SDL_Vertex& p = polygon[i];
+            const SDL_Vertex& q = polygon[(i + 1) % n];
+            const double dp = depth(p), dq = depth(q);
+            if (dp >= 0) cut[m++] = p;
+            if ((dp >= 0) != (dq >= 0)) cut[m++] = mix(p, q, dp / (dp - dq));
+        }
+        polygon = cut;
+        n = m;
+        if (n < 3) return;
+    }
+    for (std::size_t i = 1; i + 1 < n; ++i) take(polygon[0], polygon[i], polygon[i + 1]);
 }
 
 // Where each row of the kept pixels is not see-through, if known.
@@ -106,6 +191,7 @@ void SceneRenderer::clipTo(const std::optional<engine::WorldRect>& clip) {
 }
 
 void SceneRenderer::append(const Placement& placement, SDL_Color color, const std::vector<engine::ShapePoint>& points) {
+    if (!finite(placement)) return;
     const auto vertex = [&](const engine::ShapePoint& p) {
         SDL_Vertex v;
         v.position = {placement.origin.x + p.unit.x * placement.across.x + p.unit.y * placement.up.x,
@@ -125,11 +211,21 @@ void SceneRenderer::append(const Placement& placement, SDL_Color color, const st
 }
 
 void SceneRenderer::appendTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int splits) {
+    // What lies past the output is not drawn: a picture scaled a billion
+    // times is cut down to the screen before SDL's int arithmetic sees it.
+    const Bounds bounds = boundsOf(a, b, c);
+    if (outside(bounds, m_reach)) return;
     if (splits <= 0) {
-        const std::size_t n = m_vertices.size();
-        if (n >= 3 && mistakenForARectangle({m_vertices[n - 3], m_vertices[n - 2], m_vertices[n - 1]}, {a, b, c}))
-            m_vertices.insert(m_vertices.end(), {a, a, a});
-        m_vertices.insert(m_vertices.end(), {a, b, c});
+        const auto put = [this](const SDL_Vertex& p, const SDL_Vertex& q, const SDL_Vertex& r) {
+            const std::size_t n = m_vertices.size();
+            if (n >= 3 && mistakenForARectangle({m_vertices[n - 3], m_vertices[n - 2], m_vertices[n - 1]}, {p, q, r}))
+                m_vertices.insert(m_vertices.end(), {p, p, p});
+            m_vertices.insert(m_vertices.end(), {p, q, r});
+        };
+        if (inside(bounds, m_reach))
+            put(a, b, c);
+        else
+            clipTriangle(a, b, c, m_reach, put);
         return;
     }
     // Four half-size triangles through the edges' middles; the mapping is affine, so nothing moves.
@@ -189,15 +285,19 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
     if (m_softwareTarget && texture->pixels) {
         // Where SDL's own copy of it would land.
         const bool copied = asItIs && plain;
-        SDL_Rect covered = wholePixels(target, source);
+        WideRect covered = wholePixels(target, source);
         if (!copied && !coveredPixels(target, covered)) return;
         // What was asked for before lands first.
         SDL_RenderFlush(m_renderer);
-        const SDL_Rect clip = m_clip.value_or(SDL_Rect{0, 0, m_softwareTarget->w, m_softwareTarget->h});
-        if (blendPicture(m_softwareTarget, clip, texture->pixels,
+        if (blendPicture(m_softwareTarget, drawnArea(), texture->pixels,
                          {source, covered, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0, color,
                           spansOf(*texture), texture->opaque}))
             return;
+    }
+    // SDL's copies work in ints: so far out, the piece goes as triangles, cut to the output.
+    if (farPastTheOutput(placement)) {
+        engine::appendAsTriangles(m_points, rect);
+        return;
     }
     // Nothing shows through an opaque picture drawn as it is: no blending.
     if (plain && texture->opaque) SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_NONE);
@@ -206,7 +306,8 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
         SDL_SetTextureAlphaMod(texture->texture, color.a);
     }
     if (asItIs) {
-        const SDL_Rect whole = wholePixels(target, source);
+        const WideRect at = wholePixels(target, source);
+        const SDL_Rect whole{static_cast<int>(at.x), static_cast<int>(at.y), source.w, source.h};
         SDL_RenderCopy(m_renderer, texture->texture, nullptr, &whole);
     } else if (flip == 0) {
         SDL_RenderCopyF(m_renderer, texture->texture, &source, &target);
@@ -225,34 +326,52 @@ void SceneRenderer::copyRect(const TextureCache::Entry* texture, const Placement
 void SceneRenderer::fillRect(const SDL_FRect& target, SDL_Color color) {
     if (color.a == 0) return;
     if (m_softwareTarget) {
-        SDL_Rect rect, inside;
-        if (!coveredPixels(target, rect)) return;
-        inside = rect;
-        if (m_clip && !SDL_IntersectRect(&rect, &*m_clip, &inside)) return;
+        WideRect rect;
+        SDL_Rect inside;
+        if (!coveredPixels(target, rect) || !intersect(rect, drawnArea(), inside)) return;
         // What was asked for before lands first.
         SDL_RenderFlush(m_renderer);
         if (color.a == 255 ? fillSolid(m_softwareTarget, inside, color) : blendFill(m_softwareTarget, inside, color))
             return;
     }
+    // Cut to the output first: SDL's software fill works in ints.
+    SDL_FRect shown;
+    if (!SDL_IntersectFRect(&target, &m_reach, &shown)) return;
     if (color.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(m_renderer, &target);
+    SDL_RenderFillRectF(m_renderer, &shown);
     if (color.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-bool SceneRenderer::coveredPixels(const SDL_FRect& target, SDL_Rect& covered) const {
+bool SceneRenderer::coveredPixels(const SDL_FRect& target, WideRect& covered) const {
     // Same pixels as SDL's own fill.
-    const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
-    covered = {left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
-               static_cast<int>(std::lround(target.y + target.h)) - top};
+    const std::int64_t left = pixelEdge(target.x), top = pixelEdge(target.y);
+    covered = {left, top, pixelEdge(target.x + target.w) - left, pixelEdge(target.y + target.h) - top};
     return covered.w > 0 && covered.h > 0;
+}
+
+SDL_Rect SceneRenderer::drawnArea() const {
+    SDL_Rect area{0, 0, 0, 0};
+    if (!m_clip) return m_output;
+    SDL_IntersectRect(&*m_clip, &m_output, &area);
+    return area;
+}
+
+bool SceneRenderer::farPastTheOutput(const Placement& p) const {
+    const Bounds b = boundsOf(p);
+    return b.left < -kSafeReach || b.top < -kSafeReach || b.right > static_cast<float>(m_output.w) + kSafeReach ||
+           b.bottom > static_cast<float>(m_output.h) + kSafeReach;
+}
+
+float SceneRenderer::rasterPixels(float pixels) const {
+    return engine::shownRasterPixels(pixels, static_cast<float>(m_output.w), static_cast<float>(m_output.h));
 }
 
 bool SceneRenderer::blendTurned(const TextureCache::Entry& texture, const Placement& placement, SDL_Color color,
                                 const engine::PictureShape& shape) {
     // What was asked for before lands first.
     SDL_RenderFlush(m_renderer);
-    const SDL_Rect clip = m_clip.value_or(SDL_Rect{0, 0, m_softwareTarget->w, m_softwareTarget->h});
+    const SDL_Rect clip = drawnArea();
     for (const engine::ShapeRect& rect : shape.rects) {
         PictureQuad quad{placement.origin.x, placement.origin.y, placement.across.x, placement.across.y, placement.up.x,
                          placement.up.y,     rect.unitMin.x,     rect.unitMax.x,     rect.unitMin.y,     rect.unitMax.y,
@@ -273,13 +392,11 @@ bool SceneRenderer::blendTurned(const TextureCache::Entry& texture, const Placem
 }
 
 bool SceneRenderer::onScreen(const Placement& p) const {
+    if (!finite(p)) return false;
     if (!m_clip) return true;
-    const float xs[4] = {p.origin.x, p.origin.x + p.across.x, p.origin.x + p.up.x, p.origin.x + p.across.x + p.up.x};
-    const float ys[4] = {p.origin.y, p.origin.y + p.across.y, p.origin.y + p.up.y, p.origin.y + p.across.y + p.up.y};
-    const auto [left, right] = std::minmax_element(xs, xs + 4);
-    const auto [top, bottom] = std::minmax_element(ys, ys + 4);
-    return *right >= static_cast<float>(m_clip->x) && *left <= static_cast<float>(m_clip->x + m_clip->w) &&
-           *bottom >= static_cast<float>(m_clip->y) && *top <= static_cast<float>(m_clip->y + m_clip->h);
+    const Bounds b = boundsOf(p);
+    return b.right >= static_cast<float>(m_clip->x) && b.left <= static_cast<float>(m_clip->x + m_clip->w) &&
+           b.bottom >= static_cast<float>(m_clip->y) && b.top <= static_cast<float>(m_clip->y + m_clip->h);
 }
 
 void SceneRenderer::drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,
@@ -306,14 +423,16 @@ void SceneRenderer::drawPicture(const std::string& name, const Placement& placem
                                 const engine::PictureShape& shape) {
     // Off the screen (a long hall's far tables): not even rasterised.
     if (!onScreen(placement)) return;
-    const auto* picture = m_pictures.picture(name, engine::lengthOf(placement.across), engine::lengthOf(placement.up));
+    const auto* picture = m_pictures.picture(name, rasterPixels(engine::lengthOf(placement.across)),
+                                             rasterPixels(engine::lengthOf(placement.up)));
     drawShape(picture, placement, picture ? color : kMissingPicture, shape);
 }
 
 void SceneRenderer::prefetch(const engine::Object& object, Vec2 size, const std::string& picture) {
     const Placement placement = m_view.placeCentred(object, size);
     if (onScreen(placement))
-        m_pictures.prefetch(picture, engine::lengthOf(placement.across), engine::lengthOf(placement.up));
+        m_pictures.prefetch(picture, rasterPixels(engine::lengthOf(placement.across)),
+                            rasterPixels(engine::lengthOf(placement.up)));
 }
 
 void SceneRenderer::prefetchPictures() {
@@ -356,10 +475,17 @@ void SceneRenderer::drawItem(const engine::FilledImage& image) {
 
 void SceneRenderer::drawItem(const engine::TextLabel& label) {
     const engine::FittedText& fit = m_layout.fit(label, m_view);
-    const float em = m_view.labelEm(label) * fit.scale;
+    if (fit.pixels <= 0) return;
+    const float rasterEm =
+        engine::labelRasterEm(m_view.labelEm(label) * fit.scale, fit.width / static_cast<float>(fit.pixels),
+                              static_cast<float>(m_output.w), static_cast<float>(m_output.h));
     const SDL_Color colour = sdlColor(label.color, label.color.a);
     for (std::size_t i = 0; i < fit.lines.size(); ++i) {
-        const int pixels = m_text.pixelSize(fit.lines[i], em);
+        // Off the output: not even rasterised (its widest line and all its lines' height, to be sure).
+        if (!onScreen(m_view.placeLabel(label, fit, i, fit.pixels, static_cast<int>(std::ceil(fit.width)),
+                                        static_cast<int>(std::ceil(fit.height)))))
+            continue;
+        const int pixels = m_text.pixelSize(fit.lines[i], rasterEm);
         const auto* line = m_text.line(fit.lines[i], pixels, colour);
         if (!line) continue;
         m_shape.clear();
@@ -394,8 +520,10 @@ void SceneRenderer::drawItem(const engine::ParticleEmitter& emitter) {
         if (p.size <= 0 || p.alpha <= 0) continue;
         const Placement placement =
             m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i));
+        if (!onScreen(placement)) continue;
+        if (!m_particleArea.take(placement)) break;
         const SDL_Color colour = sdlColor(p.color, p.alpha);
-        if (direct && onScreen(placement) && blendTurned(*texture, placement, colour, m_shape)) continue;
+        if (direct && blendTurned(*texture, placement, colour, m_shape)) continue;
         append(placement, colour, m_points);
     }
     flush(texture->texture);
@@ -424,7 +552,7 @@ void SceneRenderer::drawNotice() {
 
 void SceneRenderer::clearBars() {
     // The game area's background covers all but the bars.
-    SDL_Rect covered;
+    WideRect covered;
     if (m_softwareTarget && coveredPixels({m_area.x, m_area.y, m_area.width, m_area.height}, covered) &&
         covered.x <= 0 && covered.y <= 0 && covered.x + covered.w >= m_softwareTarget->w &&
         covered.y + covered.h >= m_softwareTarget->h)
@@ -437,6 +565,17 @@ void SceneRenderer::clearBars() {
 
 void SceneRenderer::draw(engine::Engine& engine, const engine::GameArea& area) {
     m_area = area;
+    int width = 0, height = 0;
+    if (m_softwareTarget) {
+        width = m_softwareTarget->w;
+        height = m_softwareTarget->h;
+    } else {
+        SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    }
+    m_output = {0, 0, width, height};
+    m_particleArea.begin(static_cast<float>(width) * static_cast<float>(height));
+    m_reach = {-kReachMargin, -kReachMargin, static_cast<float>(width) + 2 * kReachMargin,
+               static_cast<float>(height) + 2 * kReachMargin};
     SDL_RenderSetClipRect(m_renderer, nullptr);
     clearBars();
     m_pictures.takeFinished();

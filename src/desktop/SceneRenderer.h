@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop/PictureLibrary.h"
+#include "desktop/SurfaceBlend.h"
 #include "desktop/TextPainter.h"
 #include "desktop/TextureCache.h"
 #include "desktop/ToastPainter.h"
@@ -16,6 +17,7 @@
 #include "platform/render/GameArea.h"
 #include "platform/render/LabelLayout.h"
 #include "platform/render/OutputView.h"
+#include "platform/render/ParticleArea.h"
 #include "platform/render/PictureShapes.h"
 
 namespace engine {
@@ -59,6 +61,7 @@ public:
     void finishRasters() { m_pictures.finishRasters(); }
     // Textures kept for pictures and text: for tests.
     std::size_t cachedTextures() const { return m_cache.count(); }
+    double cachedPixels() const { return m_cache.pixelCount(); }
 
     // The surface the renderer draws into, when it is a software one: fills
     // and pictures then go into it directly, far quicker.
@@ -89,8 +92,17 @@ private:
                   const engine::ShapeRect& rect);
     // Blends only what is see-through.
     void fillRect(const SDL_FRect& target, SDL_Color color);
-    // The pixels a rectangle covers: those whose centres it holds. False when none.
-    bool coveredPixels(const SDL_FRect& target, SDL_Rect& covered) const;
+    // The pixels a rectangle covers: those whose centres it holds, however
+    // far past the screen. False when none.
+    bool coveredPixels(const SDL_FRect& target, WideRect& covered) const;
+    // Where drawing may change pixels: the clip, or the whole output.
+    SDL_Rect drawnArea() const;
+    // Whether placement reaches so far past the output that SDL's own
+    // drawing, in ints, would overflow on it.
+    bool farPastTheOutput(const Placement& placement) const;
+    // The pixel size to rasterise a picture drawn `pixels` large at: never
+    // larger than the output can show of it.
+    float rasterPixels(float pixels) const;
     // A turned picture laid into the software target; false when it cannot be.
     bool blendTurned(const TextureCache::Entry& texture, const Placement& placement, SDL_Color color,
                      const engine::PictureShape& shape);
@@ -129,6 +141,10 @@ private:
     engine::GameArea m_area;
     engine::OutputView m_view;
     std::optional<SDL_Rect> m_clip;
+    // The output's size in pixels, and around it where triangles are cut off.
+    SDL_Rect m_output{0, 0, 0, 0};
+    SDL_FRect m_reach{0, 0, 0, 0};
+    engine::ParticleArea m_particleArea;
     SDL_Surface* m_softwareTarget = nullptr;
 };
 

@@ -187,8 +187,8 @@ bool seenAlong(const TexelSpan* spans, const SDL_Surface* picture, double u0, do
     const double hi = seenEnd == picture->w ? kFar : seenEnd + kSpare;
     double from = 0, to = n - 1;
     narrow(u0 - 0.5, du, lo, hi, from, to);
-    skip = std::max(0, static_cast<int>(std::ceil(from - 1e-9)));
-    const int last = std::min(n - 1, static_cast<int>(std::floor(to + 1e-9)));
+    skip = static_cast<int>(std::ceil(std::clamp<double>(from, 0, n) - 1e-9));
+    const int last = static_cast<int>(std::floor(std::clamp<double>(to, -1, n - 1) + 1e-9));
     count = last - skip + 1;
     return count > 0;
 }
@@ -286,6 +286,16 @@ bool fillSolid(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
     return true;
 }
 
+bool intersect(const WideRect& rect, const SDL_Rect& bounds, SDL_Rect& inside) {
+    const std::int64_t left = std::max<std::int64_t>(rect.x, bounds.x), top = std::max<std::int64_t>(rect.y, bounds.y);
+    const std::int64_t right = std::min<std::int64_t>(rect.x + rect.w, std::int64_t{bounds.x} + bounds.w);
+    const std::int64_t bottom = std::min<std::int64_t>(rect.y + rect.h, std::int64_t{bounds.y} + bounds.h);
+    if (rect.w <= 0 || rect.h <= 0 || right <= left || bottom <= top) return false;
+    inside = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+              static_cast<int>(bottom - top)};
+    return true;
+}
+
 bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* picture, const PictureBlit& blit) {
     if (!blendable(surface) || !blendablePicture(picture)) return false;
     const SDL_Rect& from = blit.source;
@@ -295,12 +305,16 @@ bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface*
     SDL_Rect area;
     const SDL_Rect bounds{0, 0, surface->w, surface->h};
     SDL_Rect inside;
-    if (!SDL_IntersectRect(&clip, &bounds, &inside) || !SDL_IntersectRect(&blit.target, &inside, &area)) return true;
-    // Source texels per target pixel in 16.16, sampled at pixel centres.
-    const std::int64_t stepX = (static_cast<std::int64_t>(from.w) << 16) / blit.target.w;
-    const std::int64_t stepY = (static_cast<std::int64_t>(from.h) << 16) / blit.target.h;
-    const auto texel = [](std::int64_t offset, std::int64_t step, int size, bool flip) {
-        const int t = std::min(static_cast<int>((offset * step + step / 2) >> 16), size - 1);
+    if (!SDL_IntersectRect(&clip, &bounds, &inside) || !intersect(blit.target, inside, area)) return true;
+    // Source texels per target pixel, sampled at pixel centres: in 16.16 as
+    // SDL steps, finer for a target so wide that 16 bits would lose the picture.
+    const auto shiftFor = [](std::int64_t size) { return size <= (std::int64_t{1} << 16) ? 16 : 32; };
+    const int shiftX = shiftFor(blit.target.w), shiftY = shiftFor(blit.target.h);
+    const std::int64_t stepX = (static_cast<std::int64_t>(from.w) << shiftX) / blit.target.w;
+    const std::int64_t stepY = (static_cast<std::int64_t>(from.h) << shiftY) / blit.target.h;
+    // offset * step stays below size << shift, far inside 64 bits.
+    const auto texel = [](std::int64_t offset, std::int64_t step, int shift, int size, bool flip) {
+        const int t = static_cast<int>(std::min<std::int64_t>((offset * step + step / 2) >> shift, size - 1));
         return flip ? size - 1 - t : t;
     };
     const Tint tint(blit.colour);
@@ -310,15 +324,16 @@ bool blendPicture(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface*
     thread_local std::vector<int> columns;
     columns.resize(static_cast<std::size_t>(area.w));
     for (int x = 0; x < area.w; ++x)
-        columns[static_cast<std::size_t>(x)] = from.x + texel(area.x - blit.target.x + x, stepX, from.w, blit.flipX);
+        columns[static_cast<std::size_t>(x)] =
+            from.x + texel(area.x - blit.target.x + x, stepX, shiftX, from.w, blit.flipX);
     // Copied as they are, the picture's own rows are blended from.
-    const bool straight = stepX == (std::int64_t{1} << 16) && !blit.flipX;
+    const bool straight = stepX == (std::int64_t{1} << shiftX) && !blit.flipX;
     // Nothing under an opaque picture shows: copied, alpha and all, as SDL copies it.
     const bool copied = blit.opaque && !tint.coloured && tint.a == 255;
     thread_local std::vector<std::uint32_t> row;
     row.resize(static_cast<std::size_t>(area.w));
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const int sy = from.y + texel(y - blit.target.y, stepY, from.h, blit.flipY);
+        const int sy = from.y + texel(y - blit.target.y, stepY, shiftY, from.h, blit.flipY);
         int left = 0, right = area.w;
         if (blit.spans) {
             const TexelSpan span = blit.spans[sy];
@@ -370,10 +385,12 @@ bool blendQuad(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* pi
     SDL_Rect inside;
     const SDL_Rect bounds{0, 0, surface->w, surface->h};
     if (!SDL_IntersectRect(&clip, &bounds, &inside)) return true;
-    const int x0 = std::max(inside.x, static_cast<int>(std::floor(left)));
-    const int x1 = std::min(inside.x + inside.w, static_cast<int>(std::ceil(right)));
-    const int y0 = std::max(inside.y, static_cast<int>(std::floor(top)));
-    const int y1 = std::min(inside.y + inside.h, static_cast<int>(std::ceil(bottom)));
+    // Held to the clip in floating point: a huge picture's corners lie far outside any int.
+    const auto within = [](double v, int lo, int hi) { return static_cast<int>(std::clamp<double>(v, lo, hi)); };
+    const int x0 = within(std::floor(left), inside.x, inside.x + inside.w);
+    const int x1 = within(std::ceil(right), inside.x, inside.x + inside.w);
+    const int y0 = within(std::floor(top), inside.y, inside.y + inside.h);
+    const int y1 = within(std::ceil(bottom), inside.y, inside.y + inside.h);
     // (s, t) of a pixel centre, from its offset to the origin.
     const double sx = q.upY / det, sy = -q.upX / det, tx = -q.acrossY / det, ty = q.acrossX / det;
     // And (u, v) from (s, t), in texels.
@@ -388,7 +405,10 @@ bool blendQuad(SDL_Surface* surface, const SDL_Rect& clip, const SDL_Surface* pi
         double from = 0, to = x1 - x0 - 1;
         narrow(s0, sx, q.s0, q.s1, from, to);
         narrow(t0, tx, q.t0, q.t1, from, to);
-        const int first = static_cast<int>(std::ceil(from - 1e-9)), last = static_cast<int>(std::floor(to + 1e-9));
+        // Narrowed bounds may lie far outside the row: held to it before they become ints.
+        const double width = x1 - x0;
+        const int first = static_cast<int>(std::ceil(std::min(from, width) - 1e-9));
+        const int last = static_cast<int>(std::floor(std::max(to, -1.0) + 1e-9));
         if (first > last) continue;
         auto* out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch) + x0;
         // Texel coordinates step evenly along the row.

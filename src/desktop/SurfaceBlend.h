@@ -24,6 +24,18 @@ struct TexelSpan {
     std::uint16_t first = 0, end = 0;
 };
 
+// Whole pixels that may reach far past any surface (a picture scaled a
+// billion times): what of it lies on the surface is worked out in 64 bits.
+struct WideRect {
+    std::int64_t x = 0, y = 0, w = 0, h = 0;
+    WideRect() = default;
+    WideRect(std::int64_t x_, std::int64_t y_, std::int64_t w_, std::int64_t h_) : x(x_), y(y_), w(w_), h(h_) {}
+    WideRect(const SDL_Rect& r) : x(r.x), y(r.y), w(r.w), h(r.h) {}  // NOLINT: every rectangle is one
+};
+
+// What of a wide rectangle lies inside bounds; false when nothing does.
+bool intersect(const WideRect& rect, const SDL_Rect& bounds, SDL_Rect& inside);
+
 // The source rectangle of a picture (ARGB8888, straight alpha) stretched over
 // target (whole pixels) of a surface that blendFill can blend into, nearest
 // pixel, mirrored as asked, tinted by colour and laid over by the picture's
@@ -31,7 +43,8 @@ struct TexelSpan {
 // surface is not one this can work with. SDL's software renderer does the
 // same through a temporary surface and a generic loop, several times slower.
 struct PictureBlit {
-    SDL_Rect source, target;
+    SDL_Rect source;
+    WideRect target;
     bool flipX = false, flipY = false;
     SDL_Color colour{255, 255, 255, 255};
     const TexelSpan* spans = nullptr;

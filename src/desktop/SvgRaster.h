@@ -11,8 +11,10 @@ namespace desktop {
 // SDL_image cannot read it. The caller frees the surface.
 SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height);
 
-// The document with its root element set to draw its viewBox stretched over
-// width x height (as it is when it has neither a viewBox nor a size).
+// The document with its root element set to draw its viewBox (or else its
+// width and height) stretched over width x height; empty when it is not an
+// XML document with an svg root, has neither a viewBox nor a size, or its
+// size is not one a picture could have.
 std::string stretchedSvg(const std::string& svg, int width, int height);
 
 }  // namespace desktop

@@ -107,6 +107,12 @@ const TextureCache::Entry* TextureCache::add(const std::string& key, PreparedRas
     return &entry;
 }
 
+double TextureCache::pixelCount() const {
+    double pixels = 0;
+    for (const auto& [key, entry] : m_entries) pixels += static_cast<double>(entry.width) * entry.height;
+    return pixels;
+}
+
 void TextureCache::endFrame() {
     ++m_frame;
     std::erase_if(m_entries, [this](auto& item) {

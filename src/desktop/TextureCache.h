@@ -67,6 +67,8 @@ public:
     void endFrame();
     std::uint64_t frame() const { return m_frame; }
     std::size_t count() const { return m_entries.size(); }
+    // The pixels the kept textures stand for, all together: for tests.
+    double pixelCount() const;
     // The renderer's own pixel format: textures in it are copied without
     // swapping channels.
     Uint32 format() const { return m_format; }

@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/ParticleCount.h"
 #include "platform/scene/Ref.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ public:
     Time& time() { return m_time; }
     const Time& time() const { return m_time; }
     Random& random() { return m_random; }
+    ParticleCount& particles() { return m_particles; }
     Scene& scene() { return *m_scene; }
     RoutineScheduler& routines() { return *m_routines; }
     InvokeScheduler& invokes() { return *m_invokes; }
@@ -124,6 +126,8 @@ private:
     Config m_config;
     Time m_time;
     Random m_random;
+    // Before the scene, whose emitters give theirs back as they go.
+    ParticleCount m_particles;
     // Before everything that posts to it, so that it goes last.
     std::unique_ptr<MainThreadQueue> m_mainThread;
     std::unique_ptr<Scene> m_scene;

@@ -280,7 +280,8 @@ void CanvasRenderer::drawShape(int picture, Vec2 raster, const engine::Placement
 void CanvasRenderer::drawNamed(const std::string& name, const engine::Placement& placement, const engine::Color& color,
                                const engine::PictureShape& shape) {
     const int handle = picture(name);
-    const Vec2 raster = {engine::lengthOf(placement.across), engine::lengthOf(placement.up)};
+    const Vec2 raster = {engine::shownRasterPixels(engine::lengthOf(placement.across), m_canvasSize.x, m_canvasSize.y),
+                         engine::shownRasterPixels(engine::lengthOf(placement.up), m_canvasSize.x, m_canvasSize.y)};
     if (handle == 0)
         drawShape(0, raster, placement, kMissingPicture, 1, shape);
     else
@@ -314,7 +315,10 @@ void CanvasRenderer::drawItem(const engine::FilledImage& image) {
 
 void CanvasRenderer::drawItem(const engine::TextLabel& label) {
     const engine::FittedText& fit = m_layout.fit(label, m_view);
-    const int pixels = engine::rasterSize(m_view.labelEm(label) * fit.scale);
+    if (fit.pixels <= 0) return;
+    const int pixels = engine::rasterSize(engine::labelRasterEm(m_view.labelEm(label) * fit.scale,
+                                                                fit.width / static_cast<float>(fit.pixels),
+                                                                m_canvasSize.x, m_canvasSize.y));
     for (std::size_t i = 0; i < fit.lines.size(); ++i) {
         int size[2] = {0, 0};
         const int line = tb_text_line(fit.lines[i].c_str(), pixels, size);
@@ -337,9 +341,10 @@ void CanvasRenderer::drawItem(const engine::ParticleEmitter& emitter) {
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const engine::Particle& p = particles[i];
         if (p.size <= 0 || p.alpha <= 0) continue;
-        drawShape(shape, {kParticleRaster, kParticleRaster},
-                  m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i)),
-                  p.color, p.alpha, m_shape);
+        const engine::Placement placement =
+            m_view.placeTurned(p.position, {p.size * aspect, p.size}, engine::particleAngle(emitter.style, p, i));
+        if (!m_particleArea.take(placement)) break;
+        drawShape(shape, {kParticleRaster, kParticleRaster}, placement, p.color, p.alpha, m_shape);
     }
 }
 
@@ -359,6 +364,8 @@ void CanvasRenderer::draw(engine::Engine& engine, const engine::GameArea& area, 
     m_undecoded = 0;
     m_damage.begin(canvasSize.x, canvasSize.y);
     m_canvasArea = canvasSize.x * canvasSize.y;
+    m_canvasSize = canvasSize;
+    m_particleArea.begin(m_canvasArea);
     fill(&kBarsKey, {0, 0, canvasSize.x, canvasSize.y}, {0, 0, 0, 1}, 1);
     drawScene(engine, area, false);
     // A house video or the grown-ups' gate: a scene of its own over the game's.

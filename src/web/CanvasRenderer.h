@@ -13,6 +13,7 @@
 #include "platform/render/GameArea.h"
 #include "platform/render/LabelLayout.h"
 #include "platform/render/OutputView.h"
+#include "platform/render/ParticleArea.h"
 #include "platform/render/PictureFiles.h"
 #include "platform/render/PictureShapes.h"
 
@@ -120,6 +121,8 @@ private:
     int m_standInsSharpened = 0;
     float m_drawnShare = 1;
     float m_canvasArea = 1;
+    engine::Vec2 m_canvasSize = {1, 1};
+    engine::ParticleArea m_particleArea;
 };
 
 }  // namespace web

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -77,3 +78,58 @@ TEST(RasterWorkersTest, MakesEachPostedRasterOnceOnItsThreads) {
 }
 
 }  // namespace
+
+// What a picture file holds, however long or deep, is read on a raster
+// thread without running out of its stack: a sizing attribute longer than
+// any picture's is refused, and so is what is not XML; an attribute holding
+// a '>' does not end the root tag early.
+TEST(RasterWorkersTest, ReadsAnyDocumentWithinTheThreadsStack) {
+    const std::string spaces(60000, ' ');
+    std::string deep = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">)";
+    for (int i = 0; i < 20000; ++i) deep += "<g>";
+    deep += R"(<rect width="4" height="4" fill="#ff0000"/>)";
+    for (int i = 0; i < 20000; ++i) deep += "</g>";
+    deep += "</svg>";
+    const struct {
+        const char* name;
+        std::string svg;
+        bool drawn;
+        bool covered = true;
+    } cases[] = {
+        {"spaces in the viewBox",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4)" + spaces + R"(4"><rect width="4" height="4"/></svg>)",
+         false},
+        {"spaces in the width",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="4)" + spaces + R"(" height="4"><rect width="4" height="4"/></svg>)",
+         false},
+        {"spaces between the attributes",
+         R"(<svg xmlns="http://www.w3.org/2000/svg")" + spaces + R"(viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)",
+         true},
+        {"twenty thousand groups deep", deep, true},
+        {"not XML", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4"></svg>)", false},
+        {"a '>' in an attribute",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" data-note="a>b" viewBox="0 0 4 4" width="1" height="1">)"
+         R"(<rect width="4" height="4" fill="#ff0000"/></svg>)",
+         true},
+        // The rasteriser would end the root at the '>' and leak the picture it could not see.
+        {"a '>' in the root, nothing to draw", R"(<svg xmlns="a -->" viewBox="0 0 4 4"></svg>)", true, false},
+    };
+    desktop::RasterWorkers workers(SDL_PIXELFORMAT_ARGB8888, 1);
+    for (const auto& c : cases) workers.post(c.name, c.name, &c.svg, 8, 8);
+    workers.waitForAll();
+    std::vector<desktop::RasterWorkers::Done> done;
+    workers.takeFinished(done);
+    ASSERT_EQ(done.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto found = std::find_if(done.begin(), done.end(), [&](const auto& d) { return d.key == c.name; });
+        ASSERT_NE(found, done.end());
+        EXPECT_EQ(found->raster.surface != nullptr, c.drawn);
+        // Drawn, the picture fills the whole raster: its viewBox is stretched over it.
+        if (found->raster.surface) {
+            EXPECT_EQ(found->raster.surface->w, 8);
+            EXPECT_EQ(found->raster.opaque, c.covered) << "the picture does not cover the raster";
+        }
+        SDL_FreeSurface(found->raster.surface);
+    }
+}

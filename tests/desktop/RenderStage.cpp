@@ -34,6 +34,13 @@ SDL_Color RenderStage::at(float x, float y) {
                  static_cast<int>(m_area.y + m_area.height / 2 - y * perUnit));
 }
 
+void expectColours(RenderStage& stage, const std::vector<Probe>& probes) {
+    for (const Probe& p : probes) {
+        SCOPED_TRACE("at world (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+        EXPECT_TRUE(sameColour(stage.at(p.x, p.y), p.expected));
+    }
+}
+
 ::testing::AssertionResult sameColour(SDL_Color actual, SDL_Color expected, int tolerance) {
     const auto off = [&](Uint8 a, Uint8 b) { return std::abs(int(a) - int(b)) > tolerance; };
     if (!off(actual.r, expected.r) && !off(actual.g, expected.g) && !off(actual.b, expected.b) &&

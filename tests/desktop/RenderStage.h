@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/SceneRenderer.h"
@@ -46,6 +47,13 @@ inline constexpr SDL_Color kWhite{255, 255, 255, 255};
 inline constexpr SDL_Color kRed{255, 0, 0, 255};
 inline constexpr SDL_Color kGreen{0, 255, 0, 255};
 inline constexpr SDL_Color kBlue{0, 0, 255, 255};
+
+// A world point and the colour expected there.
+struct Probe {
+    float x, y;
+    SDL_Color expected;
+};
+void expectColours(RenderStage& stage, const std::vector<Probe>& probes);
 
 // Each channel within tolerance.
 ::testing::AssertionResult sameColour(SDL_Color actual, SDL_Color expected, int tolerance = 3);

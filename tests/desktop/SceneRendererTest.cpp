@@ -17,25 +17,15 @@ namespace {
 using desktop::testing::kBlue;
 using desktop::testing::kGreen;
 using desktop::testing::kRed;
+using desktop::testing::expectColours;
 using desktop::testing::kWhite;
+using desktop::testing::Probe;
 using desktop::testing::RenderStage;
 using desktop::testing::sameColour;
 using engine::GameArea;
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kMagenta = desktop::SceneRenderer::kMissingPicture;
-
-struct Probe {
-    float x, y;
-    SDL_Color expected;
-};
-
-void expectColours(RenderStage& stage, const std::vector<Probe>& probes) {
-    for (const Probe& p : probes) {
-        SCOPED_TRACE("at world (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
-        EXPECT_TRUE(sameColour(stage.at(p.x, p.y), p.expected));
-    }
-}
 
 // Red A (order 1), then blue B (order 0), then green C (order 1), overlapping
 // from left to right: order decides first, scene order breaks ties.

@@ -87,11 +87,27 @@ TEST(SvgStretchTest, TheRootIsSetToDrawItsViewBoxOverTheWholeSize) {
          R"(<svg xmlns="x" viewBox="0 0 16 9" width="30" height="10" preserveAspectRatio="none">)"},
         {R"(<svg width='4' height='2' preserveAspectRatio="xMidYMid"><rect/></svg>)",
          R"(<svg viewBox="0 0 4 2" width="30" height="10" preserveAspectRatio="none">)"},
-        {R"(<svg/>)", R"(<svg/>)"},
+        // A view box of three numbers counts as none.
+        {R"(<svg viewBox="0 20 120" width="4px" height="2"/>)",
+         R"(<svg viewBox="0 0 4 2" width="30" height="10" preserveAspectRatio="none")"},
+        // Named twice, the first counts and each is replaced.
+        {R"(<svg viewBox="0 0 x" viewBox="0 0 4 4" width="1" width="2" height="3"/>)",
+         R"(<svg viewBox="0 0 1 3" width="30" height="10" preserveAspectRatio="none"/>)"},
+        // An svg inside keeps no size of its own: the rasteriser would take it for the picture's.
+        {R"(<svg viewBox="0 0 4 4"><g><svg width="0" viewBox="1 2 3"/></g><svg height="0"/></svg>)",
+         R"(<svg viewBox="0 0 4 4" width="30" height="10" preserveAspectRatio="none"><g><svg/></g><svg/></svg>)"},
+        // A view box written again in plain numbers.
+        {R"(<svg viewBox="0,+0 1e1    5"/>)", R"(<svg viewBox="0 0 10 5" width="30" height="10" preserveAspectRatio="none"/>)"},
+        // Nothing to stretch from: not a picture the game draws.
+        {R"(<svg/>)", ""},
+        {R"(<svg viewBox="0 0 4 4"/><svg width="0"/>)", ""},
+        {R"(<svg viewBox="0 20 120"/>)", ""},
+        {R"(<svg width="4"><rect/></svg>)", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.svg);
-        EXPECT_TRUE(desktop::stretchedSvg(c.svg, 30, 10).starts_with(c.root)) << desktop::stretchedSvg(c.svg, 30, 10);
+        const std::string stretched = desktop::stretchedSvg(c.svg, 30, 10);
+        EXPECT_TRUE(*c.root ? stretched.starts_with(c.root) : stretched.empty()) << stretched;
     }
     // A square drawn wide fills all of it.
     SDL_Surface* wide = desktop::rasteriseSvg(

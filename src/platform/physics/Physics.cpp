@@ -1,7 +1,9 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/core/DebugLog.h"
 #include "platform/scene/ContentContext.h"
 #include "platform/scene/Object.h"
 
@@ -148,12 +150,25 @@ void Physics::findPairs() {
             const Placed& b = m_placed[j];
             if (b.bounds.min.x > a.bounds.max.x) break;
             if (!meet(a, b) || (!a.body && !b.body)) continue;
-            const std::uint32_t lo = std::min(i, j);
-            const std::uint32_t hi = std::max(i, j);
-            m_pairs.push_back((std::uint64_t{lo} << 32) | hi);
+            if (!addPair(i, j)) {
+                std::sort(m_pairs.begin(), m_pairs.end());
+                return;
+            }
         }
     }
     std::sort(m_pairs.begin(), m_pairs.end());
+}
+
+bool Physics::addPair(std::uint32_t i, std::uint32_t j) {
+    if (m_pairs.size() >= kMostContacts) {
+        if (!m_toldTooMany)
+            debugLog().write("physics: more than " + std::to_string(kMostContacts) +
+                             " trigger contacts in one step; the rest are left out");
+        m_toldTooMany = true;
+        return false;
+    }
+    m_pairs.push_back((std::uint64_t{std::min(i, j)} << 32) | std::max(i, j));
+    return true;
 }
 
 void Physics::findPairsOfBodies() {
@@ -163,7 +178,10 @@ void Physics::findPairsOfBodies() {
             const Placed& b = m_placed[j];
             // Two bodies meet once, from the first of them.
             if (j == i || (b.body && j < i) || !meet(a, b)) continue;
-            m_pairs.push_back((std::uint64_t{std::min(i, j)} << 32) | std::max(i, j));
+            if (!addPair(i, j)) {
+                std::sort(m_pairs.begin(), m_pairs.end());
+                return;
+            }
         }
     }
     std::sort(m_pairs.begin(), m_pairs.end());

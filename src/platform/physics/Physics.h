@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +24,14 @@ struct RaycastHit {
 // an overlap, stay on each later step, exit on the first step without it.
 // A pair whose collider was destroyed, disabled or deactivated is dropped
 // without an exit.
+//
+// A step holds at most kMostContacts: 20,000 overlapping triggers on bodies
+// would pair each with each (200 million contacts). Past it the pairs found
+// last are left out, and the log says so once.
 class Physics {
 public:
+    static constexpr std::size_t kMostContacts = 10000;
+
     void add(Collider& collider);
     void remove(Collider& collider);
 
@@ -58,6 +65,8 @@ private:
     void findPairs();
     // The same pairs found from the few colliders that carry a body.
     void findPairsOfBodies();
+    // Adds a pair found; false once the step holds as many as it may.
+    bool addPair(std::uint32_t i, std::uint32_t j);
     void touch(const Placed& a, const Placed& b);
     void deliverEvents();
 
@@ -78,6 +87,7 @@ private:
     std::vector<std::uint64_t> m_pairs;
     std::vector<Contact> m_added;
     std::vector<Event> m_events;
+    bool m_toldTooMany = false;
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ void ParticleEmitter::declare(ClassDecl<ParticleEmitter>& d) {
         .field("playOnAwake", &ParticleEmitter::playOnAwake)
         .field("loop", &ParticleEmitter::loop)
         .field("duration", &ParticleEmitter::duration)
-        .field("size", &ParticleEmitter::size)
+        .field("size", &ParticleEmitter::size, NumberRange{0, kLargestSize})
         .field("speed", &ParticleEmitter::speed)
         .field("maxParticles", &ParticleEmitter::maxParticles, NumberRange{0, kMostParticles})
         .field("sortOrder", &ParticleEmitter::sortOrder)
@@ -59,9 +59,16 @@ void ParticleEmitter::declare(ClassDecl<ParticleEmitter>& d) {
 
 TB_REGISTER(ParticleEmitter)
 
+ParticleEmitter::State::~State() {
+    if (count) count->live -= particles.size();
+}
+
 void ParticleEmitter::awake() {
     m_state->random.setSeed(engine().random().next());
-    m_state->particles.reserve(poolSize());
+    m_state->count = &engine().particles();
+    // Ahead for every pool the game's scenes ask for; a larger one grows as it fills.
+    constexpr std::size_t kReservedAhead = 1024;
+    m_state->particles.reserve(std::min(poolSize(), kReservedAhead));
     if (!knownStyle(style))
         debugLog().write(ContentContext::prefix() + "particle emitter on \"" + object().name() + "\" has no style " +
                          std::to_string(static_cast<int>(style)) + ": it uses Stars");
@@ -94,7 +101,13 @@ void ParticleEmitter::stop() {
     if (withSound && attached()) object().getComponent<SoundSource>()->stop();
 }
 
-void ParticleEmitter::clear() { m_state->particles.clear(); }
+void ParticleEmitter::clear() { shrinkTo(0); }
+
+void ParticleEmitter::shrinkTo(std::size_t live) {
+    State& s = *m_state;
+    if (s.count && live < s.particles.size()) s.count->live -= s.particles.size() - live;
+    s.particles.resize(std::min(live, s.particles.size()));
+}
 
 void ParticleEmitter::update() {
     const float dt = engine().time().deltaTime;
@@ -118,7 +131,7 @@ void ParticleEmitter::advanceParticles(float dt) {
         refreshLook(p, motion, color.a);
         particles[live++] = p;
     }
-    particles.resize(live);
+    shrinkTo(live);
 }
 
 std::size_t ParticleEmitter::poolSize() const {
@@ -173,12 +186,20 @@ void ParticleEmitter::emit(long count) {
     Random& random = m_state->random;
     const Vec3 origin = object().position();
     const float turn = object().eulerAngles().z;
-    for (long i = 0; i < count && particles.size() < cap; ++i) {
+    ParticleCount* scene = m_state->count;
+    // The scene as a whole holds a bounded number.
+    const auto room = [scene] { return !scene || scene->live < ParticleCount::kMost; };
+    if (count > 0 && !room() && !scene->told) {
+        scene->told = true;
+        debugLog().write("particles: the scene holds " + std::to_string(ParticleCount::kMost) +
+                         " at once, the most it may; more are not emitted");
+    }
+    for (long i = 0; i < count && particles.size() < cap && room(); ++i) {
         Particle p;
         const float angle = (motion.direction + turn + random.range(-motion.spread, motion.spread)) * kDegrees;
         const float startSpeed = speed * random.range(motion.speedMin, motion.speedMax);
         p.velocity = {std::cos(angle) * startSpeed, std::sin(angle) * startSpeed, 0};
-        p.startSize = size * random.range(motion.sizeMin, motion.sizeMax);
+        p.startSize = std::min(size, kLargestSize) * random.range(motion.sizeMin, motion.sizeMax);
         const float offsetAngle = random.range(0.0f, 2 * kPi);
         const float offset = random.range(0.0f, motion.spawnRadius * p.startSize);
         p.position = origin + Vec3{std::cos(offsetAngle) * offset, std::sin(offsetAngle) * offset, 0};
@@ -189,6 +210,7 @@ void ParticleEmitter::emit(long count) {
                       : palette[static_cast<std::size_t>(random.range(0, static_cast<int>(palette.size())))];
         refreshLook(p, motion, color.a);
         particles.push_back(p);
+        if (scene) ++scene->live;
     }
 }
 

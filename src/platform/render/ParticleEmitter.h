@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/reflect/ClassDecl.h"
 #include "platform/render/FreshOnCopy.h"
+#include "platform/render/ParticleCount.h"
 #include "platform/render/ParticleStyle.h"
 
 namespace engine {
@@ -33,8 +34,11 @@ struct Particle {
 // clear() removes them at once (and leaves the sound alone). Disabling the emitter stops and clears it;
 // with playOnAwake it plays each time it is enabled.
 //
-// The live particles sit in a pool of maxParticles, filled in advance, so a
-// frame allocates nothing; emission beyond the cap is dropped. Each emitter
+// The live particles sit in a pool of maxParticles, reserved in advance up
+// to 1,024 (every pool the game's scenes ask for), so a frame allocates
+// nothing; a larger pool grows as it fills, so that thousands of emitters
+// reserve no gigabytes. Emission beyond the cap, or past the scene's
+// ParticleCount::kMost, is dropped. Each emitter
 // draws its chances from its own generator, seeded once from the engine's
 // random source when it wakes: the same seed gives the same particles, and
 // the game's own draws do not depend on how many particles were emitted.
@@ -56,8 +60,11 @@ public:
     float duration = 1;  // seconds of one cycle
     float size = 0.3f;   // start size in world units
     float speed = 1;     // start speed in world units per second
-    // Scene files may ask for 0 to kMostParticles.
+    // Scene files may ask for 0 to kMostParticles, and for a size of 0 to
+    // kLargestSize: a larger particle covers the whole screen (code may set
+    // any; particles are emitted no larger).
     static constexpr int kMostParticles = 10000;
+    static constexpr float kLargestSize = 10;
     int maxParticles = 100;
     int sortOrder = 0;
     // Play and stop also play and stop the sound source on the same object,
@@ -79,7 +86,13 @@ public:
 
 private:
     struct State {
+        State() = default;
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+        // Gives its particles back to the engine's count.
+        ~State();
         std::vector<Particle> particles;
+        ParticleCount* count = nullptr;
         Random random;
         bool emitting = false;
         double cycleTime = 0;
@@ -89,6 +102,8 @@ private:
     void emitOver(double dt);
     void startCycle();
     void emit(long count);
+    // Keeps the engine's count as the pool shrinks to live particles.
+    void shrinkTo(std::size_t live);
     std::size_t poolSize() const;
 
     FreshOnCopy<State> m_state;

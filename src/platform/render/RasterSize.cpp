@@ -1,5 +1,6 @@
 #include "platform/render/RasterSize.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -12,6 +13,16 @@ int rasterSize(float pixels) {
     const double step = std::ceil(std::log2(static_cast<double>(pixels)) * kSteps - 1e-6);
     const double size = std::ceil(std::exp2(step / kSteps) - 1e-6);
     return size >= kLargestRaster ? kLargestRaster : static_cast<int>(size);
+}
+
+float shownRasterPixels(float pixels, float outputWidth, float outputHeight) {
+    return std::min(pixels, 2 * std::max(outputWidth, outputHeight));
+}
+
+float labelRasterEm(float em, float widthPerEm, float outputWidth, float outputHeight) {
+    const float longest = 2 * std::max(outputWidth, outputHeight);
+    const float shown = std::min(em, outputHeight);
+    return widthPerEm * shown > longest ? longest / widthPerEm : shown;
 }
 
 }  // namespace engine

@@ -27,12 +27,32 @@ constexpr std::size_t kDashEntries = 8;
 
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }
 
-// Calls take(number) for each number in text, and counts letters that start curves and arcs.
+// The numbers of one curve or arc of a path command; 0: not a curve. An
+// arc has seven, but its two flags may be written as one number ("01"):
+// counted as five, it errs on the high side.
+int curveNumbers(char command) {
+    switch (command) {
+        case 'C': case 'c': return 6;
+        case 'S': case 's': case 'Q': case 'q': return 4;
+        case 'T': case 't': return 2;
+        case 'A': case 'a': return 5;
+        default: return 0;
+    }
+}
+
+// Calls take(number, isPercent) for each number in text, and counts the curves
+// and arcs of path commands: each letter, and each further group of
+// numbers after it (the command repeated without its letter).
 template <class Take>
 void scanNumbers(std::string_view text, Take&& take, double* curves = nullptr) {
+    int groupSize = 0, inCommand = 0;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (curves && std::string_view("CcSsQqTtAa").find(c) != std::string_view::npos) *curves += 1;
+        if (curves && std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E') {
+            groupSize = curveNumbers(c);
+            inCommand = 0;
+            if (groupSize > 0) *curves += 1;
+        }
         const bool starts = std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-';
         if (!starts) {
             ++i;
@@ -43,8 +63,10 @@ void scanNumbers(std::string_view text, Take&& take, double* curves = nullptr) {
             ++i;
             continue;
         }
-        take(number->outOfRange ? std::numeric_limits<double>::max() : std::fabs(number->value));
         i += number->length;
+        const bool percent = i < text.size() && text[i] == '%';
+        take(number->outOfRange ? std::numeric_limits<double>::max() : std::fabs(number->value), percent);
+        if (curves && groupSize > 0 && inCommand++ >= groupSize && (inCommand - 1) % groupSize == 0) *curves += 1;
     }
 }
 
@@ -86,19 +108,37 @@ std::string roughly(double value) {
 
 }  // namespace
 
+// The length a percentage of a dash is of, in the document's units: the
+// smallest viewBox's diagonal over the square root of two, as the
+// rasteriser resolves it (1 without a viewBox, erring on the high side).
+double percentBase(std::string_view svg) {
+    double base = std::numeric_limits<double>::infinity();
+    forEachSetting(svg, [&](std::string_view name, std::string_view value) {
+        if (name != "viewBox") return;
+        std::array<double, 4> box{};
+        std::size_t n = 0;
+        scanNumbers(value, [&](double v, bool) {
+            if (n < box.size()) box[n++] = v;
+        });
+        if (n == box.size()) base = std::min(base, std::sqrt((box[2] * box[2] + box[3] * box[3]) / 2));
+    });
+    return std::isfinite(base) ? base : 1;
+}
+
 SvgCost estimateSvgCost(std::string_view svg) {
     SvgCost cost;
     double coordinates = 0;
     double numbers = 0;
     double curves = 0;
     double shortestPattern = std::numeric_limits<double>::infinity();
+    const double percent = percentBase(svg) / 100;
     forEachSetting(svg, [&](std::string_view name, std::string_view value) {
         if (value.empty()) return;
         if (name == "stroke-dasharray") {
             double pattern = 0;
             std::size_t entries = 0;
-            scanNumbers(value, [&](double v) {
-                if (entries++ < kDashEntries) pattern += v;
+            scanNumbers(value, [&](double v, bool isPercent) {
+                if (entries++ < kDashEntries) pattern += isPercent ? v * percent : v;
             });
             if (std::min(entries, kDashEntries) % 2 == 1) pattern *= 2;  // an odd list repeats once more
             if (entries > 0 && pattern > 1e-6) shortestPattern = std::min(shortestPattern, pattern);
@@ -107,7 +147,7 @@ SvgCost estimateSvgCost(std::string_view svg) {
         if (std::find(kGeometry.begin(), kGeometry.end(), name) == kGeometry.end()) return;
         scanNumbers(
             value,
-            [&](double v) {
+            [&](double v, bool) {
                 coordinates += v;
                 numbers += 1;
             },

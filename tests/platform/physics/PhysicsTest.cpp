@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -338,6 +340,51 @@ TEST_F(PhysicsTest, FewOrManyBodiesGiveTheContactsEveryPairWouldGive) {
             if (e.find(" stay ") != std::string::npos) stays.push_back(e);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(stays, expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every trigger overlapping every other: the step holds a bounded number of
+// contacts, the same ones step after step, and the log says so once; with
+// few bodies (looked for from each) the bound holds too.
+TEST_F(PhysicsTest, AStepHoldsABoundedNumberOfContacts) {
+    const struct {
+        int triggers, bodies;
+        std::size_t pairs;
+    } cases[] = {{400, 400, 79800}, {400, 30, 11535}, {400, 3, 1194}, {5000, 3, 14994}};
+    const std::string told = "physics: more than " + std::to_string(Physics::kMostContacts) +
+                             " trigger contacts in one step; the rest are left out";
+    long toldBefore = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.triggers) + " triggers, " + std::to_string(c.bodies) + " bodies");
+        Engine one;
+        for (int i = 0; i < c.triggers; ++i) {
+            Object& o = one.scene().createObject("t" + std::to_string(i));
+            o.addComponent<BoxCollider>().isTrigger = true;
+            o.addComponent<ContactLog>();
+            if (i < c.bodies) o.addComponent<Rigidbody>();
+        }
+        const std::size_t held = std::min(c.pairs, Physics::kMostContacts);
+        const auto kinds = [] {
+            std::size_t enter = 0, stay = 0, exit = 0;
+            for (const std::string& e : g_events) {
+                enter += e.find(" enter ") != std::string::npos;
+                stay += e.find(" stay ") != std::string::npos;
+                exit += e.find(" exit ") != std::string::npos;
+            }
+            return std::array<std::size_t, 3>{enter, stay, exit};
+        };
+        g_events.clear();
+        one.step(kFrame);
+        EXPECT_EQ(kinds(), (std::array<std::size_t, 3>{2 * held, 0, 0}));
+        g_events.clear();
+        one.step(kFrame);
+        EXPECT_EQ(kinds(), (std::array<std::size_t, 3>{0, 2 * held, 0}));
+        EXPECT_EQ(log.count(told) - toldBefore, c.pairs > Physics::kMostContacts ? 1 : 0);
+        toldBefore = log.count(told);
     }
 }
 

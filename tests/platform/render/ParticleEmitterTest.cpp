@@ -102,6 +102,61 @@ TEST(ParticleEmitterTest, ThePoolNeverGrowsPastItsBoundWhateverCodeSets) {
     EXPECT_EQ(count(e), ParticleEmitter::kMostParticles);
 }
 
+// Each pool is bounded, and so is the scene as a whole: emitters together
+// hold at most the scene's bound, the log says so once, and what dies or is
+// cleared (or goes with its scene) is given back.
+TEST(ParticleEmitterTest, TheSceneAsAWholeHoldsABoundedNumber) {
+    testkit::LogCapture log;
+    const std::string told = "particles: the scene holds " + std::to_string(ParticleCount::kMost) +
+                             " at once, the most it may; more are not emitted";
+    {
+        Engine eng;
+        std::vector<ParticleEmitter*> emitters;
+        for (int i = 0; i < 5; ++i) {
+            ParticleEmitter& e = emitter(eng, i == 0 ? 0.5f : 100);
+            e.maxParticles = ParticleEmitter::kMostParticles;
+            e.burst = ParticleEmitter::kMostParticles;
+            e.rate = 0;
+            e.loop = false;
+            e.play();
+            emitters.push_back(&e);
+        }
+        std::size_t total = 0;
+        for (const ParticleEmitter* e : emitters) total += e->particles().size();
+        EXPECT_EQ(total, ParticleCount::kMost);
+        EXPECT_EQ(eng.particles().live, total);
+        EXPECT_EQ(log.count(told), 1);
+        // The first emitter's burst dies out; the room it leaves is taken again.
+        stepSeconds(eng, 1);
+        EXPECT_EQ(eng.particles().live, ParticleCount::kMost - ParticleEmitter::kMostParticles);
+        emitters[4]->clear();
+        emitters[3]->play();
+        EXPECT_EQ(count(*emitters[3]), ParticleEmitter::kMostParticles);
+        EXPECT_EQ(eng.particles().live, ParticleCount::kMost);
+        eng.scene().destroyImmediate(emitters[3]->object());
+        EXPECT_EQ(eng.particles().live, ParticleCount::kMost - ParticleEmitter::kMostParticles);
+    }
+    EXPECT_EQ(log.count(told), 1);
+}
+
+TEST(ParticleEmitterTest, AScenesParticleSizeIsBounded) {
+    const struct {
+        const char* size;
+        bool loads;
+    } cases[] = {{"0.3", true}, {"10", true}, {"10.5", false}, {"100000000", false}, {"-1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        Engine eng;
+        std::string error;
+        const std::string text = std::string(R"({"objects": [{"name": "cup", "components": [
+            {"type": "ParticleEmitter", "size": )") + c.size + "}]}]}";
+        EXPECT_EQ(JsonSceneSource::buildFromText(text, "scenes/Steam.json", eng.scene(), error), c.loads) << error;
+        if (!c.loads) {
+            EXPECT_NE(error.find("0 to 10"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(ParticleEmitterTest, GameTimeDrivesIt) {
     Engine eng;
     ParticleEmitter& e = emitter(eng);

@@ -34,3 +34,25 @@ TEST(RasterSizeTest, StepsUpALadderOfFewSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// What is drawn larger than the output is rasterised at most as large as the
+// output shows: a picture at twice its longer side, a label's em at its
+// height and its widest line at twice its longer side.
+TEST(RasterSizeTest, RastersAreBoundedByWhatTheOutputShows) {
+    EXPECT_EQ(engine::shownRasterPixels(300, 1280, 720), 300);
+    EXPECT_EQ(engine::shownRasterPixels(3e9f, 1280, 720), 2560);
+    EXPECT_EQ(engine::shownRasterPixels(3e9f, 720, 1280), 2560);
+    const struct {
+        float em, widthPerEm, expected;
+    } labels[] = {
+        {40, 3, 40},          // an ordinary word
+        {16000, 0.9f, 720},   // one huge letter: no taller than the output
+        {16000, 18, 2560 / 18.0f},  // twenty of them: no wider than twice the output
+        {100, 60, 2560 / 60.0f},    // a long line at an ordinary size
+    };
+    for (const auto& l : labels) EXPECT_FLOAT_EQ(engine::labelRasterEm(l.em, l.widthPerEm, 1280, 720), l.expected);
+}
+
+}  // namespace

@@ -15,6 +15,12 @@ std::string svg(const std::string& body) {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + body + "</svg>";
 }
 
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 TEST(SvgCostTest, DashesAndCurvesBeyondTheBoundAreRefused) {
     const struct {
         const char* what;
@@ -34,6 +40,19 @@ TEST(SvgCostTest, DashesAndCurvesBeyondTheBoundAreRefused) {
          svg(R"(<path d="M0 0 L100000 0" stroke="black" stroke-dasharray="0 0"/>)"), ""},
         {"no dashes at all", svg(R"(<path d="M0 0 L100000 100000" stroke="black"/>)"), ""},
         {"more curves than the bound", svg("<path d=\"M0 0" + std::string(3000, 'C') + "\"/>"), "would draw about "},
+        {"dashes in percent of a small view",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><path d="M0 0 L5000 0" stroke="red" )"
+         R"(stroke-dasharray="2%"/></svg>)",
+         "would draw about "},
+        {"the same percentage of a large view",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10000 10000"><path d="M0 0 L5000 0" stroke="red" )"
+         R"(stroke-dasharray="2%"/></svg>)",
+         ""},
+        {"ten thousand curves after one letter", svg("<path d=\"M0 0 C" + repeated(" 1 2 3 4 5 6", 10000) + "\"/>"),
+         "would draw about "},
+        {"three thousand arcs after one letter", svg("<path d=\"M0 0 a" + repeated(" 1 1 0 0 1 2 3", 3000) + "\"/>"),
+         "would draw about "},
+        {"a few curves after one letter", svg("<path d=\"M0 0 C" + repeated(" 1 2 3 4 5 6", 10) + "\"/>"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
