@@ -99,6 +99,42 @@ void forEachSetting(std::string_view svg, Each&& each) {
     }
 }
 
+// One length of a dash pattern, or infinity for none. The rasteriser reads
+// each entry up to a space or comma, as its leading number (0 if none,
+// units other than % ignored); every number found anywhere is read too, and
+// the shorter pattern counts, so neither reading lets tiny dashes through.
+double dashPattern(std::string_view value, double percent) {
+    const auto pattern = [](double sum, std::size_t entries) {
+        if (std::min(entries, kDashEntries) % 2 == 1) sum *= 2;  // an odd list repeats once more
+        return entries > 0 && sum > 1e-6 ? sum : std::numeric_limits<double>::infinity();
+    };
+    double byNumbers = 0;
+    std::size_t numbers = 0;
+    scanNumbers(value, [&](double v, bool isPercent) {
+        if (numbers++ < kDashEntries) byNumbers += isPercent ? v * percent : v;
+    });
+    double byEntries = 0;
+    std::size_t entries = 0;
+    for (std::size_t i = 0; i < value.size();) {
+        const std::size_t start = value.find_first_not_of(" \t\r\n,", i);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(value.find_first_of(" \t\r\n,", start), value.size());
+        std::string_view entry = value.substr(start, end - start);
+        if (!entry.empty() && entry.front() == '+') entry.remove_prefix(1);
+        const std::optional<DecimalPrefix> number = readDecimalPrefix(entry);
+        double length = 0;
+        if (number && !number->outOfRange) {
+            length = std::fabs(number->value);
+            if (number->length < entry.size() && entry[number->length] == '%') length *= percent;
+        } else if (number) {
+            length = std::numeric_limits<double>::max();
+        }
+        if (entries++ < kDashEntries) byEntries += length;
+        i = end;
+    }
+    return std::min(pattern(byNumbers, numbers), pattern(byEntries, entries));
+}
+
 std::string roughly(double value) {
     std::ostringstream text;
     text.precision(3);
@@ -135,13 +171,7 @@ SvgCost estimateSvgCost(std::string_view svg) {
     forEachSetting(svg, [&](std::string_view name, std::string_view value) {
         if (value.empty()) return;
         if (name == "stroke-dasharray") {
-            double pattern = 0;
-            std::size_t entries = 0;
-            scanNumbers(value, [&](double v, bool isPercent) {
-                if (entries++ < kDashEntries) pattern += isPercent ? v * percent : v;
-            });
-            if (std::min(entries, kDashEntries) % 2 == 1) pattern *= 2;  // an odd list repeats once more
-            if (entries > 0 && pattern > 1e-6) shortestPattern = std::min(shortestPattern, pattern);
+            shortestPattern = std::min(shortestPattern, dashPattern(value, percent));
             return;
         }
         if (std::find(kGeometry.begin(), kGeometry.end(), name) == kGeometry.end()) return;

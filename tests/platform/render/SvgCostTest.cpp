@@ -35,6 +35,13 @@ TEST(SvgCostTest, DashesAndCurvesBeyondTheBoundAreRefused) {
          "would draw about "},
         {"tiny dashes on a group, the outline inside",
          svg(R"(<g stroke-dasharray='.001,.001'><circle cx="50" cy="50" r="40"/></g>)"), "would draw about "},
+        // The rasteriser reads each entry up to a space or comma, its number first:
+        // "0.00y201" is a dash of 0, not a 0 and a 201.
+        {"tiny dashes with letters inside an entry",
+         svg(R"(<path d="M0 0 L100000 100000" stroke="black" stroke-width="1" stroke-dasharray="0.00y201 0.0001"/>)"),
+         "would draw about "},
+        {"an entry that is no number is a dash of 0",
+         svg(R"(<path d="M0 0 L100000 100000" stroke="black" stroke-dasharray="x5 0.0001"/>)"), "would draw about "},
         {"ordinary dashes", svg(R"(<path d="M0 0 L100 0 L100 100" stroke="black" stroke-dasharray="4 2"/>)"), ""},
         {"a dash pattern of zeros draws no dashes",
          svg(R"(<path d="M0 0 L100000 0" stroke="black" stroke-dasharray="0 0"/>)"), ""},
