@@ -77,6 +77,8 @@ private:
     int m_waitingFrames = 0;  // frames a new scene may still wait for its pictures
     std::string m_nextScenesFor;
     std::vector<std::string> m_nextScenes;
+    std::vector<std::string> m_scenesToRead;  // the next scenes whose files are not read ahead yet
+    int m_framesInScene = 0;
 };
 
 }  // namespace web
