@@ -204,6 +204,7 @@ bool WebGame::frame(double nowMs) {
         }
         if (++m_framesInScene > kFramesBeforeReadingAhead && !m_scenesToRead.empty()) {
             m_backend->readSceneAhead(m_scenesToRead.front());
+            m_scenesReadAhead.insert(m_scenesToRead.front());
             m_scenesToRead.erase(m_scenesToRead.begin());
         }
         m_renderer.preloadSome(kPreloadingMs, m_nextScenes);
@@ -260,6 +261,11 @@ std::string WebGame::inspect(const std::string& what, const std::string& target)
     if (what == "drawn") return std::to_string(m_renderer.lastDrawnShare());
     if (what == "undecoded") return std::to_string(m_renderer.lastUndecoded());
     if (what == "sharpened") return std::to_string(m_renderer.standInsSharpened());
+    if (what == "read ahead") {
+        std::string names;
+        for (const std::string& name : m_scenesReadAhead) names += (names.empty() ? "" : ",") + name;
+        return names;
+    }
     if (what == "redraw") {
         m_renderer.redrawWhole();
         draw(layout());
