@@ -49,6 +49,8 @@ public:
 
     // Loads at once; on failure says why in error.
     bool loadScene(std::string_view name, std::string& error);
+    // Reads a scene's file ahead of its load, where the scenes' source can.
+    void readSceneAhead(std::string_view name) { m_scenes->readAhead(name); }
     void step(double seconds) { m_engine.step(seconds); }
     bool quitRequested();
 

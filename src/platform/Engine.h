@@ -40,6 +40,9 @@ public:
     // Creates the scene's objects inside an open batch of scene; on a content
     // error returns false and says what is wrong in error.
     virtual bool build(std::string_view name, Scene& scene, std::string& error) = 0;
+    // Does ahead, in spare time, what build(name) would spend on reading its
+    // file; anything wrong is left for build to say.
+    virtual void readAhead(std::string_view /*name*/) {}
 };
 
 // One running game. Steps a frame in a fixed order (docs/ENGINE.md):

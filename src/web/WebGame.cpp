@@ -39,6 +39,9 @@ constexpr double kPreloadingMs = 1.5;
 constexpr int kLongestWaitForPictures = 30;
 // The scenes whose pictures are decoded first: this one and the next three.
 constexpr std::size_t kScenesLookedAhead = 4;
+// A new scene plays this many frames before the next scenes' files are read, one a frame:
+// parsing the hall's costs a slow phone 20 ms, better spent while the child looks than in its load.
+constexpr int kFramesBeforeReadingAhead = 20;
 // The share of a frame that makes sound clips ahead, in real milliseconds.
 constexpr double kSoundMakingMs = 2.5;
 
@@ -196,6 +199,13 @@ bool WebGame::frame(double nowMs) {
         if (m_nextScenesFor != engine.sceneName()) {
             m_nextScenesFor = engine.sceneName();
             m_nextScenes = scenesAfter(m_nextScenesFor);
+            m_scenesToRead.assign(m_nextScenes.begin() + 1, m_nextScenes.end());
+            m_framesInScene = 0;
+        }
+        if (++m_framesInScene > kFramesBeforeReadingAhead && !m_scenesToRead.empty()) {
+            m_backend->readSceneAhead(m_scenesToRead.front());
+            m_scenesReadAhead.insert(m_scenesToRead.front());
+            m_scenesToRead.erase(m_scenesToRead.begin());
         }
         m_renderer.preloadSome(kPreloadingMs, m_nextScenes);
         m_audio->makeAhead(kSoundMakingMs);
@@ -251,6 +261,11 @@ std::string WebGame::inspect(const std::string& what, const std::string& target)
     if (what == "drawn") return std::to_string(m_renderer.lastDrawnShare());
     if (what == "undecoded") return std::to_string(m_renderer.lastUndecoded());
     if (what == "sharpened") return std::to_string(m_renderer.standInsSharpened());
+    if (what == "read ahead") {
+        std::string names;
+        for (const std::string& name : m_scenesReadAhead) names += (names.empty() ? "" : ",") + name;
+        return names;
+    }
     if (what == "redraw") {
         m_renderer.redrawWhole();
         draw(layout());

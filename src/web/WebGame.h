@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
     // the last frame drew again (0 to 1); "undecoded": how many pictures it
     // showed were still decoding, so not drawn; "sharpened": how many pictures
     // were drawn from a smaller raster of themselves for a while, then made
-    // sharp; "redraw": draws the frame again
+    // sharp; "read ahead": the scenes whose files were read before their
+    // load, comma-separated; "redraw": draws the frame again
     // whole, at once. Empty when there is no such thing.
     std::string inspect(const std::string& what, const std::string& target);
     // The browser's back (page/boot.js keeps a page of history to take it).
@@ -77,6 +79,9 @@ private:
     int m_waitingFrames = 0;  // frames a new scene may still wait for its pictures
     std::string m_nextScenesFor;
     std::vector<std::string> m_nextScenes;
+    std::vector<std::string> m_scenesToRead;  // the next scenes whose files are not read ahead yet
+    int m_framesInScene = 0;
+    std::set<std::string> m_scenesReadAhead;
 };
 
 }  // namespace web

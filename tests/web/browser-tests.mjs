@@ -611,15 +611,20 @@ await test('the sound device is made while the game loads, silent until the firs
 });
 
 // Slowed as a cheap phone, a new scene's frame has no time to rasterise all of its pictures.
-await test('each scene played into shows every picture from its first frame, and sharp a moment later', async () => {
+await test('each scene played into was read ahead and shows every picture from its first frame, and sharp a moment later', async () => {
   const page = await freshPage({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
   await page.evaluateOnNewDocument(() => {
     window.undecoded = [];
+    // Each scene entered, and whether its file had been read before its load.
+    window.entered = [];
     const look = () => {
       const game = window.tinyBistroPage;
       if (game && game.firstFrameMs !== null) {
         const shown = Number(game.inspect('undecoded'));
         if (shown > 0) window.undecoded.push(`${game.inspect('scene')}: ${shown}`);
+        const scene = game.inspect('scene'), last = window.entered[window.entered.length - 1];
+        if (!last || last.scene !== scene)
+          window.entered.push({ scene, readAhead: game.inspect('read ahead').split(',').includes(scene) });
       }
       requestAnimationFrame(look);
     };
@@ -656,6 +661,10 @@ await test('each scene played into shows every picture from its first frame, and
   const sharpened = Number(await inspect(page, 'sharpened'));
   check(sharpened > 0, 'no picture was drawn from a stand-in: the slowed scene changes did not test them');
   figures.push(`pictures drawn from a stand-in, then sharp, from the splash to the hall at 4x: ${sharpened}`);
+  const entered = await page.evaluate(() => window.entered);
+  check(JSON.stringify(entered) === JSON.stringify([{ scene: 'Splash', readAhead: false },
+    { scene: 'MainMenu', readAhead: true }, { scene: 'Selection', readAhead: true }]),
+  `the scenes played into were not each read ahead of their load: ${JSON.stringify(entered)}`);
   const missing = await page.evaluate(() => window.undecoded);
   check(missing.length === 0, `frames showed pictures still decoding: ${missing.slice(0, 5).join('; ')}`);
   await closeClean(page);

@@ -42,26 +42,37 @@ struct JsonSceneSource::Parsed {
     json document;
 };
 
+const JsonSceneSource::Parsed* JsonSceneSource::parsedOf(std::string_view name, const std::string& label,
+                                                        std::string& error) {
+    std::string text;
+    if (std::string why; !readContentFile(fileOf(name), kMaxFileBytes, text, why)) {
+        error = label + ": " + why;
+        return nullptr;
+    }
+    auto cached = m_parsed.find(name);
+    if (cached == m_parsed.end() || cached->second->text != text) {
+        auto parsed = std::make_shared<Parsed>();
+        if (!parseContentJson(text, label, parsed->document, error)) return nullptr;
+        parsed->text = std::move(text);
+        cached = m_parsed.insert_or_assign(std::string(name), std::move(parsed)).first;
+    }
+    return cached->second.get();
+}
+
 bool JsonSceneSource::build(std::string_view name, Scene& scene, std::string& error) {
     if (!isPlainSceneName(name)) {
         error = scenefile::quoted(json(std::string(name))) + " is not a scene name";
         return false;
     }
-    const fs::path file = fileOf(name);
     const std::string label = labelOf(name);
-    std::string text;
-    if (std::string why; !readContentFile(file, kMaxFileBytes, text, why)) {
-        error = label + ": " + why;
-        return false;
-    }
-    auto cached = m_parsed.find(name);
-    if (cached == m_parsed.end() || cached->second->text != text) {
-        auto parsed = std::make_shared<Parsed>();
-        if (!parseContentJson(text, label, parsed->document, error)) return false;
-        parsed->text = std::move(text);
-        cached = m_parsed.insert_or_assign(std::string(name), std::move(parsed)).first;
-    }
-    return buildFromDocument(*cached->second, label, scene, error);
+    const Parsed* parsed = parsedOf(name, label, error);
+    return parsed && buildFromDocument(*parsed, label, scene, error);
+}
+
+void JsonSceneSource::readAhead(std::string_view name) {
+    if (!isPlainSceneName(name)) return;
+    std::string error;
+    parsedOf(name, labelOf(name), error);
 }
 
 bool JsonSceneSource::buildFromText(std::string_view text, std::string_view fileLabel, Scene& scene,

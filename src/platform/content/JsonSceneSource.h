@@ -25,6 +25,10 @@ public:
 
     bool contains(std::string_view name) const override;
     bool build(std::string_view name, Scene& scene, std::string& error) override;
+    // Parses the file into the kept parses, so that its build only compares the text.
+    void readAhead(std::string_view name) override;
+    // Whether a parse of the scene's file is kept (read ahead or built before).
+    bool hasParsed(std::string_view name) const { return m_parsed.find(name) != m_parsed.end(); }
 
     // Builds scene text read elsewhere; fileLabel starts every error text.
     // On an error, error says what is wrong and the objects made by then are
@@ -41,6 +45,10 @@ private:
     struct Parsed;
     // Builds from a parsed document; the same steps as buildFromText.
     static bool buildFromDocument(const Parsed& parsed, std::string_view fileLabel, Scene& scene, std::string& error);
+
+    // The file's parse, the kept one while its text is unchanged; null, with
+    // the reason in error, when it cannot be read or parsed.
+    const Parsed* parsedOf(std::string_view name, const std::string& label, std::string& error);
 
     std::filesystem::path fileOf(std::string_view name) const;
     // "scenes/Hall.json": the folder's own name and the file, so that log

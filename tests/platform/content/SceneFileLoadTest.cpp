@@ -244,3 +244,58 @@ TEST(SceneFileLoadTest, SceneNamesListsThePlainJsonFilesSorted) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+std::vector<std::string> namesOf(const Scene& scene) {
+    std::vector<std::string> names;
+    for (const Object* root : scene.roots()) names.push_back(root->name());
+    return names;
+}
+
+// Read ahead, a file is parsed before its scene loads; what the load builds,
+// or the error it tells, is the same as without, even for a file changed since.
+TEST(SceneFileLoadTest, AFileReadAheadIsParsedBeforeItsLoadAndBuildsAsWithout) {
+    testkit::TempDir dir;
+    const std::filesystem::path scenes = dir / "scenes";
+    std::filesystem::create_directories(scenes);
+    testkit::writeTextFile(scenes / "Hall.json", R"({"objects": [{"name": "Counter"}, {"name": "Door"}]})");
+    testkit::writeTextFile(scenes / "Broken.json", R"({"objects": [{"name": )");
+    testkit::writeTextFile(scenes / "Changed.json", R"({"objects": [{"name": "Old"}]})");
+    testkit::writeTextFile(dir / "Outside.json", R"({"objects": [{"name": "Secret"}]})");
+    const struct {
+        const char* scene;
+        bool parsedAhead;
+        std::string changedTo;  // written after reading ahead, before the load
+    } cases[] = {
+        {"Hall", true, ""},
+        {"Broken", false, ""},
+        {"Changed", true, R"({"objects": [{"name": "New"}]})"},
+        {"Missing", false, ""},
+        {"../Outside", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        JsonSceneSource ahead(scenes);
+        ahead.readAhead(c.scene);
+        EXPECT_EQ(ahead.hasParsed(c.scene), c.parsedAhead);
+        if (!c.changedTo.empty()) testkit::writeTextFile(scenes / (std::string(c.scene) + ".json"), c.changedTo);
+
+        JsonSceneSource plain(scenes);
+        Engine withAhead, without;
+        std::string aheadError, plainError;
+        withAhead.scene().beginBatch();
+        without.scene().beginBatch();
+        const bool built = ahead.build(c.scene, withAhead.scene(), aheadError);
+        EXPECT_EQ(built, plain.build(c.scene, without.scene(), plainError));
+        withAhead.scene().endBatch();
+        without.scene().endBatch();
+        EXPECT_EQ(aheadError, plainError);
+        EXPECT_EQ(namesOf(withAhead.scene()), namesOf(without.scene()));
+        EXPECT_EQ(built, !namesOf(withAhead.scene()).empty());
+    }
+}
+
+}  // namespace
