@@ -394,9 +394,9 @@ bool SceneRenderer::blendTurned(const TextureCache::Entry& texture, const Placem
 bool SceneRenderer::onScreen(const Placement& p) const {
     if (!finite(p)) return false;
     if (!m_clip) return true;
-    const Bounds b = boundsOf(p);
-    return b.right >= static_cast<float>(m_clip->x) && b.left <= static_cast<float>(m_clip->x + m_clip->w) &&
-           b.bottom >= static_cast<float>(m_clip->y) && b.top <= static_cast<float>(m_clip->y + m_clip->h);
+    const SDL_FRect clip{static_cast<float>(m_clip->x), static_cast<float>(m_clip->y), static_cast<float>(m_clip->w),
+                         static_cast<float>(m_clip->h)};
+    return !outside(boundsOf(p), clip);
 }
 
 void SceneRenderer::drawShape(const TextureCache::Entry* texture, const Placement& placement, SDL_Color color,

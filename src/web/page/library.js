@@ -96,14 +96,19 @@ mergeInto(LibraryManager.library, {
       limiter.connect(TB.audio.destination);
       page.audio(TB.audio, true);
     },
+    // A level glided from `from` to `to` over `seconds`, whatever it was
+    // gliding to before: a step in level clicks as a cut does.
+    glide: function (param, from, to, seconds) {
+      var now = TB.audio.currentTime;
+      param.cancelScheduledValues(now);
+      param.setValueAtTime(from, now);
+      if (seconds > 0) param.linearRampToValueAtTime(to, now + seconds);
+    },
     // Fades a playing source out and lets it go then, instead of a cut.
     fadeAway: function (playing) {
-      var now = TB.audio.currentTime;
       playing.source.onended = null;
-      playing.gain.gain.cancelScheduledValues(now);
-      playing.gain.gain.setValueAtTime(playing.gain.gain.value, now);
-      playing.gain.gain.linearRampToValueAtTime(0, now + TB.fadeOut);
-      try { playing.source.stop(now + TB.fadeOut); } catch (e) {}
+      TB.glide(playing.gain.gain, playing.gain.gain.value, 0, TB.fadeOut);
+      try { playing.source.stop(TB.audio.currentTime + TB.fadeOut); } catch (e) {}
     },
     start: function (voice, clip, volume, loop, offset) {
       var source = TB.audio.createBufferSource();
@@ -111,9 +116,7 @@ mergeInto(LibraryManager.library, {
       source.loop = !!loop;
       var gain = TB.audio.createGain();
       // Faded in: a loop, or a voice going on from a pause, may start far from zero.
-      var now = TB.audio.currentTime;
-      gain.gain.setValueAtTime(0, now);
-      gain.gain.linearRampToValueAtTime(volume, now + TB.fadeIn);
+      TB.glide(gain.gain, 0, volume, TB.fadeIn);
       source.connect(gain);
       gain.connect(TB.master);
       var playing = { source: source, gain: gain, clip: clip, volume: volume, loop: loop, startedAt: TB.audio.currentTime - (offset || 0) };
@@ -640,11 +643,7 @@ mergeInto(LibraryManager.library, {
     // Kept for a voice that pauses and starts again where it stood.
     playing.volume = volume;
     if (playing.gain && playing.source && TB.audio) {
-      // Glided, not stepped: a step in level clicks as a cut does.
-      var now = TB.audio.currentTime;
-      playing.gain.gain.cancelScheduledValues(now);
-      playing.gain.gain.setValueAtTime(playing.gain.gain.value, now);
-      playing.gain.gain.linearRampToValueAtTime(volume, now + TB.fadeIn);
+      TB.glide(playing.gain.gain, playing.gain.gain.value, volume, TB.fadeIn);
     }
   },
 
@@ -667,18 +666,15 @@ mergeInto(LibraryManager.library, {
     // Faded out before the sound stops, and in again after: a suspend is a cut.
     // The way back always ends at the volume, even from a device that was
     // stopped before its fade was over, or the sound would stay silent.
-    var gain = TB.master.gain, now = TB.audio.currentTime;
-    gain.cancelScheduledValues(now);
+    var gain = TB.master.gain, running = TB.audio.state === 'running';
     if (!TB.paused) {
-      gain.setValueAtTime(TB.audio.state === 'running' ? gain.value : 0, now);
+      TB.glide(gain, running ? gain.value : 0, TB.volume, TB.fadeIn);
       page.pauseSound(false);
-      gain.linearRampToValueAtTime(TB.volume, now + TB.fadeIn);
-    } else if (TB.audio.state !== 'running') {
-      gain.setValueAtTime(0, now);
+    } else if (!running) {
+      TB.glide(gain, 0, 0, 0);
       page.pauseSound(true);
     } else {
-      gain.setValueAtTime(gain.value, now);
-      gain.linearRampToValueAtTime(0, now + TB.fadeOut);
+      TB.glide(gain, gain.value, 0, TB.fadeOut);
       setTimeout(function () { if (TB.pauseToken === token) page.pauseSound(true); }, TB.fadeOut * 1000 + 10);
     }
   },
